@@ -1,0 +1,51 @@
+# Third-party libraries, as imported targets that look the same in both builds:
+#   vantoli::json      nlohmann-json (header only)
+#   vantoli::utf8proc  Unicode normalization
+#   vantoli::sodium    SHA-256, Ed25519, Base64
+#   GTest::gtest_main  GoogleTest, built from Debian's source package
+
+# The host's nlohmann_json package config would add the host's include folder to
+# the MinGW build, so both builds use a private folder holding only nlohmann/.
+find_path(VANTOLI_NLOHMANN_INCLUDE nlohmann/json.hpp
+    PATHS /usr/include NO_DEFAULT_PATH NO_CMAKE_FIND_ROOT_PATH REQUIRED)
+set(_private_include "${CMAKE_BINARY_DIR}/private-include")
+if(NOT EXISTS "${_private_include}/nlohmann")
+    file(MAKE_DIRECTORY "${_private_include}")
+    file(CREATE_LINK "${VANTOLI_NLOHMANN_INCLUDE}/nlohmann" "${_private_include}/nlohmann" SYMBOLIC)
+endif()
+add_library(vantoli_json INTERFACE)
+target_include_directories(vantoli_json SYSTEM INTERFACE "${_private_include}")
+add_library(vantoli::json ALIAS vantoli_json)
+
+find_path(VANTOLI_UTF8PROC_INCLUDE utf8proc.h REQUIRED)
+find_library(VANTOLI_UTF8PROC_LIBRARY NAMES utf8proc REQUIRED)
+add_library(vantoli::utf8proc UNKNOWN IMPORTED)
+set_target_properties(vantoli::utf8proc PROPERTIES
+    IMPORTED_LOCATION "${VANTOLI_UTF8PROC_LIBRARY}"
+    INTERFACE_INCLUDE_DIRECTORIES "${VANTOLI_UTF8PROC_INCLUDE}")
+
+find_path(VANTOLI_SODIUM_INCLUDE sodium.h REQUIRED)
+find_library(VANTOLI_SODIUM_LIBRARY NAMES sodium REQUIRED)
+add_library(vantoli::sodium UNKNOWN IMPORTED)
+set_target_properties(vantoli::sodium PROPERTIES
+    IMPORTED_LOCATION "${VANTOLI_SODIUM_LIBRARY}"
+    INTERFACE_INCLUDE_DIRECTORIES "${VANTOLI_SODIUM_INCLUDE}")
+
+if(WIN32)
+    set_property(TARGET vantoli::utf8proc APPEND PROPERTY INTERFACE_COMPILE_DEFINITIONS UTF8PROC_STATIC)
+    set_property(TARGET vantoli::sodium APPEND PROPERTY INTERFACE_COMPILE_DEFINITIONS SODIUM_STATIC)
+    # Everything static, so the DLL and the programs need no compiler runtime DLL.
+    add_link_options(-static -static-libgcc -static-libstdc++)
+endif()
+
+if(VANTOLI_TESTS)
+    set(VANTOLI_GOOGLETEST_SOURCE /usr/src/googletest CACHE PATH "GoogleTest sources")
+    set(INSTALL_GTEST OFF CACHE BOOL "" FORCE)
+    set(BUILD_GMOCK ON CACHE BOOL "" FORCE)
+    set(gtest_force_shared_crt OFF CACHE BOOL "" FORCE)
+    add_subdirectory("${VANTOLI_GOOGLETEST_SOURCE}" "${CMAKE_BINARY_DIR}/googletest" EXCLUDE_FROM_ALL SYSTEM)
+endif()
+
+if(VANTOLI_BENCHMARKS)
+    find_package(benchmark REQUIRED)
+endif()

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "data/internal_error.h"
+#include "data/strict_json.h"
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+namespace vantoli::data {
+
+// Parses one embedded rule file and maps it onto its record with `read`.
+// Every failure becomes the internal error "<name> is valid: <description>".
+template <typename T>
+Parsed<T> parse_rule_file(std::string_view text, const std::string& name,
+                          const std::function<T(const json::Record&)>& read) {
+    const std::string condition = name + " is valid";
+    json::ParseResult doc = json::parse_strict(text);
+    if (!doc.value)
+        return {std::nullopt, condition + ": " + doc.error};
+    try {
+        return {read(json::Record(*doc.value, "")), {}};
+    } catch (const json::RecordError& e) {
+        return {std::nullopt, condition + ": " + e.message};
+    }
+}
+
+// Which embedded rule files this process has parsed so far; each accessor sets
+// its flag the first time it builds its tables.
+enum RuleFile : unsigned {
+    kRomanRulesFile = 1u << 0,
+    kPreetiRulesFile = 1u << 1,
+    kLayoutsFile = 1u << 2,
+};
+unsigned parsed_rule_files();
+void note_rule_file_parsed(RuleFile file);
+
+}  // namespace vantoli::data

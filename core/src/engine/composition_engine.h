@@ -1,0 +1,82 @@
+#pragma once
+
+#include "engine/candidate.h"
+#include "engine/key_input.h"
+#include "settings/typing_settings.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace vantoli {
+
+class CompositionEngine;
+// Rebuilds the engine's candidate list from its keys and settings.
+void build_candidates(CompositionEngine& engine);
+
+// The per-thread state between the keyboard and the document: the keys of the
+// word being typed, its candidates, and what each key press does. A plain
+// value: a copy can try a key without touching the original.
+class CompositionEngine {
+  public:
+    struct PendingPick {
+        std::string typed;  // the keys without their trailing dots
+        std::string word;   // the committed text without trailing dandas
+        bool operator==(const PendingPick&) const = default;
+    };
+
+    void apply_settings(const TypingSettings& settings);
+    EngineOutcome handle_key(const KeyInput& key);
+    std::string take_commit();
+    std::string choose(std::size_t index);
+    void clear();
+    std::string display_text() const;
+    std::string as_typed_text() const;
+    void recompute();
+
+    const std::string& keys() const { return keys_; }
+    const std::vector<Candidate>& candidates() const { return candidates_; }
+    std::size_t selected() const { return selected_; }
+    std::size_t default_index() const { return default_index_; }
+    const std::optional<PendingPick>& pending_pick() const { return pending_pick_; }
+    std::optional<PendingPick> take_pending_pick() { return std::exchange(pending_pick_, {}); }
+
+    std::uint8_t scheme() const { return scheme_; }
+    bool preeti() const { return preeti_; }
+    bool suggestions() const { return suggestions_; }
+    bool space_as_typed() const { return space_as_typed_; }
+    bool learn() const { return learn_; }
+    unsigned suggestion_count() const { return suggestion_count_; }
+
+    // The keys are a plain word: Romanized, and without their trailing dots
+    // non-empty and made only of ASCII letters.
+    bool is_plain_word() const;
+
+  private:
+    friend void build_candidates(CompositionEngine& engine);
+
+    EngineOutcome candidate_key(const KeyInput& key, bool& handled);
+    EngineOutcome by_key(const KeyInput& key, std::optional<char32_t> c);
+    EngineOutcome end_of_word();
+    bool is_word_key(char32_t c) const;
+    std::string commit_prefix();
+
+    std::string keys_;
+    std::vector<Candidate> candidates_;
+    std::optional<PendingPick> pending_pick_;
+    unsigned suggestion_count_ = TypingSettings{}.suggestion_count;
+    std::size_t selected_ = 0;
+    std::size_t default_index_ = 0;
+    std::uint8_t scheme_ = TypingSettings{}.scheme;
+    bool preeti_ = false;
+    bool suggestions_ = TypingSettings{}.suggestions;
+    bool space_as_typed_ = TypingSettings{}.space_as_typed;
+    bool learn_ = TypingSettings{}.learn;
+};
+
+// `keys` without every "." at its end.
+std::string_view without_trailing_dots(std::string_view keys);
+
+}  // namespace vantoli

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+namespace vantoli {
+
+// Modifier bits of KeyInput::modifiers.
+constexpr std::uint32_t kModShift = 1u << 0;
+constexpr std::uint32_t kModCapsLock = 1u << 8;
+constexpr std::uint32_t kModCtrlOrAlt = 1u << 16;
+
+// One key press as the text service hands it to the engine.
+struct KeyInput {
+    std::uint8_t mode = 0;  // TypingSettings::mode
+    std::uint16_t virtual_key = 0;
+    std::uint32_t modifiers = 0;
+    bool nepali_on = true;
+
+    bool shift() const { return (modifiers & kModShift) != 0; }
+    bool caps_lock() const { return (modifiers & kModCapsLock) != 0; }
+    bool ctrl_or_alt() const { return (modifiers & kModCtrlOrAlt) != 0; }
+};
+
+// What one key did.
+struct EngineOutcome {
+    enum class Kind { PassThrough, Update, Commit };
+
+    Kind kind = Kind::PassThrough;
+    std::string text;    // Update: the composition; Commit: the text to insert
+    bool eaten = false;  // Commit: false when the key must still reach the host
+
+    static EngineOutcome pass_through() { return {}; }
+    static EngineOutcome update(std::string t) { return {Kind::Update, std::move(t), false}; }
+    static EngineOutcome commit(std::string t, bool eaten) {
+        return {Kind::Commit, std::move(t), eaten};
+    }
+    bool operator==(const EngineOutcome&) const = default;
+};
+
+// The character a key types on a US keyboard with Shift and Caps Lock applied,
+// whatever keyboard layout Windows has active; none for keys without one.
+std::optional<char32_t> key_to_char(std::uint16_t virtual_key, bool shift, bool caps_lock);
+
+}  // namespace vantoli

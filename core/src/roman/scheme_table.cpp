@@ -1,0 +1,60 @@
+#include "roman/scheme_table.h"
+
+#include "text/utf8.h"
+
+#include <algorithm>
+#include <array>
+
+namespace vantoli {
+namespace {
+
+void add_rule(SchemeTable& table, std::string_view roman, std::string text, std::string sign,
+              RuleKind kind) {
+    const std::u32string chars = decode_utf8(roman);
+    if (chars.empty())
+        return;
+    table.rules[chars.front()].push_back(
+        {chars.substr(1), std::move(text), std::move(sign), chars.size(), kind});
+}
+
+}  // namespace
+
+Parsed<SchemeTable> build_scheme_table(const RuleData& data, std::string_view scheme_id) {
+    const auto scheme = std::find_if(data.schemes.begin(), data.schemes.end(),
+                                     [&](const SchemeData& s) { return s.id == scheme_id; });
+    if (scheme == data.schemes.end())
+        return {std::nullopt, "scheme present in roman-rules.json"};
+
+    SchemeTable table;
+    for (const Letter& c : data.consonants)
+        add_rule(table, c.roman, c.unicode, {}, RuleKind::Consonant);
+    for (const Vowel& v : data.vowels)
+        add_rule(table, v.roman, v.unicode, v.sign, RuleKind::Vowel);
+    for (const Letter& m : scheme->marks)
+        add_rule(table, m.roman, m.unicode, {}, RuleKind::Mark);
+    add_rule(table, scheme->visarga, "\u0903", {}, RuleKind::Visarga);
+    for (auto& [first, list] : table.rules) {
+        std::stable_sort(list.begin(), list.end(), [](const RomanRule& a, const RomanRule& b) {
+            return a.length > b.length;
+        });
+    }
+    if (scheme->separator) {
+        const std::u32string sep = decode_utf8(*scheme->separator);
+        if (!sep.empty())
+            table.separator = sep.front();
+    }
+    return {std::move(table), {}};
+}
+
+const SchemeTable& scheme_table(unsigned scheme) {
+    static const std::array<SchemeTable, 2> tables = [] {
+        const RuleData& data = roman_rules().data;
+        return std::array<SchemeTable, 2>{
+            build_scheme_table(data, "standard").value_or_throw(),
+            build_scheme_table(data, "classic").value_or_throw(),
+        };
+    }();
+    return tables[scheme == 0 ? 0 : 1];
+}
+
+}  // namespace vantoli

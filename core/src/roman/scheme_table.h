@@ -1,0 +1,42 @@
+#pragma once
+
+#include "data/internal_error.h"
+#include "roman/rule_data.h"
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+namespace vantoli {
+
+enum class RuleKind { Consonant, Vowel, Mark, Visarga };
+
+struct RomanRule {
+    std::u32string rest;  // the Roman spelling after its first character
+    std::string text;
+    std::string sign;    // vowels only
+    std::size_t length;  // of the whole Roman spelling, in characters
+    RuleKind kind;
+};
+
+struct SchemeTable {
+    std::optional<char32_t> separator;
+    // First character of a spelling to its rules, longest spelling first.
+    std::unordered_map<char32_t, std::vector<RomanRule>> rules;
+
+    const std::vector<RomanRule>* rules_for(char32_t first) const {
+        const auto it = rules.find(first);
+        return it == rules.end() ? nullptr : &it->second;
+    }
+};
+
+Parsed<SchemeTable> build_scheme_table(const RuleData& data, std::string_view scheme_id);
+
+// The table of scheme 0 (standard) or of any other number (classic). Both are
+// built together on first use.
+const SchemeTable& scheme_table(unsigned scheme);
+
+}  // namespace vantoli

@@ -1,0 +1,234 @@
+#include "roman/transliterate.h"
+
+#include "roman/scheme_table.h"
+#include "text/normalize.h"
+#include "text/utf8.h"
+#include "text/whitespace.h"
+
+#include <algorithm>
+
+namespace vantoli {
+namespace {
+
+constexpr std::string_view kVirama = "\u094D";
+
+class Transliterator {
+  public:
+    Transliterator(std::u32string_view in, const SchemeTable& table) : in_(in), table_(table) {}
+
+    std::string run() {
+        while (p_ < in_.size())
+            step();
+        return to_nfc(out_);
+    }
+
+  private:
+    char32_t at(std::size_t i) const { return i < in_.size() ? in_[i] : 0; }
+    bool has(std::size_t i) const { return i < in_.size(); }
+
+    void emit_literal(std::u32string_view s) {
+        for (char32_t c : s)
+            append_utf8(out_, c);
+        pending_virama_ = false;
+        after_letter_ = false;
+    }
+    void emit_literal(std::string_view s) {
+        out_ += s;
+        pending_virama_ = false;
+        after_letter_ = false;
+    }
+
+    void step() {
+        const char32_t c = in_[p_];
+        if (c >= 0x0900 && c <= 0x097F) {
+            emit_literal(std::u32string_view(&in_[p_], 1));
+            ++p_;
+            return;
+        }
+        if (address_at_token_start())
+            return;
+        if (c == U'{' && braces())
+            return;
+        if (table_.separator && c == *table_.separator) {
+            if (p_ > 0 && is_ascii_digit(in_[p_ - 1]) && has(p_ + 1) &&
+                is_ascii_digit(in_[p_ + 1])) {
+                emit_literal(std::u32string_view(&in_[p_], 1));
+            }
+            ++p_;
+            return;
+        }
+        if (const RomanRule* rule = fitting_rule(c)) {
+            use(*rule);
+            return;
+        }
+        if (!is_ascii_upper(c)) {
+            no_rule(c);
+            return;
+        }
+        if (const RomanRule* rule = fitting_rule(ascii_lower(c))) {
+            use(*rule);
+            return;
+        }
+        emit_literal(std::u32string_view(&in_[p_], 1));
+        ++p_;
+    }
+
+    // Web and mail addresses are kept whole when a token starts with one.
+    bool address_at_token_start() {
+        const char32_t c = in_[p_];
+        if (is_token_space(c) || (p_ > 0 && !is_token_space(in_[p_ - 1])))
+            return false;
+        std::size_t end = p_;
+        while (end < in_.size() && !is_token_space(in_[end]))
+            ++end;
+        const std::u32string_view token = in_.substr(p_, end - p_);
+        std::u32string lowered(token);
+        std::transform(lowered.begin(), lowered.end(), lowered.begin(), ascii_lower);
+        bool keep = false;
+        for (std::u32string_view prefix : {U"https://", U"http://", U"www."}) {
+            if (lowered.size() > prefix.size() && lowered.starts_with(prefix))
+                keep = true;
+        }
+        if (!keep)
+            keep = is_mail_address(token);
+        if (!keep)
+            return false;
+        emit_literal(token);
+        p_ = end;
+        return true;
+    }
+
+    static bool is_mail_address(std::u32string_view t) {
+        if (t.find_first_of(U"{}") != std::u32string_view::npos)
+            return false;
+        const std::size_t at_sign = t.find(U'@');
+        if (at_sign == std::u32string_view::npos || at_sign == 0)
+            return false;
+        if (t.find(U'@', at_sign + 1) != std::u32string_view::npos)
+            return false;
+        if (t.size() - at_sign - 1 < 3)
+            return false;
+        // A "." from the second character after the "@" to the second-to-last one.
+        for (std::size_t i = at_sign + 2; i + 1 < t.size(); ++i) {
+            if (t[i] == U'.')
+                return true;
+        }
+        return false;
+    }
+
+    bool braces() {
+        if (at(p_ + 1) == U'{' && has(p_ + 1)) {
+            emit_literal(std::string_view("{"));
+            p_ += 2;
+            return true;
+        }
+        const std::size_t close = in_.find(U'}', p_ + 1);
+        if (close == std::u32string_view::npos) {
+            emit_literal(std::string_view("{"));
+            ++p_;
+            return true;
+        }
+        if (close > p_ + 1)
+            emit_literal(in_.substr(p_ + 1, close - p_ - 1));
+        p_ = close + 1;
+        return true;
+    }
+
+    const RomanRule* fitting_rule(char32_t first) const {
+        const std::vector<RomanRule>* rules = table_.rules_for(first);
+        if (rules == nullptr)
+            return nullptr;
+        for (const RomanRule& r : *rules) {
+            if (r.kind == RuleKind::Mark && !after_letter_)
+                continue;
+            if (r.kind == RuleKind::Visarga && (!after_letter_ || pending_virama_))
+                continue;
+            if (in_.size() - p_ - 1 < r.rest.size())
+                continue;
+            if (in_.compare(p_ + 1, r.rest.size(), r.rest) == 0)
+                return &r;
+        }
+        return nullptr;
+    }
+
+    void drop_virama() { out_.resize(out_.size() - kVirama.size()); }
+
+    void use(const RomanRule& r) {
+        switch (r.kind) {
+            case RuleKind::Consonant:
+                out_ += r.text;
+                out_ += kVirama;
+                pending_virama_ = true;
+                after_letter_ = true;
+                break;
+            case RuleKind::Vowel:
+                if (pending_virama_) {
+                    drop_virama();
+                    out_ += r.sign;
+                } else {
+                    out_ += r.text;
+                }
+                pending_virama_ = false;
+                after_letter_ = true;
+                break;
+            case RuleKind::Mark:
+                if (pending_virama_)
+                    drop_virama();
+                out_ += r.text;
+                pending_virama_ = false;
+                after_letter_ = false;
+                break;
+            case RuleKind::Visarga:
+                out_ += r.text;
+                after_letter_ = false;
+                break;
+        }
+        p_ += r.length;
+    }
+
+    void no_rule(char32_t c) {
+        if (is_ascii_digit(c)) {
+            append_digit(c);
+            ++p_;
+        } else if (c == U'.') {
+            const bool between_digits =
+                p_ > 0 && is_ascii_digit(in_[p_ - 1]) && has(p_ + 1) && is_ascii_digit(in_[p_ + 1]);
+            if (between_digits) {
+                emit_literal(std::string_view("."));
+                ++p_;
+            } else if (has(p_ + 1) && in_[p_ + 1] == U'.') {
+                emit_literal(std::string_view("\u0965"));
+                p_ += 2;
+            } else {
+                emit_literal(std::string_view("\u0964"));
+                ++p_;
+            }
+        } else {
+            emit_literal(std::u32string_view(&in_[p_], 1));
+            ++p_;
+        }
+    }
+
+    void append_digit(char32_t c) {
+        const char32_t devanagari = 0x0966 + (c - U'0');
+        emit_literal(std::u32string_view(&devanagari, 1));
+    }
+
+    std::u32string_view in_;
+    const SchemeTable& table_;
+    std::size_t p_ = 0;
+    std::string out_;
+    bool pending_virama_ = false;
+    bool after_letter_ = false;
+};
+
+}  // namespace
+
+std::string roman_to_devanagari(std::string_view text, unsigned scheme) {
+    if (text.empty())
+        return {};
+    const std::u32string in = decode_utf8(text);
+    return Transliterator(in, scheme_table(scheme)).run();
+}
+
+}  // namespace vantoli

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+
+namespace vantoli {
+
+// The six typing settings, read and written together by both programs.
+struct TypingSettings {
+    std::uint8_t mode = 0;    // 0 Romanized, 1 Traditional, 2 Preeti
+    std::uint8_t scheme = 0;  // 0 standard, 1 classic
+    bool suggestions = true;
+    bool space_as_typed = false;
+    std::uint8_t suggestion_count = 5;  // 3 to 9
+    bool learn = true;
+
+    bool operator==(const TypingSettings&) const = default;
+};
+
+// The stored registry numbers (absent when missing, of another type or
+// unreadable), in the order Mode, Scheme, Suggestions, SpaceAsTyped,
+// SuggestionCount, Learn.
+struct StoredTypingValues {
+    std::optional<std::uint32_t> mode{};
+    std::optional<std::uint32_t> scheme{};
+    std::optional<std::uint32_t> suggestions{};
+    std::optional<std::uint32_t> space_as_typed{};
+    std::optional<std::uint32_t> suggestion_count{};
+    std::optional<std::uint32_t> learn{};
+};
+
+// Applies the read rules: anything absent or out of range reads as its default.
+TypingSettings typing_settings_from(const StoredTypingValues& stored);
+
+}  // namespace vantoli

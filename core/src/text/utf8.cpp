@@ -1,0 +1,108 @@
+#include "text/utf8.h"
+
+#include <cstdint>
+
+namespace vantoli {
+namespace {
+
+constexpr char32_t kReplacement = 0xFFFD;
+
+// Length of the well-formed sequence starting at `i`, or 0 when it is invalid.
+std::size_t sequence_length(std::string_view s, std::size_t i, char32_t& value) {
+    const auto byte = [&](std::size_t k) { return static_cast<std::uint8_t>(s[k]); };
+    const std::uint8_t b0 = byte(i);
+    if (b0 < 0x80) {
+        value = b0;
+        return 1;
+    }
+    std::size_t len = 0;
+    char32_t v = 0;
+    char32_t min = 0;
+    if (b0 >= 0xC2 && b0 <= 0xDF) {
+        len = 2;
+        v = b0 & 0x1Fu;
+        min = 0x80;
+    } else if (b0 >= 0xE0 && b0 <= 0xEF) {
+        len = 3;
+        v = b0 & 0x0Fu;
+        min = 0x800;
+    } else if (b0 >= 0xF0 && b0 <= 0xF4) {
+        len = 4;
+        v = b0 & 0x07u;
+        min = 0x10000;
+    } else {
+        return 0;
+    }
+    if (i + len > s.size())
+        return 0;
+    for (std::size_t k = 1; k < len; ++k) {
+        const std::uint8_t b = byte(i + k);
+        if ((b & 0xC0u) != 0x80u)
+            return 0;
+        v = (v << 6) | (b & 0x3Fu);
+    }
+    if (v < min || v > 0x10FFFF || (v >= 0xD800 && v <= 0xDFFF))
+        return 0;
+    value = v;
+    return len;
+}
+
+}  // namespace
+
+std::u32string decode_utf8(std::string_view text) {
+    std::u32string out;
+    out.reserve(text.size());
+    for (std::size_t i = 0; i < text.size();) {
+        char32_t c = 0;
+        const std::size_t len = sequence_length(text, i, c);
+        if (len == 0) {
+            out.push_back(kReplacement);
+            ++i;
+        } else {
+            out.push_back(c);
+            i += len;
+        }
+    }
+    return out;
+}
+
+void append_utf8(std::string& out, char32_t c) {
+    const auto put = [&](std::uint32_t b) { out.push_back(static_cast<char>(b)); };
+    const auto v = static_cast<std::uint32_t>(c);
+    if (v < 0x80) {
+        put(v);
+    } else if (v < 0x800) {
+        put(0xC0u | (v >> 6));
+        put(0x80u | (v & 0x3Fu));
+    } else if (v < 0x10000) {
+        put(0xE0u | (v >> 12));
+        put(0x80u | ((v >> 6) & 0x3Fu));
+        put(0x80u | (v & 0x3Fu));
+    } else {
+        put(0xF0u | (v >> 18));
+        put(0x80u | ((v >> 12) & 0x3Fu));
+        put(0x80u | ((v >> 6) & 0x3Fu));
+        put(0x80u | (v & 0x3Fu));
+    }
+}
+
+std::string encode_utf8(std::u32string_view text) {
+    std::string out;
+    out.reserve(text.size() * 3);
+    for (char32_t c : text)
+        append_utf8(out, c);
+    return out;
+}
+
+bool is_valid_utf8(std::string_view text) {
+    for (std::size_t i = 0; i < text.size();) {
+        char32_t c = 0;
+        const std::size_t len = sequence_length(text, i, c);
+        if (len == 0)
+            return false;
+        i += len;
+    }
+    return true;
+}
+
+}  // namespace vantoli

@@ -1,0 +1,7 @@
+# Shared locations for the setup and test scripts. Everything built or prepared
+# outside the repository lives under one cache folder.
+repo_root="$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)"
+vantoli_cache="${VANTOLI_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/vantoli}"
+mingw_prefix="$vantoli_cache/mingw64"
+export VANTOLI_WINEPREFIX="${VANTOLI_WINEPREFIX:-$vantoli_cache/wine}"
+export VANTOLI_MINGW_PREFIX="$mingw_prefix"
