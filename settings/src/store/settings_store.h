@@ -1,0 +1,50 @@
+#pragma once
+
+#include "settings/typing_settings.h"
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+
+// The per-user settings (REG_DWORD values under HKEY_CURRENT_USER\Software\Vantoli)
+// and the per-user data folder. Every call opens the key anew; nothing is cached.
+namespace vantoli::store {
+
+// Registry value names.
+inline constexpr wchar_t kMode[] = L"Mode";
+inline constexpr wchar_t kScheme[] = L"Scheme";
+inline constexpr wchar_t kSuggestions[] = L"Suggestions";
+inline constexpr wchar_t kSpaceAsTyped[] = L"SpaceAsTyped";
+inline constexpr wchar_t kSuggestionCount[] = L"SuggestionCount";
+inline constexpr wchar_t kLearn[] = L"Learn";
+inline constexpr wchar_t kDebugLog[] = L"DebugLog";
+inline constexpr wchar_t kUpdateCheck[] = L"UpdateCheck";
+inline constexpr wchar_t kLastUpdateCheck[] = L"LastUpdateCheck";
+inline constexpr wchar_t kLastUpdateNotice[] = L"LastUpdateNotice";
+inline constexpr wchar_t kWordsVersion[] = L"WordsVersion";
+
+inline constexpr wchar_t kSubKey[] = L"Software\\Vantoli";
+
+// Absent when the value is missing, of another type or unreadable.
+std::optional<std::uint32_t> read_dword(const wchar_t* name);
+TypingSettings load_typing_settings();
+
+// Settings program only. Creates the key when needed; callers ignore failures.
+bool write_dword(const wchar_t* name, std::uint32_t value);
+void save_typing_settings(const TypingSettings& settings);
+
+// %APPDATA%\Vantoli, or none when APPDATA is not set.
+std::optional<std::filesystem::path> data_folder();
+
+// File names inside the data folder.
+inline constexpr wchar_t kLearnedFile[] = L"learned.tsv";
+inline constexpr wchar_t kMyWordsFile[] = L"my-words.txt";
+inline constexpr wchar_t kStarterWordsFile[] = L"starter-words.csv";
+inline constexpr wchar_t kStarterWordsPartFile[] = L"starter-words.csv.part";
+
+// Whole seconds since 1970-01-01 UTC from the system clock, at most 4294967295.
+std::uint32_t now_unix_seconds();
+// The same from a FILETIME count of 100 ns units since 1601-01-01.
+std::uint32_t unix_seconds_from_file_time(std::uint64_t file_time);
+
+}  // namespace vantoli::store
