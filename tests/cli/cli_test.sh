@@ -1,0 +1,179 @@
+#!/usr/bin/env bash
+# Behaviour of the vantoli tool as a process.
+# Usage: cli_test.sh GROUP TOOL [RUNNER...]
+group="$1"
+tool="$2"
+runner=("${@:3}")
+source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
+
+# Every case goes through standard input and through a file, which take
+# different paths on Windows.
+line_ends() {
+  local cases=(
+    "LF" 'ka\nkha\n' 'क\nख\n'
+    "CR LF" 'ka\r\nkha\r\n' 'क\r\nख\r\n'
+    "no LF at the end" 'ka\r\nkha' 'क\r\nख'
+    "lone CR inside a line" '{a\rb}\r\n{c\rd}' 'a\rb\r\nc\rd'
+    "each line converted alone" '{a\nb}\n' '{अ\nब्}\n'
+    "empty lines" '\n\r\n\n' '\n\r\n\n'
+    "empty input" '' ''
+  )
+  for ((i = 0; i < ${#cases[@]}; i += 3)); do
+    printf -- "${cases[i + 1]}" >input.txt
+    stdin=input.txt tool_run convert --from roman
+    expect_status "${cases[i]} (standard input)" 0
+    expect_output "${cases[i]} (standard input)" "${cases[i + 2]}"
+    tool_run convert --from roman input.txt
+    expect_status "${cases[i]} (file)" 0
+    expect_output "${cases[i]} (file)" "${cases[i + 2]}"
+  done
+}
+
+files() {
+  printf 'ka\n' >a.txt
+  printf 'kha' >b.txt
+  printf 'ga\r\n' >c.txt
+  tool_run convert --from roman a.txt b.txt c.txt
+  expect_status "several files" 0
+  expect_output "several files, in order, each ending where it ends" 'क\nखग\r\n'
+
+  printf 'namaste\n' >'नमस्ते.txt'
+  tool_run convert --from roman 'नमस्ते.txt'
+  expect_status "UTF-8 file name" 0
+  expect_output "UTF-8 file name" 'नमस्ते\n'
+
+  printf 'ka\n' >--from
+  tool_run convert --from roman -- --from
+  expect_status "file named like an option after --" 0
+  expect_output "file named like an option after --" 'क\n'
+}
+
+modes() {
+  local cases=(
+    roman 'namaste ka/ha\n' 'नमस्ते क/ह\n'
+    roman-classic 'namaste ka/ha\n' 'नमस्ते कह\n'
+    preeti 'g]kfn\n' 'नेपाल\n'
+    traditional 'k K é\n' 'प फ é\n'
+  )
+  for ((i = 0; i < ${#cases[@]}; i += 3)); do
+    printf -- "${cases[i + 1]}" >input.txt
+    tool_run convert --from "${cases[i]}" input.txt
+    expect_status "mode ${cases[i]}" 0
+    expect_output "mode ${cases[i]}" "${cases[i + 2]}"
+  done
+}
+
+# Usage errors: status 2, the culprit named, nothing on standard output.
+usage_errors() {
+  local cases=(
+    "unknown command" "frobnicate" "frobnicate"
+    "no command" "" "COMMAND"
+    "unknown option" "convert --from roman --bogus" "--bogus"
+    "unknown convert mode" "convert --from klingon" "klingon"
+    "missing --from" "convert" "--from"
+    "option without its value" "convert --from" "--from"
+    "unknown keys mode" "keys --mode typewriter a" "typewriter"
+    "unknown scheme" "keys --scheme fancy a" "fancy"
+    "flag with a value" "keys --caps=yes a" "--caps"
+    "unknown key" "keys n foo" "foo"
+    "space is a name, not a character" "keys n a_b" "a_b"
+    "no KEY" "keys --mode roman" "KEY"
+  )
+  for ((i = 0; i < ${#cases[@]}; i += 3)); do
+    read -ra args <<<"${cases[i + 1]}"
+    tool_run "${args[@]}"
+    expect_status "${cases[i]}" 2
+    expect_error_names "${cases[i]}" "${cases[i + 2]}"
+    expect_output "${cases[i]}" ''
+  done
+  tool_run keys 'a b'
+  expect_status "argument with a space" 2
+  expect_error_names "argument with a space" "'a b'"
+}
+
+# Input errors: status 1, file (and line) named, the lines before complete.
+input_errors() {
+  printf 'ka\n' >a.txt
+  tool_run convert --from roman a.txt missing.txt
+  expect_status "missing file" 1
+  expect_error_names "missing file" "missing.txt"
+  expect_output "missing file: earlier files written" 'क\n'
+
+  mkdir folder
+  tool_run convert --from roman folder
+  expect_status "folder" 1
+  expect_error_names "folder" "folder"
+
+  printf 'ka\r\nkha\nk\xffa\nga\n' >bad.txt
+  tool_run convert --from roman a.txt bad.txt
+  expect_status "invalid UTF-8 in a file" 1
+  expect_error_names "invalid UTF-8 in a file" "bad.txt: line 3"
+  expect_output "invalid UTF-8 in a file: lines before it" 'क\nक\r\nख\n'
+
+  printf 'ka\nkh\xc3' >truncated.txt
+  stdin=truncated.txt tool_run convert --from preeti
+  expect_status "invalid UTF-8 on standard input" 1
+  expect_error_names "invalid UTF-8 on standard input" "standard input: line 2"
+}
+
+help() {
+  local command
+  for command in "" convert keys; do
+    read -ra args <<<"$command --help"
+    tool_run "${args[@]}"
+    expect_status "help of '$command'" 0
+    [[ "$(head -c 14 out)" == "Usage: vantoli" ]] || fail "help of '$command' does not start with its usage"
+    [[ -s err ]] && fail "help of '$command' wrote to standard error"
+  done
+  tool_run keys --bogus --help
+  expect_status "--help after an unknown option" 0
+}
+
+keys() {
+  local cases=(
+    "n a m a s t e space"
+    'update\tन्\nupdate\tन\nupdate\tनम्\nupdate\tनम\nupdate\tनमस्\nupdate\tनमस्त्\nupdate\tनमस्ते\ncommit\tनमस्ते \teaten\n'
+    "--mode traditional k" 'commit\tप\teaten\n'
+    "enter" 'pass\n'
+    "n a m ctrl+c" 'update\tन्\nupdate\tन\nupdate\tनम्\ncommit\tनम्\treplay\n'
+    "n a m backspace escape" 'update\tन्\nupdate\tन\nupdate\tनम्\nupdate\tन\ncommit\tन\teaten\n'
+    "k a left tab" 'update\tक्\nupdate\tक\ncommit\tक\treplay\npass\n'
+    "n shift a" 'update\tन्\npass\nupdate\tन\n'
+    "a M" 'update\tअ\nupdate\tअं\n'
+    "--scheme classic a M" 'update\tअ\nupdate\tअम्\n'
+    "--mode preeti s f space" 'update\tक\nupdate\tका\ncommit\tका \teaten\n'
+    "--mode traditional --caps k" 'commit\tफ\teaten\n'
+    "--caps --english a A" 'commit\tA\teaten\ncommit\ta\teaten\n'
+    "--english space numpad0 numpad9 numpad* numpad+ numpad- numpad. numpad/ f5 up down right"
+    'commit\t \teaten\ncommit\t0\teaten\ncommit\t9\teaten\ncommit\t*\teaten\ncommit\t+\teaten\ncommit\t-\teaten\ncommit\t.\teaten\ncommit\t/\teaten\npass\npass\npass\npass\n'
+  )
+  for ((i = 0; i < ${#cases[@]}; i += 2)); do
+    read -ra args <<<"${cases[i]}"
+    tool_run keys "${args[@]}"
+    expect_status "keys ${cases[i]}" 0
+    expect_output "keys ${cases[i]}" "${cases[i + 1]}"
+  done
+}
+
+# With Nepali off a key types its own character, so every printable ASCII
+# character must come back as itself: the key each one names is the right one,
+# and the arguments reach the program unchanged ("*" and "?" unexpanded
+# although this folder holds files, quotes and backslashes kept).
+every_character() {
+  local chars=() code c
+  touch a.txt b.txt
+  for ((code = 0x21; code <= 0x7e; code++)); do
+    printf -v c "\\x$(printf '%x' "$code")"
+    chars+=("$c")
+  done
+  tool_run keys --english "${chars[@]}"
+  expect_status "every character" 0
+  printf 'commit\t%s\teaten\n' "${chars[@]}" >want
+  cmp -s want out || { fail "every character: standard output differs"; diff want out >&2; }
+}
+
+case "$group" in
+  line_ends | files | modes | usage_errors | input_errors | help | keys | every_character) "$group" ;;
+  *) echo "unknown group $group" >&2; exit 2 ;;
+esac
+finish

@@ -1,0 +1,132 @@
+#include "arguments.h"
+#include "commands.h"
+#include "exit_codes.h"
+#include "input_file.h"
+#include "line_reader.h"
+#include "output.h"
+
+#include "layouts/traditional.h"
+#include "preeti/preeti_to_unicode.h"
+#include "roman/transliterate.h"
+#include "text/utf8.h"
+
+#include <array>
+#include <cerrno>
+#include <cstring>
+
+namespace vantoli::cli {
+namespace {
+
+constexpr std::string_view kName = "convert";
+
+constexpr std::string_view kUsage =
+    R"(Usage: vantoli convert --from MODE [FILE...]
+
+Converts UTF-8 text to Devanagari line by line and writes it to standard
+output. Reads the FILEs in order, or standard input when no FILE is given.
+Lines end at LF; every line keeps its own line end (LF, CR LF, or none at the
+end of a file), and a CR elsewhere is part of the line.
+
+Modes:
+  roman          Romanized text, standard scheme
+  roman-classic  Romanized text, classic scheme
+  preeti         text typed with the Preeti key habits, or taken from a
+                 Preeti document
+  traditional    keys of the Traditional layout: every character from ! to ~
+                 becomes the text of its key, all others stay as they are
+
+Options:
+  --from MODE  what the text is (required)
+  --help       show this help and exit
+
+Exit status:
+  0  the text was converted
+  1  a FILE cannot be read, or a line is not valid UTF-8 (the file and line
+     are named); the lines before it are written completely
+  2  usage error: unknown option or mode, or --from missing
+)";
+
+using Converter = std::string (*)(std::string_view line);
+
+std::string traditional_keys(std::string_view line) {
+    std::string out;
+    for (const char ch : line) {
+        if (ch >= '!' && ch <= '~') {
+            out += traditional_text(static_cast<char32_t>(ch));
+        } else {
+            out += ch;
+        }
+    }
+    return out;
+}
+
+struct Mode {
+    std::string_view name;
+    Converter convert;
+};
+
+constexpr std::array kModes{
+    Mode{"roman", [](std::string_view line) { return roman_to_devanagari(line, 0); }},
+    Mode{"roman-classic", [](std::string_view line) { return roman_to_devanagari(line, 1); }},
+    Mode{"preeti", [](std::string_view line) { return preeti_to_unicode(line); }},
+    Mode{"traditional", traditional_keys},
+};
+
+constexpr std::array kOptions{OptionSpec{"--from", true}};
+
+// Writes each line as soon as it is converted, so that an error further on
+// leaves complete lines behind.
+int convert_file(const InputFile& file, Converter convert) {
+    LineReader reader(file, [] { flush_output(); });
+    Line line;
+    for (std::size_t number = 1;; ++number) {
+        switch (reader.next(line)) {
+            case LineReader::Status::End:
+                return kExitSuccess;
+            case LineReader::Status::Failed:
+                return input_error(kName, "cannot read " + file.name() + ": " + reader.error());
+            case LineReader::Status::Line:
+                break;
+        }
+        if (!is_valid_utf8(line.content)) {
+            return input_error(
+                kName, file.name() + ": line " + std::to_string(number) + " is not valid UTF-8");
+        }
+        write_output(convert(line.content));
+        write_output(line.end);
+    }
+}
+
+}  // namespace
+
+int convert_command(std::span<const std::string> args) {
+    const Arguments arguments = parse_arguments(args, kOptions);
+    if (arguments.help) {
+        write_output(kUsage);
+        return kExitSuccess;
+    }
+    if (!arguments.error.empty())
+        return usage_error(kName, arguments.error);
+    const std::optional<std::string> from = arguments.value("--from");
+    if (!from)
+        return usage_error(kName, "--from MODE is missing");
+    const Mode* mode = find_named<Mode>(kModes, *from);
+    if (mode == nullptr) {
+        return usage_error(
+            kName, "unknown mode '" + *from + "' for --from (use " + name_list<Mode>(kModes) + ")");
+    }
+
+    if (arguments.operands.empty())
+        return convert_file(InputFile::standard_input(), mode->convert);
+    for (const std::string& path : arguments.operands) {
+        const std::optional<InputFile> file = InputFile::open(path);
+        if (!file)
+            return input_error(kName, "cannot read " + path + ": " + std::strerror(errno));
+        if (const int status = convert_file(*file, mode->convert); status != kExitSuccess) {
+            return status;
+        }
+    }
+    return kExitSuccess;
+}
+
+}  // namespace vantoli::cli

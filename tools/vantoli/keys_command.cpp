@@ -1,0 +1,123 @@
+#include "arguments.h"
+#include "commands.h"
+#include "exit_codes.h"
+#include "key_names.h"
+#include "output.h"
+
+#include "engine/composition_engine.h"
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
+namespace vantoli::cli {
+namespace {
+
+constexpr std::string_view kName = "keys";
+
+constexpr std::string_view kUsage =
+    R"(Usage: vantoli keys [--mode MODE] [--scheme SCHEME] [--english] [--caps] KEY...
+
+Presses the KEYs one after another on a fresh typing engine, with suggestions
+and learning off (no user file is read or written), and prints one line for
+each key:
+  pass                        the engine leaves the key to the program
+  update<TAB>TEXT             the word being typed now shows TEXT
+  commit<TAB>TEXT<TAB>eaten   TEXT is inserted and the key is used up
+  commit<TAB>TEXT<TAB>replay  TEXT is inserted, then the key reaches the program
+
+Options:
+  --mode MODE      roman (default), traditional or preeti
+  --scheme SCHEME  standard (default) or classic
+  --english        Nepali is off
+  --caps           Caps Lock is on
+  --help           show this help and exit
+
+A KEY is one printable ASCII character from ! to ~, pressed as on a US
+keyboard (with Shift when the character needs it: A is Shift+A, * is Shift+8),
+or one of the key names
+  space enter tab backspace escape up down left right f5 shift
+  numpad0 ... numpad9 numpad* numpad+ numpad- numpad. numpad/
+  ctrl+a ... ctrl+z (a letter pressed with Ctrl)
+
+Exit status:
+  0  every key was pressed
+  2  usage error: unknown option, mode, scheme or key, or no KEY given
+)";
+
+struct Named {
+    std::string_view name;
+    std::uint8_t value;
+};
+
+constexpr std::array kModes{Named{"roman", 0}, Named{"traditional", 1}, Named{"preeti", 2}};
+constexpr std::array kSchemes{Named{"standard", 0}, Named{"classic", 1}};
+
+constexpr std::array kOptions{OptionSpec{"--mode", true}, OptionSpec{"--scheme", true},
+                              OptionSpec{"--english"}, OptionSpec{"--caps"}};
+
+std::string describe(const EngineOutcome& outcome) {
+    switch (outcome.kind) {
+        case EngineOutcome::Kind::PassThrough:
+            return "pass\n";
+        case EngineOutcome::Kind::Update:
+            return "update\t" + outcome.text + "\n";
+        case EngineOutcome::Kind::Commit:
+            return "commit\t" + outcome.text + (outcome.eaten ? "\teaten\n" : "\treplay\n");
+    }
+    return {};
+}
+
+}  // namespace
+
+int keys_command(std::span<const std::string> args) {
+    const Arguments arguments = parse_arguments(args, kOptions);
+    if (arguments.help) {
+        write_output(kUsage);
+        return kExitSuccess;
+    }
+    if (!arguments.error.empty())
+        return usage_error(kName, arguments.error);
+
+    TypingSettings settings;
+    settings.suggestions = false;
+    settings.learn = false;
+    if (const auto mode = arguments.value("--mode")) {
+        const Named* found = find_named<Named>(kModes, *mode);
+        if (found == nullptr) {
+            return usage_error(kName, "unknown mode '" + *mode + "' for --mode (use " +
+                                          name_list<Named>(kModes) + ")");
+        }
+        settings.mode = found->value;
+    }
+    if (const auto scheme = arguments.value("--scheme")) {
+        const Named* found = find_named<Named>(kSchemes, *scheme);
+        if (found == nullptr) {
+            return usage_error(kName, "unknown scheme '" + *scheme + "' for --scheme (use " +
+                                          name_list<Named>(kSchemes) + ")");
+        }
+        settings.scheme = found->value;
+    }
+
+    if (arguments.operands.empty())
+        return usage_error(kName, "no KEY given");
+    std::vector<KeyPress> presses;
+    for (const std::string& name : arguments.operands) {
+        const std::optional<KeyPress> press = parse_key(name);
+        if (!press)
+            return usage_error(kName, "unknown key '" + name + "'");
+        presses.push_back(*press);
+    }
+
+    const std::uint32_t caps = arguments.has("--caps") ? kModCapsLock : 0;
+    CompositionEngine engine;
+    engine.apply_settings(settings);
+    for (const KeyPress& press : presses) {
+        const KeyInput key{settings.mode, press.virtual_key, press.modifiers | caps,
+                           !arguments.has("--english")};
+        write_output(describe(engine.handle_key(key)));
+    }
+    return kExitSuccess;
+}
+
+}  // namespace vantoli::cli

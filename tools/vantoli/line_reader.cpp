@@ -1,0 +1,60 @@
+#include "line_reader.h"
+
+#include "platform.h"
+
+#include <cerrno>
+#include <cstring>
+
+namespace vantoli::cli {
+namespace {
+
+constexpr std::size_t kReadSize = 64 * 1024;
+
+}  // namespace
+
+LineReader::Status LineReader::next(Line& line) {
+    std::size_t searched = start_;
+    for (;;) {
+        const std::size_t lf = buffer_.find('\n', searched);
+        if (lf != std::string::npos) {
+            const std::string_view whole(buffer_.data() + start_, lf + 1 - start_);
+            const std::size_t end_size =
+                whole.size() >= 2 && whole[whole.size() - 2] == '\r' ? 2 : 1;
+            line = {whole.substr(0, whole.size() - end_size),
+                    whole.substr(whole.size() - end_size)};
+            start_ = lf + 1;
+            return Status::Line;
+        }
+        if (at_end_) {
+            if (start_ == buffer_.size())
+                return Status::End;
+            line = {std::string_view(buffer_).substr(start_), {}};
+            start_ = buffer_.size();
+            return Status::Line;
+        }
+        searched = buffer_.size() - start_;
+        if (!fill())
+            return Status::Failed;
+    }
+}
+
+// Drops the lines already given out and appends what the file has next.
+bool LineReader::fill() {
+    buffer_.erase(0, start_);
+    start_ = 0;
+    before_wait_();
+    const std::size_t old_size = buffer_.size();
+    buffer_.resize(old_size + kReadSize);
+    const std::ptrdiff_t n =
+        platform::read_some(file_.descriptor(), buffer_.data() + old_size, kReadSize);
+    if (n < 0) {
+        error_ = std::strerror(errno);
+        buffer_.resize(old_size);
+        return false;
+    }
+    buffer_.resize(old_size + static_cast<std::size_t>(n));
+    at_end_ = n == 0;
+    return true;
+}
+
+}  // namespace vantoli::cli

@@ -1,0 +1,65 @@
+#include "commands.h"
+#include "exit_codes.h"
+#include "output.h"
+#include "platform.h"
+
+#include <array>
+#include <vector>
+
+namespace vantoli::cli {
+namespace {
+
+// Every subcommand; the tool's help lists them in this order.
+constexpr std::array kCommands{
+    Command{"convert", "convert text to Devanagari, line by line", convert_command},
+    Command{"keys", "show what the typing engine does with each key press", keys_command},
+};
+
+std::string usage() {
+    std::string text =
+        "Usage: vantoli COMMAND [ARGUMENT...]\n"
+        "\n"
+        "The Vantoli engine on the command line.\n"
+        "\n"
+        "Commands:\n";
+    for (const Command& command : kCommands) {
+        text.append("  ").append(command.name);
+        text.append(10 - command.name.size(), ' ').append(command.summary).append("\n");
+    }
+    text +=
+        "\n"
+        "Run 'vantoli COMMAND --help' for the arguments of a command.\n"
+        "\n"
+        "Exit status:\n"
+        "  0  success\n"
+        "  1  input error: a file cannot be read, or text is not valid UTF-8\n"
+        "  2  usage error: unknown command, option, mode or key, or a missing\n"
+        "     argument\n";
+    return text;
+}
+
+int run(const std::vector<std::string>& args) {
+    if (args.empty())
+        return usage_error("", "no COMMAND given");
+    if (args[0] == "--help") {
+        write_output(usage());
+        return kExitSuccess;
+    }
+    for (const Command& command : kCommands) {
+        if (args[0] == command.name)
+            return command.run(std::span(args).subspan(1));
+    }
+    return usage_error("", "unknown command '" + args[0] + "'");
+}
+
+}  // namespace
+}  // namespace vantoli::cli
+
+int main(int argc, char** argv) {
+    using namespace vantoli::cli;
+    platform::prepare_standard_streams();
+    const int status = run(platform::arguments(argc, argv));
+    if (!flush_output())
+        return input_error("", "cannot write standard output");
+    return status;
+}

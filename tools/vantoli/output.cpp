@@ -1,0 +1,46 @@
+#include "output.h"
+
+#include "exit_codes.h"
+
+#include <cstdio>
+#include <string>
+
+namespace vantoli::cli {
+namespace {
+
+// Standard output is flushed first, so the message follows what was written.
+void report(std::string_view command, std::string_view message, std::string_view hint) {
+    std::fflush(stdout);
+    std::string text = "vantoli";
+    if (!command.empty())
+        text.append(" ").append(command);
+    text.append(": ").append(message).append("\n").append(hint);
+    std::fwrite(text.data(), 1, text.size(), stderr);
+    std::fflush(stderr);
+}
+
+}  // namespace
+
+void write_output(std::string_view bytes) {
+    std::fwrite(bytes.data(), 1, bytes.size(), stdout);
+}
+
+bool flush_output() {
+    return std::fflush(stdout) == 0 && std::ferror(stdout) == 0;
+}
+
+int input_error(std::string_view command, std::string_view message) {
+    report(command, message, "");
+    return kExitInputError;
+}
+
+int usage_error(std::string_view command, std::string_view message) {
+    std::string hint = "Run 'vantoli";
+    if (!command.empty())
+        hint.append(" ").append(command);
+    hint.append(" --help' for usage.\n");
+    report(command, message, hint);
+    return kExitUsageError;
+}
+
+}  // namespace vantoli::cli
