@@ -1,0 +1,316 @@
+#!/usr/bin/env python3
+"""Builds Vantoli's built-in word list (desktop/data/word-list.tsv) and the
+word-data part of the third-party notices (desktop/data/notices-word-data.txt)
+from Debian packages, the hand-curated core vocabulary and the starter list.
+
+    scripts/wordlist-sources                 # once: tools and package files
+    python3 tools/wordlist/build_wordlist.py # rebuild both files
+    python3 tools/wordlist/build_wordlist.py --report   # also print review lists
+
+The output depends only on the versions of the packages in packages.tsv, the
+files in this folder and desktop/data/starter-words.csv: every set is sorted
+before it is used and every tie is broken by the word's code points.
+Standard library only.
+"""
+
+import argparse
+import collections
+import math
+import os
+import re
+import sys
+import tempfile
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+ROOT = os.path.dirname(os.path.dirname(HERE))
+sys.path.insert(0, HERE)
+
+import nepali  # noqa: E402
+import sources  # noqa: E402
+
+DATA_VERSION = "2026113008"
+TIER_SIZES = [(2, 3000), (3, 12000), (4, 25000)]
+LIST_SIZE = sum(n for _, n in TIER_SIZES)
+LAST_HEADER_LINE = "# word\ttier, most frequent first. Tiers 2 to 4 (tier 1 is the starter list)."
+
+# Scoring constants (see docs/word-data.md, "How the order is decided").
+UI_CAP = 3.0          # interface use counts at most this many times the general use ...
+UI_FLOOR = 0.05       # ... plus this share of the interface use
+DICT_POINT = 0.7      # score per dictionary that knows the word
+MAX_LENGTH = 24       # longer tokens are compounds or run-together text
+MIN_COUNT_UNLISTED = 3  # a word no dictionary knows needs this many counted uses
+
+
+def read_core(path):
+    """{word: band} from core-vocabulary.txt; a word listed twice keeps its best band."""
+    core = {}
+    band = None
+    with open(path, encoding="utf-8") as f:
+        for number, line in enumerate(f, start=1):
+            line = line.split("#", 1)[0].strip()
+            if not line:
+                continue
+            m = re.fullmatch(r"= band ([123])", line)
+            if m:
+                band = int(m.group(1))
+                continue
+            if band is None:
+                raise SystemExit("%s:%d: words before the first band line" % (path, number))
+            for word in line.split():
+                if not nepali.is_nepali_word(word):
+                    raise SystemExit("%s:%d: %r is not a well-formed Nepali word" % (path, number, word))
+                core[word] = min(band, core.get(word, band))
+    return core
+
+
+def read_starter(path):
+    with open(path, encoding="utf-8") as f:
+        text = f.read()
+    rows, problems = nepali.check_starter_list(text)
+    if problems:
+        raise SystemExit("starter list has problems; run check_starter_list.py")
+    return rows
+
+
+def distinct_general_counts(corpus):
+    return corpus.general, corpus.general_total
+
+
+class Ranked:
+    def __init__(self, word, band, score, g, u, d):
+        self.word = word
+        self.band = band      # 1 to 3 for core words, 4 for the rest
+        self.score = score
+        self.general = g
+        self.ui = u
+        self.dicts = d
+
+
+def rank_words(corpus, core, accepted):
+    n_g = max(corpus.general_total, 1)
+    n_u = max(corpus.ui_total, 1)
+    pool = set(corpus.general) | set(corpus.ui) | corpus.hunspell_stems \
+        | corpus.thesaurus_heads | corpus.ocr_words | set(core)
+    ranked = []
+    for w in sorted(pool):
+        if not nepali.is_nepali_word(w) or len(w) > MAX_LENGTH:
+            continue
+        g = corpus.general.get(w, 0)
+        u = corpus.ui.get(w, 0)
+        in_h = w in corpus.hunspell_stems or w in accepted
+        d = int(in_h) + int(w in corpus.ocr_words) + int(w in corpus.thesaurus_heads)
+        band = core.get(w, 4)
+        if band == 4:
+            # Very short words are mostly letters and abbreviations; keep the
+            # ones both the dictionary and the OCR list know.
+            if len(w) == 1:
+                continue
+            if len(w) == 2 and not (in_h and w in corpus.ocr_words):
+                continue
+            if d == 0 and g + u < MIN_COUNT_UNLISTED:
+                continue
+        rel_g = g / n_g
+        rel_u = u / n_u
+        ui_eff = min(rel_u, UI_CAP * rel_g + UI_FLOOR * rel_u)
+        per_million = (rel_g + ui_eff) * 1e6
+        score = math.log1p(per_million) + DICT_POINT * d
+        ranked.append(Ranked(w, band, score, g, u, d))
+    ranked.sort(key=lambda r: (r.band, -round(r.score, 9), len(r.word), r.word))
+    return ranked
+
+
+def tiers_of(words):
+    out = []
+    i = 0
+    for tier, n in TIER_SIZES:
+        for w in words[i:i + n]:
+            out.append((w, tier))
+        i += n
+    return out
+
+
+def package_summary(packages):
+    by_role = collections.defaultdict(list)
+    for p in packages:
+        by_role[p.role].append(p)
+    return by_role
+
+
+def header_lines(packages):
+    by_role = package_summary(packages)
+    named = ", ".join("%s %s (%s)" % (p.name, p.version, p.licence)
+                      for role in ("dictionary", "thesaurus", "ocr")
+                      for p in by_role[role])
+    counted = ", ".join("%s %s" % (p.name, p.version) for role in ("cldr", "names")
+                        for p in by_role[role])
+    ui_licences = sorted({p.licence for p in by_role["ui"]})
+    lines = [
+        "# Vantoli built-in word list, data version %s." % DATA_VERSION,
+        "# Words from %s." % named,
+        "# Counted in %s and the Nepali translations of %d Debian packages (%s); list in docs/word-data.md."
+        % (counted, len(by_role["ui"]), ", ".join(ui_licences)),
+        "# Order: Vantoli's hand-curated core vocabulary first, then counted use with interface words down-weighted and dictionary agreement boosted.",
+        "# Licence: LGPL-2.1, as it contains words of hunspell-ne and mythes-ne; notices in desktop/data/notices-word-data.txt.",
+        "# Generated by tools/wordlist/build_wordlist.py; do not edit by hand.",
+        LAST_HEADER_LINE,
+    ]
+    return lines
+
+
+def write_crlf(path, lines):
+    data = "".join(l + "\r\n" for l in lines).encode("utf-8")
+    with open(path, "wb") as f:
+        f.write(data)
+    return len(data)
+
+
+# --- notices -------------------------------------------------------------------
+
+LICENCE_FILES = {
+    "Apache-2.0": "Apache-2.0",
+    "GPL-2": "GPL-2",
+    "GPL-3": "GPL-3",
+    "LGPL-2": "LGPL-2",
+    "LGPL-2.1": "LGPL-2.1",
+    "MPL-2.0": "MPL-2.0",
+}
+
+SOURCE_NOTES = {
+    "hunspell-ne": ("Nepali hunspell dictionary (ne_NP), Copyright Madan Puraskar Pustakalaya.",
+                    "Its word stems are words of the list; hunspell with it checks spellings."),
+    "mythes-ne": ("Nepali thesaurus (th_ne_NP_v2), Copyright Madan Puraskar Pustakalaya.",
+                  "Its headwords are words of the list; the text of its entries is counted."),
+    "tesseract-ocr-nep": ("Nepali model of the tesseract OCR engine (tessdata_fast), Copyright Google Inc.",
+                          "The words of its word list are words of the list."),
+    "unicode-cldr-core": ("Unicode Common Locale Data Repository, Copyright 1991-2022 Unicode, Inc.",
+                          "Its Nepali locale data and emoji names are counted."),
+    "iso-codes": ("ISO country and language names with their translations, Copyright the iso-codes translators.",
+                  "Its Nepali country names are counted."),
+}
+
+
+def unicode_licence_text(pkg):
+    files = sources.deb_files(pkg.deb, lambda p: p.endswith("/copyright"))
+    text = next(iter(files.values())).decode("utf-8")
+    m = re.search(r"^License:\s*Unicode-DFS-2016\n((?: .*\n?)+)", text, re.M)
+    if not m:
+        raise SystemExit("no Unicode-DFS-2016 text in the copyright file of %s" % pkg.name)
+    body = []
+    for line in m.group(1).splitlines():
+        line = line[1:] if line.startswith(" ") else line
+        body.append("" if line == "." else line)
+    return "\n".join(body).strip("\n")
+
+
+def underline(title, ch):
+    return [title, ch * len(title)]
+
+
+def notices_lines(packages):
+    by_role = package_summary(packages)
+    out = underline("Word list and starter list", "-")
+    out += [
+        "",
+        "The built-in starter list and the core vocabulary were written for Vantoli",
+        "by its developers. The built-in word list was made by Vantoli's generator",
+        "from the following data, all taken from Debian's packages.",
+        "",
+    ]
+    for role in ("dictionary", "thesaurus", "ocr", "cldr", "names"):
+        for p in by_role[role]:
+            what, use = SOURCE_NOTES[p.name]
+            out += ["%s %s" % (p.name, p.version), "  " + what, "  " + use,
+                    "  Licence: %s." % p.licence, ""]
+    out += [
+        "Nepali software translations, counted only to find how often words are used:",
+    ]
+    for p in by_role["ui"]:
+        out.append("  %s %s (%s)" % (p.name, p.version, p.licence))
+    out += [
+        "  Copyright the translators and authors of each package.",
+        "",
+        "The word list is distributed under the GNU Lesser General Public License",
+        "version 2.1, the licence of hunspell-ne and mythes-ne. The licence texts",
+        "follow; \"GPL-2+\" and \"LGPL-2+\" mean the version named or any later one.",
+        "",
+    ]
+    texts = [("Unicode-DFS-2016", unicode_licence_text(by_role["cldr"][0]))]
+    for name in sorted(LICENCE_FILES):
+        with open(os.path.join("/usr/share/common-licenses", LICENCE_FILES[name]),
+                  encoding="utf-8") as f:
+            texts.append((name, f.read().replace("\f", "").strip("\n")))
+    for name, text in sorted(texts):
+        out += underline("Licence text: " + name, "~") + [""]
+        out += [l.rstrip() for l in text.split("\n")] + [""]
+    return out
+
+
+# --- report ----------------------------------------------------------------------
+
+def report(ranked, listed, core, starter_rows, corpus, accepted):
+    starter = {r["nepali"]: r for r in starter_rows}
+    listed_words = [w for w, _ in listed]
+    pos = {w: i for i, w in enumerate(listed_words)}
+    print("counted: general %d words (%d distinct), interface %d words (%d distinct) in %d packages"
+          % (corpus.general_total, len(corpus.general), corpus.ui_total, len(corpus.ui),
+             corpus.ui_package_count))
+    print("dictionaries: hunspell stems %d, thesaurus headwords %d, OCR words %d"
+          % (len(corpus.hunspell_stems), len(corpus.thesaurus_heads), len(corpus.ocr_words)))
+    print("candidates %d; core words %d; starter rows %d" % (len(ranked), len(core), len(starter)))
+    print("starter words in the list: %d; index entries %d"
+          % (sum(1 for w in starter if w in pos), len(set(listed_words) | set(starter))))
+    unknown = [w for w in sorted(core)
+               if w not in corpus.hunspell_stems and w not in accepted
+               and w not in corpus.ocr_words and w not in corpus.thesaurus_heads]
+    print("\ncore words no dictionary knows (%d):" % len(unknown))
+    print(" ".join(unknown))
+    print("\ntop 100:")
+    print(" ".join(listed_words[:100]))
+    not_starter = [w for w in listed_words[:800] if w not in starter]
+    print("\ntop 800 words that are not starter words (%d):" % len(not_starter))
+    print(" ".join(not_starter))
+    missing = [w for w in starter if w not in pos]
+    print("\nstarter words not in the list (%d):" % len(missing))
+    print(" ".join(missing))
+    first_noncore = [r.word for r in ranked if r.band == 4][:300]
+    print("\nfirst 300 words outside the core vocabulary:")
+    print(" ".join(first_noncore))
+
+
+def main():
+    ap = argparse.ArgumentParser(description=__doc__.split("\n\n")[0])
+    ap.add_argument("--cache", default=os.environ.get("VANTOLI_WORDLIST_CACHE", sources.DEFAULT_CACHE))
+    ap.add_argument("--out", default=os.path.join(ROOT, "desktop", "data"))
+    ap.add_argument("--report", action="store_true", help="print review lists")
+    args = ap.parse_args()
+
+    packages = sources.locate_packages(os.path.join(HERE, "packages.tsv"), args.cache)
+    core = read_core(os.path.join(HERE, "core-vocabulary.txt"))
+    starter_rows = read_starter(os.path.join(args.out, "starter-words.csv"))
+    for r in starter_rows:
+        if r["nepali"] not in core and nepali.is_nepali_word(r["nepali"]):
+            core[r["nepali"]] = r["common"]
+        elif r["nepali"] in core:
+            core[r["nepali"]] = min(core[r["nepali"]], r["common"])
+
+    with tempfile.TemporaryDirectory(prefix="vantoli-wordlist-") as workdir:
+        corpus = sources.read_all(packages, workdir)
+        pool = set(corpus.general) | set(corpus.ui) | corpus.hunspell_stems \
+            | corpus.thesaurus_heads | corpus.ocr_words | set(core)
+        accepted = sources.hunspell_accepts(corpus, {w for w in pool if nepali.is_nepali_word(w)})
+        ranked = rank_words(corpus, core, accepted)
+        if len(ranked) < LIST_SIZE:
+            raise SystemExit("only %d candidate words, need %d" % (len(ranked), LIST_SIZE))
+        listed = tiers_of([r.word for r in ranked[:LIST_SIZE]])
+
+        size = write_crlf(os.path.join(args.out, "word-list.tsv"),
+                          header_lines(packages) + ["%s\t%d" % (w, t) for w, t in listed])
+        notices = write_crlf(os.path.join(args.out, "notices-word-data.txt"), notices_lines(packages))
+        print("word-list.tsv: %d words, %d bytes; notices-word-data.txt: %d bytes"
+              % (len(listed), size, notices))
+        if args.report:
+            report(ranked, listed, core, starter_rows, corpus, accepted)
+
+
+if __name__ == "__main__":
+    main()

@@ -1,0 +1,179 @@
+#!/usr/bin/env python3
+"""Checks the built-in word data the way the input method reads it.
+
+    python3 tools/wordlist/check_starter_list.py [starter-words.csv] [word-list.tsv]
+
+Starter list: every row must pass the row check and the whole-list check the
+engine applies to a starter list (header line, five fields, the Nepali word
+only U+0900..U+097F, common 1 to 3, spelling and other spellings a to z only,
+no word twice), and the file must be UTF-8 without a byte-order mark, in NFC,
+with CRLF after every line and no double-quote characters.
+
+Word list: seven comment lines ending with the fixed column line, then 40,000
+distinct well-formed words of U+0900..U+097F with tiers 2, 3 and 4 in blocks of
+3,000, 12,000 and 25,000, CRLF after every line, NFC.
+
+Warnings (not failures) list starter spellings whose typed key is shared by so
+many better-ranked words that the word would not be among the first four
+suggestions, and starter words that the word list does not hold.
+
+Exit status 0 when there are no problems, 1 otherwise.
+"""
+
+import collections
+import os
+import sys
+import unicodedata
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+ROOT = os.path.dirname(os.path.dirname(HERE))
+sys.path.insert(0, HERE)
+
+import nepali  # noqa: E402
+
+WORD_LIST_HEADER_LINES = 7
+LAST_HEADER_LINE = "# word\ttier, most frequent first. Tiers 2 to 4 (tier 1 is the starter list)."
+TIERS = [(2, 3000), (3, 12000), (4, 25000)]
+SHOWN_WORDS = 4  # with five suggestions the as-typed entry takes one place
+
+
+def file_problems(name, data):
+    problems = []
+    if data.startswith(b"\xef\xbb\xbf"):
+        problems.append("%s starts with a byte-order mark" % name)
+    try:
+        text = data.decode("utf-8")
+    except UnicodeDecodeError as e:
+        return ["%s is not UTF-8: %s" % (name, e)], None
+    if unicodedata.normalize("NFC", text) != text:
+        problems.append("%s is not in NFC" % name)
+    if text and not text.endswith("\r\n"):
+        problems.append("%s does not end with CRLF" % name)
+    bare_lf = text.count("\n") - text.count("\r\n")
+    if bare_lf:
+        problems.append("%s has %d line ends without CR" % (name, bare_lf))
+    if text.replace("\r\n", "").count("\r"):
+        problems.append("%s has a CR that is not before LF" % name)
+    return problems, text
+
+
+def check_starter(data):
+    problems, text = file_problems("starter list", data)
+    if text is None:
+        return problems, []
+    if '"' in text:
+        problems.append("starter list has a double-quote character")
+    rows, row_problems = nepali.check_starter_list(text)
+    problems += ["starter list line %d: %s" % p for p in row_problems]
+    for r in rows:
+        if not nepali.is_nepali_word(r["nepali"]):
+            problems.append("starter list line %d: %s is not a well-formed Nepali word"
+                            % (r["line"], r["nepali"]))
+    return problems, rows
+
+
+def check_word_list(data):
+    problems, text = file_problems("word list", data)
+    if text is None:
+        return problems, []
+    lines = nepali.split_lines(text)
+    head = lines[:WORD_LIST_HEADER_LINES]
+    if len(head) != WORD_LIST_HEADER_LINES or not all(l.startswith("#") for l in head):
+        problems.append("word list does not begin with %d comment lines" % WORD_LIST_HEADER_LINES)
+    elif head[-1] != LAST_HEADER_LINE:
+        problems.append("word list comment line %d is not %r" % (WORD_LIST_HEADER_LINES, LAST_HEADER_LINE))
+    body = lines[WORD_LIST_HEADER_LINES:]
+    expected = [t for t, n in TIERS for _ in range(n)]
+    if len(body) != len(expected):
+        problems.append("word list has %d words, not %d" % (len(body), len(expected)))
+    words, seen = [], set()
+    for i, line in enumerate(body):
+        number = WORD_LIST_HEADER_LINES + i + 1
+        parts = line.split("\t")
+        if len(parts) != 2:
+            problems.append("word list line %d is not word<TAB>tier" % number)
+            continue
+        word, tier = parts
+        parsed = nepali.parse_list_line(line)
+        if parsed is None or parsed[0] != word or str(parsed[1]) != tier:
+            problems.append("word list line %d does not read back as written" % number)
+        if not nepali.in_devanagari_block(word) or not nepali.is_nepali_word(word):
+            problems.append("word list line %d: %r is not a well-formed Nepali word" % (number, word))
+        if word in seen:
+            problems.append("word list line %d: %s appears twice" % (number, word))
+        seen.add(word)
+        if i < len(expected) and tier != str(expected[i]):
+            problems.append("word list line %d: tier %s, expected %d" % (number, tier, expected[i]))
+        words.append((word, int(tier) if tier.isdigit() else 3))
+    return problems, words
+
+
+def reach_warnings(rows, words):
+    """Starter spellings that would not bring their word among the first
+    suggestions: words filed under the same loose key score the tier penalty
+    plus 0.05 times their strict distance, and the better ones come first."""
+    entries = collections.OrderedDict()
+    position = 0
+    for r in rows:
+        position += 1
+        e = entries.setdefault(r["nepali"], {"rank": (r["common"] - 1) * 100000 + r["line"],
+                                             "spellings": []})
+        e["spellings"] += [r["spelling"]] + r["also_typed_as"]
+    first_list_position = len(rows) + 2 + WORD_LIST_HEADER_LINES  # close to the engine's
+    for i, (w, tier) in enumerate(words):
+        rank = (tier - 1) * 100000 + first_list_position + i
+        if w in entries:
+            entries[w]["rank"] = min(entries[w]["rank"], rank)
+        else:
+            entries[w] = {"rank": rank, "spellings": []}
+    by_key = collections.defaultdict(list)
+    for w, e in entries.items():
+        e["loose"] = set(nepali.loose_keys(w, e["spellings"]))
+        e["strict"] = nepali.strict_keys(w, e["spellings"])
+        for k in e["loose"]:
+            by_key[k].append(w)
+    warnings = []
+    for r in rows:
+        q = nepali.spelling_key(r["spelling"])
+        s = nepali.spelling_key(r["spelling"], strict=True)
+
+        def score(w):
+            e = entries[w]
+            return ((e["rank"] // 100000) * 0.1
+                    + 0.05 * min(nepali.strict_distance(s, k) for k in e["strict"]), e["rank"])
+
+        ranked = sorted(by_key[q], key=score)
+        place = ranked.index(r["nepali"]) if r["nepali"] in ranked else None
+        if place is None or place >= SHOWN_WORDS:
+            warnings.append("typing %r lists %s before %s" % (
+                r["spelling"], " ".join(ranked[:SHOWN_WORDS]), r["nepali"]))
+    return warnings
+
+
+def main(argv):
+    starter_path = argv[1] if len(argv) > 1 else os.path.join(ROOT, "desktop", "data", "starter-words.csv")
+    list_path = argv[2] if len(argv) > 2 else os.path.join(ROOT, "desktop", "data", "word-list.tsv")
+    with open(starter_path, "rb") as f:
+        problems, rows = check_starter(f.read())
+    with open(list_path, "rb") as f:
+        list_problems, words = check_word_list(f.read())
+    problems += list_problems
+
+    listed = {w for w, _ in words}
+    commons = collections.Counter(r["common"] for r in rows)
+    print("starter list: %d rows (common 1: %d, 2: %d, 3: %d), %d with other spellings"
+          % (len(rows), commons[1], commons[2], commons[3],
+             sum(1 for r in rows if r["also_typed_as"])))
+    print("word list: %d words; %d starter words are list words; built-in index %d words"
+          % (len(words), sum(1 for r in rows if r["nepali"] in listed),
+             len(listed | {r["nepali"] for r in rows})))
+    for w in reach_warnings(rows, words):
+        print("warning: " + w)
+    for p in problems:
+        print("problem: " + p)
+    print("%d problems" % len(problems))
+    return 1 if problems else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main(sys.argv))
