@@ -2,8 +2,9 @@
 # Behaviour of the vantoli tool as a process.
 # Usage: cli_test.sh GROUP TOOL [RUNNER...]
 group="$1"
-tool="$2"
+tool="$(realpath "$2")"
 runner=("${@:3}")
+# shellcheck source=lib.sh
 source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
 
 # Every case goes through standard input and through a file, which take
@@ -19,7 +20,7 @@ line_ends() {
     "empty input" '' ''
   )
   for ((i = 0; i < ${#cases[@]}; i += 3)); do
-    printf -- "${cases[i + 1]}" >input.txt
+    printf '%b' "${cases[i + 1]}" >input.txt
     stdin=input.txt tool_run convert --from roman
     expect_status "${cases[i]} (standard input)" 0
     expect_output "${cases[i]} (standard input)" "${cases[i + 2]}"
@@ -56,11 +57,33 @@ modes() {
     traditional 'k K é\n' 'प फ é\n'
   )
   for ((i = 0; i < ${#cases[@]}; i += 3)); do
-    printf -- "${cases[i + 1]}" >input.txt
+    printf '%b' "${cases[i + 1]}" >input.txt
     tool_run convert --from "${cases[i]}" input.txt
     expect_status "mode ${cases[i]}" 0
     expect_output "mode ${cases[i]}" "${cases[i + 2]}"
   done
+}
+
+# As a filter in a pipe, convert answers each line before it waits for the
+# next one.
+streaming() {
+  local word line expected=(क ख)
+  coproc converter { "${runner[@]}" "$tool" convert --from roman 2>err; }
+  for word in ka kha; do
+    printf '%s\n' "$word" >&"${converter[1]}"
+    if ! IFS= read -r -t 60 line <&"${converter[0]}"; then
+      fail "streaming: no answer to '$word' while the input stays open"
+      break
+    fi
+    [[ "$line" == "${expected[0]}" ]] || fail "streaming: '$word' gave '$line'"
+    expected=("${expected[@]:1}")
+  done
+  local input_fd="${converter[1]}"
+  exec {input_fd}>&-
+  # shellcheck disable=SC2154
+  wait "$converter_PID"
+  status=$?
+  expect_status "streaming" 0
 }
 
 # Usage errors: status 2, the culprit named, nothing on standard output.
@@ -68,6 +91,7 @@ usage_errors() {
   local cases=(
     "unknown command" "frobnicate" "frobnicate"
     "no command" "" "COMMAND"
+    "unknown option before the command" "--bogus" "--bogus"
     "unknown option" "convert --from roman --bogus" "--bogus"
     "unknown convert mode" "convert --from klingon" "klingon"
     "missing --from" "convert" "--from"
@@ -114,6 +138,11 @@ input_errors() {
   stdin=truncated.txt tool_run convert --from preeti
   expect_status "invalid UTF-8 on standard input" 1
   expect_error_names "invalid UTF-8 on standard input" "standard input: line 2"
+
+  "${runner[@]}" "$tool" keys a >/dev/full 2>err
+  status=$?
+  expect_status "standard output full" 1
+  expect_error_names "standard output full" "standard output"
 }
 
 help() {
@@ -163,7 +192,7 @@ every_character() {
   local chars=() code c
   touch a.txt b.txt
   for ((code = 0x21; code <= 0x7e; code++)); do
-    printf -v c "\\x$(printf '%x' "$code")"
+    printf -v c '%b' "\\x$(printf '%x' "$code")"
     chars+=("$c")
   done
   tool_run keys --english "${chars[@]}"
@@ -173,7 +202,7 @@ every_character() {
 }
 
 case "$group" in
-  line_ends | files | modes | usage_errors | input_errors | help | keys | every_character) "$group" ;;
+  line_ends | files | modes | streaming | usage_errors | input_errors | help | keys | every_character) "$group" ;;
   *) echo "unknown group $group" >&2; exit 2 ;;
 esac
 finish

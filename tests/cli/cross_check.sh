@@ -2,13 +2,14 @@
 # The Windows build of the vantoli tool, run under Wine, writes exactly what
 # the native build writes for the same input. Skipped (77) without the exe.
 # Usage: cross_check.sh NATIVE_TOOL WINDOWS_TOOL WINE_RUNNER
-native="$1"
-exe="$2"
+native="$(realpath "$1")"
+exe="$(realpath -m "$2")"
 wine_runner="$3"
 if [[ ! -f "$exe" ]]; then
   echo "skipped: $exe is not built"
   exit 77
 fi
+# shellcheck source=lib.sh
 source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
 
 # Mixed text: CR LF and LF lines, a lone CR, Devanagari, Latin with accents,

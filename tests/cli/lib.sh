@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # Helpers of the vantoli tool tests: each test runs in a scratch folder of its
 # own and runs the real tool, through a runner (Wine) when one is given.
 set -uo pipefail
@@ -10,9 +11,11 @@ trap 'rm -rf "$work"' EXIT
 cd "$work" || exit 1
 failures=0
 
-# tool_run [ARG...]: runs the tool with standard input from the file $stdin
-# (empty when unset) into the files out and err, and keeps its exit status.
+# tool_run [ARG...]: runs $tool (through the command in the array $runner)
+# with standard input from the file $stdin (empty when unset) into the files
+# out and err, and keeps its exit status.
 tool_run() {
+  # shellcheck disable=SC2154
   "${runner[@]}" "$tool" "$@" <"${stdin:-/dev/null}" >out 2>err
   status=$?
 }
@@ -22,9 +25,10 @@ fail() {
   failures=$((failures + 1))
 }
 
-# expect_output CASE FORMAT: standard output is the printf FORMAT, byte for byte.
+# expect_output CASE TEXT: standard output is TEXT with its backslash escapes
+# (printf %b), byte for byte.
 expect_output() {
-  printf -- "$2" >want
+  printf '%b' "$2" >want
   if ! cmp -s want out; then
     fail "$1: standard output differs (expected, then actual)"
     od -c want >&2

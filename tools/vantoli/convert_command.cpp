@@ -42,7 +42,8 @@ Options:
 Exit status:
   0  the text was converted
   1  a FILE cannot be read, or a line is not valid UTF-8 (the file and line
-     are named); the lines before it are written completely
+     are named; the lines before it are written completely), or standard
+     output cannot be written
   2  usage error: unknown option or mode, or --from missing
 )";
 

@@ -42,6 +42,7 @@ or one of the key names
 
 Exit status:
   0  every key was pressed
+  1  standard output cannot be written
   2  usage error: unknown option, mode, scheme or key, or no KEY given
 )";
 

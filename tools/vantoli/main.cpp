@@ -32,7 +32,8 @@ std::string usage() {
         "\n"
         "Exit status:\n"
         "  0  success\n"
-        "  1  input error: a file cannot be read, or text is not valid UTF-8\n"
+        "  1  input or output error: a file cannot be read, text is not valid\n"
+        "     UTF-8, or standard output cannot be written\n"
         "  2  usage error: unknown command, option, mode or key, or a missing\n"
         "     argument\n";
     return text;
@@ -49,6 +50,8 @@ int run(const std::vector<std::string>& args) {
         if (args[0] == command.name)
             return command.run(std::span(args).subspan(1));
     }
+    if (args[0].starts_with("-"))
+        return usage_error("", "unknown option '" + args[0] + "'");
     return usage_error("", "unknown command '" + args[0] + "'");
 }
 
