@@ -38,6 +38,7 @@ Modes:
 Options:
   --from MODE  what the text is (required)
   --help       show this help and exit
+  --           every later argument is a FILE, even one starting with --
 
 Exit status:
   0  the text was converted
