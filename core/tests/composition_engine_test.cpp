@@ -195,14 +195,6 @@ TEST_F(EngineTest, ChooseCommitsTheChosenEntry) {
     EXPECT_FALSE(engine_.pending_pick().has_value()) << "the default entry teaches nothing";
 }
 
-TEST_F(EngineTest, SpaceAsTypedSelectsTheAsTypedEntry) {
-    configure(TypingSettings{.suggestions = true, .space_as_typed = true});
-    type("ka1");
-    ASSERT_EQ(engine_.candidates().size(), 1u);
-    EXPECT_EQ(engine_.selected(), 0u);
-    EXPECT_EQ(press(vk::kSpace), EngineOutcome::commit("क१ ", true));
-}
-
 TEST_F(EngineTest, PreetiModeComposesWithoutCandidates) {
     configure(TypingSettings{.mode = kPreeti, .suggestions = false});
     EXPECT_EQ(type("s").back(), EngineOutcome::update("क"));

@@ -8,5 +8,7 @@ namespace vantoli::data {
 extern const std::string_view roman_rules_json;
 extern const std::string_view preeti_rules_json;
 extern const std::string_view layouts_json;
+extern const std::string_view starter_words_csv;
+extern const std::string_view word_list_tsv;
 
 }  // namespace vantoli::data

@@ -49,6 +49,16 @@ std::size_t sequence_length(std::string_view s, std::size_t i, char32_t& value) 
 
 }  // namespace
 
+char32_t decode_at(std::string_view text, std::size_t i, std::size_t& length) {
+    char32_t c = 0;
+    length = sequence_length(text, i, c);
+    if (length == 0) {
+        length = 1;
+        return kReplacement;
+    }
+    return c;
+}
+
 std::u32string decode_utf8(std::string_view text) {
     std::u32string out;
     out.reserve(text.size());

@@ -9,6 +9,10 @@ namespace vantoli {
 // per offending byte, so callers that need strictness check first.
 std::u32string decode_utf8(std::string_view text);
 
+// The scalar value starting at byte `i` and its length in bytes; an invalid
+// sequence gives U+FFFD with length 1.
+char32_t decode_at(std::string_view text, std::size_t i, std::size_t& length);
+
 void append_utf8(std::string& out, char32_t c);
 std::string encode_utf8(std::u32string_view text);
 

@@ -1,0 +1,83 @@
+// Writes a large, reproducible text for timing the converter: lines of
+// everyday words with punctuation, half of them ending in CRLF. The same
+// arguments always give the same bytes (a fixed-seed generator of its own, as
+// the standard distributions differ between libraries).
+#include "word_sets.h"
+
+#include <charconv>
+#include <cstdint>
+#include <fstream>
+#include <iostream>
+#include <string>
+#include <string_view>
+
+namespace {
+
+class SplitMix64 {
+  public:
+    explicit SplitMix64(std::uint64_t seed) : state_(seed) {}
+
+    std::uint64_t next() {
+        std::uint64_t z = (state_ += 0x9E3779B97F4A7C15u);
+        z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9u;
+        z = (z ^ (z >> 27)) * 0x94D049BB133111EBu;
+        return z ^ (z >> 31);
+    }
+    // A number below `bound`; the slight modulo bias does not matter here.
+    std::size_t below(std::size_t bound) { return static_cast<std::size_t>(next() % bound); }
+
+  private:
+    std::uint64_t state_;
+};
+
+int usage() {
+    std::cerr << "usage: bench_text roman|preeti BYTES OUTPUT\n";
+    return 2;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 4)
+        return usage();
+    const std::string_view kind = argv[1];
+    if (kind != "roman" && kind != "preeti")
+        return usage();
+    const std::string_view size_arg = argv[2];
+    std::size_t target = 0;
+    const auto parsed = std::from_chars(size_arg.data(), size_arg.data() + size_arg.size(), target);
+    if (parsed.ec != std::errc() || parsed.ptr != size_arg.data() + size_arg.size())
+        return usage();
+
+    const auto words =
+        kind == "roman" ? vantoli::bench::roman_words() : vantoli::bench::preeti_words();
+    // Danda, comma and question mark: "." is the danda in both inputs, and
+    // Preeti types "?" with "<".
+    constexpr std::string_view kRomanPunctuation[] = {".", ",", "?"};
+    constexpr std::string_view kPreetiPunctuation[] = {".", ",", "<"};
+    const auto& punctuation = kind == "roman" ? kRomanPunctuation : kPreetiPunctuation;
+    SplitMix64 rng(kind == "roman" ? 20260101u : 20260102u);
+
+    std::string text;
+    text.reserve(target + 256);
+    while (text.size() < target) {
+        const std::size_t count = 4 + rng.below(11);
+        for (std::size_t i = 0; i < count; ++i) {
+            if (i > 0)
+                text += ' ';
+            text += words[rng.below(words.size())];
+            if (rng.below(8) == 0)
+                text += punctuation[rng.below(std::size(punctuation))];
+        }
+        text += rng.below(2) == 0 ? "\n" : "\r\n";
+    }
+
+    std::ofstream out(argv[3], std::ios::binary);
+    out.write(text.data(), static_cast<std::streamsize>(text.size()));
+    out.close();
+    if (!out) {
+        std::cerr << "bench_text: cannot write " << argv[3] << "\n";
+        return 1;
+    }
+    return 0;
+}

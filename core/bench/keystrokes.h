@@ -1,0 +1,15 @@
+#pragma once
+
+#include "engine/key_input.h"
+
+#include <cstdint>
+#include <string_view>
+#include <vector>
+
+namespace vantoli::bench {
+
+// The key presses that type `text` (printable ASCII) on a US keyboard in the
+// given typing mode, with Nepali on.
+std::vector<KeyInput> keystrokes(std::string_view text, std::uint8_t mode);
+
+}  // namespace vantoli::bench

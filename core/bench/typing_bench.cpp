@@ -1,0 +1,84 @@
+// The composition engine typing words key by key, as the text service drives
+// it: every key converts the whole word typed so far.
+#include "engine/composition_engine.h"
+#include "keystrokes.h"
+#include "unit_counters.h"
+#include "word_sets.h"
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+namespace vantoli::bench {
+namespace {
+
+constexpr std::uint8_t kRomanized = 0;
+constexpr std::uint8_t kPreeti = 2;
+
+CompositionEngine engine_for(std::uint8_t mode, std::uint8_t scheme) {
+    TypingSettings settings;
+    settings.mode = mode;
+    settings.scheme = scheme;
+    settings.suggestions = false;
+    CompositionEngine engine;
+    engine.apply_settings(settings);
+    return engine;
+}
+
+bool is_ascii(std::string_view text) {
+    return std::all_of(text.begin(), text.end(),
+                       [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+}
+
+// Each word followed by the Space that commits it. Words with keys that no US
+// key types are left out.
+std::vector<KeyInput> typing_of(const std::vector<std::string>& words, std::uint8_t mode) {
+    std::vector<KeyInput> keys;
+    for (const std::string& w : words) {
+        if (!is_ascii(w))
+            continue;
+        const std::vector<KeyInput> typed = keystrokes(w + ' ', mode);
+        keys.insert(keys.end(), typed.begin(), typed.end());
+    }
+    return keys;
+}
+
+void run_keys(benchmark::State& state, CompositionEngine& engine,
+              const std::vector<KeyInput>& keys) {
+    for (auto _ : state) {
+        for (const KeyInput& k : keys)
+            benchmark::DoNotOptimize(engine.handle_key(k));
+    }
+    report_items(state, keys.size(), "per_key");
+}
+
+void BM_TypeRomanWord(benchmark::State& state, std::string_view word) {
+    CompositionEngine engine = engine_for(kRomanized, 0);
+    run_keys(state, engine, typing_of({std::string(word)}, kRomanized));
+}
+
+void BM_TypeRomanBatch(benchmark::State& state, std::uint8_t scheme) {
+    std::vector<std::string> words;
+    for (std::string_view w : roman_words()) {
+        words.push_back(scheme == 0 ? std::string(w) : classic_spelling(w));
+    }
+    CompositionEngine engine = engine_for(kRomanized, scheme);
+    run_keys(state, engine, typing_of(words, kRomanized));
+}
+
+void BM_TypePreetiBatch(benchmark::State& state) {
+    const std::vector<std::string> words(preeti_words().begin(), preeti_words().end());
+    CompositionEngine engine = engine_for(kPreeti, 0);
+    run_keys(state, engine, typing_of(words, kPreeti));
+}
+
+BENCHMARK_CAPTURE(BM_TypeRomanWord, namaste, "namaste");
+BENCHMARK_CAPTURE(BM_TypeRomanWord, kaaThmaaDauM, "kaaThmaaDauM");
+BENCHMARK_CAPTURE(BM_TypeRomanBatch, standard, std::uint8_t{0});
+BENCHMARK_CAPTURE(BM_TypeRomanBatch, classic, std::uint8_t{1});
+BENCHMARK(BM_TypePreetiBatch);
+
+}  // namespace
+}  // namespace vantoli::bench

@@ -1,0 +1,18 @@
+// Arbitrary bytes as Preeti key text (typed, or decoded from a document): the
+// conversion never fails and always gives well-formed UTF-8.
+#include "fuzz_check.h"
+#include "preeti/preeti_to_unicode.h"
+#include "text/utf8.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <string_view>
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    using vantoli::fuzz::check;
+    const std::string_view text(reinterpret_cast<const char*>(data), size);
+    const std::string out = vantoli::preeti_to_unicode(text);
+    check(vantoli::is_valid_utf8(out), "the output is well-formed UTF-8");
+    check(!text.empty() || out.empty(), "an empty text gives an empty text");
+    return 0;
+}

@@ -1,0 +1,31 @@
+#include "suggest/learned_picks.h"
+
+#include "suggest/word_sources.h"
+#include "text/files.h"
+
+#include <system_error>
+
+namespace vantoli {
+
+LearnedPicks load_learned_picks(std::string_view text) {
+    LearnedPicks picks;
+    for (std::string_view line : split_lines(text)) {
+        const std::size_t tab = line.find('\t');
+        if (tab == std::string_view::npos || tab == 0 || tab + 1 == line.size())
+            continue;
+        picks.insert_or_assign(std::string(line.substr(0, tab)), std::string(line.substr(tab + 1)));
+    }
+    return picks;
+}
+
+void append_learned_pick(const std::filesystem::path& data_folder, std::string_view key,
+                         std::string_view word) {
+    std::error_code ignored;
+    std::filesystem::create_directories(data_folder, ignored);
+    std::string line;
+    line.reserve(key.size() + word.size() + 2);
+    line.append(key).append("\t").append(word).append("\n");
+    append_to_file(data_folder / "learned.tsv", line);
+}
+
+}  // namespace vantoli

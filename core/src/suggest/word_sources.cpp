@@ -1,0 +1,283 @@
+#include "suggest/word_sources.h"
+
+#include "data/embedded_data.h"
+#include "text/utf8.h"
+#include "text/white_space.h"
+
+#include <set>
+
+namespace vantoli {
+namespace {
+
+bool all_devanagari(std::string_view s) {
+    const std::u32string chars = decode_utf8(s);
+    for (char32_t c : chars) {
+        if (c < 0x0900 || c > 0x097F)
+            return false;
+    }
+    return !chars.empty();
+}
+
+bool all_lower_letters(std::string_view s) {
+    for (char c : s) {
+        if (c < 'a' || c > 'z')
+            return false;
+    }
+    return !s.empty();
+}
+
+bool all_ascii_letters(std::string_view s) {
+    for (char c : s) {
+        if (!((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z')))
+            return false;
+    }
+    return !s.empty();
+}
+
+bool all_ascii(std::string_view s) {
+    for (char c : s) {
+        if (static_cast<unsigned char>(c) >= 0x80)
+            return false;
+    }
+    return true;
+}
+
+// Field splitting of a starter row: commas outside double quotes separate
+// fields; a doubled quote inside quotes is one literal quote.
+std::vector<std::string> split_fields(std::string_view line) {
+    std::vector<std::string> fields(1);
+    bool quoted = false;
+    for (std::size_t i = 0; i < line.size(); ++i) {
+        const char c = line[i];
+        if (!quoted && c == ',') {
+            fields.emplace_back();
+        } else if (!quoted && c == '"') {
+            quoted = true;
+        } else if (quoted && c == '"') {
+            if (i + 1 < line.size() && line[i + 1] == '"') {
+                fields.back() += '"';
+                ++i;
+            } else {
+                quoted = false;
+            }
+        } else {
+            fields.back() += c;
+        }
+    }
+    return fields;
+}
+
+// An unsigned 32-bit decimal with an optional leading "+", or none.
+std::optional<std::uint32_t> parse_tier(std::string_view s) {
+    if (!s.empty() && s.front() == '+')
+        s.remove_prefix(1);
+    if (s.empty())
+        return std::nullopt;
+    std::uint64_t v = 0;
+    for (char c : s) {
+        if (c < '0' || c > '9')
+            return std::nullopt;
+        v = v * 10 + static_cast<std::uint64_t>(c - '0');
+        if (v > 0xFFFFFFFFull)
+            return std::nullopt;
+    }
+    return static_cast<std::uint32_t>(v);
+}
+
+}  // namespace
+
+std::vector<std::string_view> split_lines(std::string_view text) {
+    std::vector<std::string_view> lines;
+    while (!text.empty()) {
+        const std::size_t lf = text.find('\n');
+        std::string_view line = text.substr(0, lf);
+        if (lf != std::string_view::npos && line.ends_with('\r'))
+            line.remove_suffix(1);
+        lines.push_back(line);
+        if (lf == std::string_view::npos)
+            break;
+        text.remove_prefix(lf + 1);
+    }
+    return lines;
+}
+
+std::string_view trim_white_space(std::string_view text) {
+    std::size_t begin = 0;
+    while (begin < text.size()) {
+        std::size_t length = 0;
+        if (!is_white_space(decode_at(text, begin, length)))
+            break;
+        begin += length;
+    }
+    std::size_t end = text.size();
+    while (end > begin) {
+        // Step back to the start of the last scalar value.
+        std::size_t start = end - 1;
+        while (start > begin && (static_cast<unsigned char>(text[start]) & 0xC0u) == 0x80u)
+            --start;
+        std::size_t length = 0;
+        if (!is_white_space(decode_at(text, start, length)) || start + length != end)
+            break;
+        end = start;
+    }
+    return text.substr(begin, end - begin);
+}
+
+std::vector<std::string_view> split_white_space(std::string_view text) {
+    std::vector<std::string_view> pieces;
+    std::size_t piece_start = std::string_view::npos;
+    for (std::size_t i = 0; i < text.size();) {
+        std::size_t length = 0;
+        const bool space = is_white_space(decode_at(text, i, length));
+        if (space && piece_start != std::string_view::npos) {
+            pieces.push_back(text.substr(piece_start, i - piece_start));
+            piece_start = std::string_view::npos;
+        } else if (!space && piece_start == std::string_view::npos) {
+            piece_start = i;
+        }
+        i += length;
+    }
+    if (piece_start != std::string_view::npos)
+        pieces.push_back(text.substr(piece_start));
+    return pieces;
+}
+
+std::optional<StarterRow> parse_starter_row(std::string_view line) {
+    const std::vector<std::string> fields = split_fields(line);
+    if (fields.size() != 5)
+        return std::nullopt;
+    StarterRow row;
+    row.nepali = trim_white_space(fields[0]);
+    if (!all_devanagari(row.nepali))
+        return std::nullopt;
+    const std::string_view common = trim_white_space(fields[1]);
+    if (common != "1" && common != "2" && common != "3")
+        return std::nullopt;
+    row.common = static_cast<std::uint32_t>(common[0] - '0');
+    row.spelling = trim_white_space(fields[2]);
+    if (!all_lower_letters(row.spelling))
+        return std::nullopt;
+    for (std::string_view piece : split_white_space(fields[3])) {
+        if (!all_lower_letters(piece))
+            return std::nullopt;
+        row.also_typed_as.emplace_back(piece);
+    }
+    row.notes = trim_white_space(fields[4]);
+    return row;
+}
+
+bool check_starter_list(std::string_view text) {
+    const std::vector<std::string_view> lines = split_lines(text);
+    if (lines.empty() || trim_white_space(lines[0]) != kStarterHeader)
+        return false;
+    std::set<std::string, std::less<>> seen;
+    for (std::size_t i = 1; i < lines.size(); ++i) {
+        if (trim_white_space(lines[i]).empty())
+            continue;
+        const std::optional<StarterRow> row = parse_starter_row(lines[i]);
+        if (!row || !seen.insert(row->nepali).second)
+            return false;
+    }
+    return true;
+}
+
+std::optional<WordRecord> parse_list_line(std::string_view line, std::uint32_t position) {
+    const std::string_view t = trim_white_space(line);
+    if (t.empty() || t.front() == '#')
+        return std::nullopt;
+    WordRecord r;
+    r.position = position;
+    const std::size_t tab = t.find('\t');
+    if (tab == std::string_view::npos) {
+        r.word = t;
+        return r;
+    }
+    r.word = trim_white_space(t.substr(0, tab));
+    if (r.word.empty())
+        return std::nullopt;
+    const std::string_view rest = t.substr(tab + 1);
+    const std::size_t tab2 = rest.find('\t');
+    r.tier = parse_tier(trim_white_space(rest.substr(0, tab2))).value_or(3);
+    if (tab2 != std::string_view::npos) {
+        std::string_view spellings = rest.substr(tab2 + 1);
+        spellings = spellings.substr(0, spellings.find('\t'));
+        while (true) {
+            const std::size_t comma = spellings.find(',');
+            const std::string_view piece = trim_white_space(spellings.substr(0, comma));
+            if (!piece.empty())
+                r.also_typed_as.emplace_back(piece);
+            if (comma == std::string_view::npos)
+                break;
+            spellings.remove_prefix(comma + 1);
+        }
+    }
+    return r;
+}
+
+std::optional<std::string> my_words_to_list_line(std::string_view line) {
+    const std::vector<std::string_view> tokens = split_white_space(line);
+    if (tokens.empty() || tokens[0].front() == '#' || all_ascii(tokens[0]))
+        return std::nullopt;
+    std::string out(tokens[0]);
+    out += "\t1\t";
+    bool first = true;
+    for (std::size_t i = 1; i < tokens.size(); ++i) {
+        if (!all_ascii_letters(tokens[i]))
+            continue;
+        if (!first)
+            out += ',';
+        out += tokens[i];
+        first = false;
+    }
+    return out;
+}
+
+std::vector<WordRecord> load_builtin_records(std::string_view starter_text,
+                                             std::string_view word_list_text) {
+    std::vector<WordRecord> records;
+    const std::vector<std::string_view> starter_lines = split_lines(starter_text);
+    const auto list_start = static_cast<std::uint32_t>(starter_lines.size() + 1);
+    for (std::size_t i = 1; i < starter_lines.size(); ++i) {
+        if (trim_white_space(starter_lines[i]).empty())
+            continue;
+        std::optional<StarterRow> row = parse_starter_row(starter_lines[i]);
+        if (!row)
+            continue;
+        WordRecord r;
+        r.word = std::move(row->nepali);
+        r.tier = row->common;
+        r.position = static_cast<std::uint32_t>(i + 1);
+        r.spelling = std::move(row->spelling);
+        r.also_typed_as = std::move(row->also_typed_as);
+        records.push_back(std::move(r));
+    }
+    const std::vector<std::string_view> list_lines = split_lines(word_list_text);
+    for (std::size_t i = 0; i < list_lines.size(); ++i) {
+        std::optional<WordRecord> r =
+            parse_list_line(list_lines[i], list_start + static_cast<std::uint32_t>(i));
+        if (r)
+            records.push_back(std::move(*r));
+    }
+    return records;
+}
+
+std::vector<WordRecord> load_builtin_records(std::string_view starter_text) {
+    return load_builtin_records(starter_text, data::word_list_tsv);
+}
+
+std::vector<WordRecord> load_my_words_records(std::string_view my_words_text) {
+    std::vector<WordRecord> records;
+    std::uint32_t kept = 0;
+    for (std::string_view line : split_lines(my_words_text)) {
+        const std::optional<std::string> list_line = my_words_to_list_line(line);
+        if (!list_line)
+            continue;
+        if (std::optional<WordRecord> r = parse_list_line(*list_line, kept)) {
+            records.push_back(std::move(*r));
+        }
+        ++kept;
+    }
+    return records;
+}
+
+}  // namespace vantoli

@@ -1,0 +1,36 @@
+#include "text/files.h"
+
+#include "text/utf8.h"
+
+#include <fstream>
+#include <iterator>
+
+namespace vantoli {
+
+std::optional<std::string> read_whole_file(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in)
+        return std::nullopt;
+    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    if (in.bad())
+        return std::nullopt;
+    return bytes;
+}
+
+std::optional<std::string> read_utf8_file(const std::filesystem::path& path) {
+    std::optional<std::string> bytes = read_whole_file(path);
+    if (!bytes || !is_valid_utf8(*bytes))
+        return std::nullopt;
+    return bytes;
+}
+
+bool append_to_file(const std::filesystem::path& path, std::string_view bytes) {
+    std::ofstream out(path, std::ios::binary | std::ios::app);
+    if (!out)
+        return false;
+    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    out.close();
+    return !out.fail();
+}
+
+}  // namespace vantoli

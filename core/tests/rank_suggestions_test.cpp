@@ -1,0 +1,108 @@
+#include "suggest/rank_suggestions.h"
+#include "suggest/word_index.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+namespace vantoli {
+namespace {
+
+// A small index whose scores are easy to follow: tier-1 words at ranks 1..n.
+WordIndex fixture(std::initializer_list<std::pair<const char*, std::uint32_t>> words) {
+    std::vector<WordRecord> records;
+    std::uint32_t position = 1;
+    for (const auto& [word, tier] : words)
+        records.push_back({word, tier, position++, {}, {}});
+    return build_word_index(records);
+}
+
+std::vector<std::string> texts(const std::vector<RankedEntry>& list) {
+    std::vector<std::string> out;
+    for (const RankedEntry& e : list)
+        out.push_back(e.candidate.text + (e.candidate.as_typed ? "*" : ""));
+    return out;
+}
+
+using Texts = std::vector<std::string>;
+
+TEST(RankSuggestions, CloseCompleteWordPutsAsTypedLast) {
+    const WordIndex index = fixture({{"नेपाल", 1}, {"नेपाली", 2}, {"घर", 1}});
+    const auto list = rank_suggestions("nepal", 0, {"नेपल्", true}, 5, nullptr, {&index});
+    EXPECT_EQ(texts(list), (Texts{"नेपाल", "नेपाली", "नेपल्*"}));
+    // Typed a short where the word has it long: a small strict share only.
+    EXPECT_NEAR(*list[0].score, 0.05f * 0.1f, 1e-6);
+    // Tier 2, one letter to add, and the strict distance of "nepal" to "nepAlI".
+    EXPECT_NEAR(*list[1].score, 0.1f + 0.35f + 0.05f * 0.45f, 1e-5);
+}
+
+TEST(RankSuggestions, AsTypedFirstForOneLetterOrFarWords) {
+    const WordIndex index = fixture({{"अ", 1}, {"आ", 1}});
+    EXPECT_EQ(texts(rank_suggestions("a", 0, {"अ", true}, 5, nullptr, {&index})),
+              (Texts{"अ*", "आ"}))
+        << "n = 1: as typed first, its own text not repeated";
+    const WordIndex far = fixture({{"नमस्ते", 2}});
+    EXPECT_EQ(texts(rank_suggestions("nmste", 0, {"न्म्स्ते", true}, 5, nullptr, {&far})),
+              (Texts{"न्म्स्ते*", "नमस्ते"}))
+        << "the best word scores above 0.8";
+}
+
+TEST(RankSuggestions, DotsBecomeDandasOnEveryWord) {
+    const WordIndex index = fixture({{"म", 1}, {"मा", 1}});
+    EXPECT_EQ(texts(rank_suggestions("ma", 1, {"म।", true}, 5, nullptr, {&index})),
+              (Texts{"मा।", "म।"}));
+    EXPECT_EQ(texts(rank_suggestions("ma", 2, {"म॥", true}, 5, nullptr, {&index})),
+              (Texts{"मा॥", "म॥"}));
+}
+
+TEST(RankSuggestions, LimitFollowsTheSuggestionCount) {
+    const WordIndex index = fixture({{"क", 1},
+                                     {"का", 1},
+                                     {"कि", 1},
+                                     {"की", 1},
+                                     {"कु", 1},
+                                     {"कू", 1},
+                                     {"के", 1},
+                                     {"कै", 1},
+                                     {"को", 1},
+                                     {"कौ", 1},
+                                     {"कं", 1},
+                                     {"कः", 1}});
+    for (const auto& [count, limit] : std::vector<std::pair<unsigned, std::size_t>>{
+             {0, 2}, {2, 2}, {3, 3}, {5, 5}, {9, 9}, {10, 9}, {200, 9}}) {
+        EXPECT_EQ(rank_suggestions("ka", 0, {"क्अ", true}, count, nullptr, {&index}).size(), limit)
+            << count;
+    }
+}
+
+TEST(RankSuggestions, LearnedWordComesFirst) {
+    const WordIndex index = fixture({{"मेरो", 1}, {"मेरा", 1}, {"मेरी", 1}, {"पुस्तक", 1}});
+    const std::string picked = "मेरी";
+    auto list = rank_suggestions("mero", 0, {"मेरो", true}, 5, &picked, {&index});
+    EXPECT_EQ(texts(list), (Texts{"मेरी", "मेरो", "मेरा"}));
+    EXPECT_NEAR(*list[0].score, 0.4f + 0.05f * 0.4f - 1.5f, 1e-4);
+
+    const std::string unknown = "मेरोे";
+    list = rank_suggestions("mero", 0, {"मेरो", true}, 5, &unknown, {&index});
+    EXPECT_EQ(list[0].candidate.text, unknown) << "a learned word in no index still comes first";
+    EXPECT_EQ(list[0].score, -std::numeric_limits<float>::infinity());
+
+    const std::string far = "पुस्तक";
+    list = rank_suggestions("mero", 0, {"मेरो", true}, 9, &far, {&index});
+    EXPECT_EQ(texts(list), (Texts{"मेरो", "मेरा", "मेरी", "पुस्तक"}))
+        << "a learned word far from the typing keeps +inf and comes after the matches";
+    EXPECT_EQ(list.back().score, std::numeric_limits<float>::infinity());
+}
+
+TEST(RankSuggestions, BothIndexesAreSearched) {
+    const WordIndex builtin = fixture({{"घर", 2}});
+    const WordIndex user = fixture({{"घरेलु", 1}, {"घर", 1}});
+    EXPECT_EQ(texts(rank_suggestions("ghar", 0, {"घर्", true}, 5, nullptr, {&builtin, &user})),
+              (Texts{"घर", "घरेलु", "घर्*"}))
+        << "the same word from two indexes is listed once";
+}
+
+}  // namespace
+}  // namespace vantoli

@@ -1,0 +1,146 @@
+#include "suggest/word_sources.h"
+#include "suggest/learned_picks.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace vantoli {
+namespace {
+
+using Strings = std::vector<std::string>;
+
+TEST(TextLines, SplitAndTrim) {
+    EXPECT_EQ(split_lines(""), std::vector<std::string_view>{});
+    EXPECT_EQ(split_lines("a\r\nb\nc"), (std::vector<std::string_view>{"a", "b", "c"}));
+    EXPECT_EQ(split_lines("a\n\n"), (std::vector<std::string_view>{"a", ""}));
+    EXPECT_EQ(split_lines("a\r\r\n"), (std::vector<std::string_view>{"a\r"}));
+    EXPECT_EQ(trim_white_space("\u00A0\u3000 x y\t\u0085"), "x y");
+    EXPECT_EQ(trim_white_space("\uFEFFx"), "\uFEFFx") << "a byte-order mark is not white space";
+    EXPECT_EQ(split_white_space(" a\u2003b  c "), (std::vector<std::string_view>{"a", "b", "c"}));
+}
+
+TEST(StarterRow, ParsesFieldsWithQuotes) {
+    const std::optional<StarterRow> row = parse_starter_row("\"नमस्ते\",1,namaste,,");
+    ASSERT_TRUE(row);
+    EXPECT_EQ(row->nepali, "नमस्ते");
+    EXPECT_EQ(row->common, 1u);
+    EXPECT_EQ(row->spelling, "namaste");
+    EXPECT_TRUE(row->also_typed_as.empty());
+
+    const std::optional<StarterRow> full =
+        parse_starter_row(" तपाईं , 2 ,tapai, tapain  tapaai ,\"also \"\"spelt\"\", x\"");
+    ASSERT_TRUE(full);
+    EXPECT_EQ(full->common, 2u);
+    EXPECT_EQ(full->also_typed_as, (Strings{"tapain", "tapaai"}));
+    EXPECT_EQ(full->notes, "also \"spelt\", x");
+}
+
+TEST(StarterRow, Rejections) {
+    const char* bad[] = {
+        "नमस्ते,1,namaste",     // three fields
+        "नमस्ते,1,namaste,,,",  // six fields
+        "नमस्ते,01,namaste,,",  // common must be one digit
+        "नमस्ते,4,namaste,,",
+        "नमस्ते,1,Namaste,,",  // capitals
+        "नमस्ते,1,namaste,tapain Tapaai,",
+        "नमस्ते,1,,,",            // empty spelling
+        ",1,namaste,,",         // empty word
+        "namaste,1,namaste,,",  // word outside Devanagari
+        "नमस्ते!,1,namaste,,",
+    };
+    for (const char* line : bad)
+        EXPECT_FALSE(parse_starter_row(line)) << line;
+}
+
+TEST(StarterList, WholeListCheck) {
+    const std::string header = "nepali,common,spelling,also_typed_as,notes\r\n";
+    const std::string row1 = "नमस्ते,1,namaste,namaskar,\r\n";
+    const std::string row2 = "घर,1,ghar,,\r\n";
+    EXPECT_TRUE(check_starter_list(header + row1 + "\r\n  \r\n" + row2));
+    EXPECT_TRUE(check_starter_list(header));
+    EXPECT_FALSE(check_starter_list(""));
+    EXPECT_FALSE(check_starter_list("\xEF\xBB\xBF" + header + row1)) << "byte-order mark";
+    EXPECT_FALSE(check_starter_list("Nepali,common,spelling,also_typed_as,notes\n" + row1));
+    EXPECT_FALSE(check_starter_list("nepali,common,spelling,also_typed_as\n" + row1));
+    EXPECT_FALSE(check_starter_list(header + row1 + row2 + row1)) << "a word twice";
+    EXPECT_FALSE(check_starter_list(header + row1 + "घर,5,ghar,,\n"));
+}
+
+TEST(ListLine, Grammar) {
+    struct Case {
+        const char* line;
+        std::optional<std::uint32_t> tier;  // none: no record
+        Strings spellings;
+    };
+    const Case cases[] = {
+        {"शब्द", 3, {}},
+        {"शब्द\t+2", 2, {}},
+        {"शब्द\tx", 3, {}},
+        {"शब्द\t", 3, {}},
+        {"शब्द\t+", 3, {}},
+        {"शब्द\t4294967296", 3, {}},
+        {"शब्द\t4294967295", 4294967295u, {}},
+        {"शब्द\t2\t ab, ,cd ,\tzz", 2, {"ab", "cd"}},
+        {"  # comment", std::nullopt, {}},
+        {"   ", std::nullopt, {}},
+    };
+    for (const Case& c : cases) {
+        const std::optional<WordRecord> r = parse_list_line(c.line, 7);
+        ASSERT_EQ(r.has_value(), c.tier.has_value()) << c.line;
+        if (!r)
+            continue;
+        EXPECT_EQ(r->word, "शब्द");
+        EXPECT_EQ(r->tier, *c.tier) << c.line;
+        EXPECT_EQ(r->also_typed_as, c.spellings) << c.line;
+        EXPECT_EQ(r->position, 7u);
+        EXPECT_FALSE(r->spelling);
+    }
+}
+
+TEST(MyWords, LinesToRecords) {
+    EXPECT_EQ(my_words_to_list_line("namaste नमस्ते"), std::nullopt);
+    EXPECT_EQ(my_words_to_list_line("नमस्ते namaste nam4ste Namaskar"), "नमस्ते\t1\tnamaste,Namaskar");
+    EXPECT_EQ(my_words_to_list_line("#नमस्ते namaste"), std::nullopt);
+    EXPECT_EQ(my_words_to_list_line("   "), std::nullopt);
+    EXPECT_EQ(my_words_to_list_line("घर"), "घर\t1\t");
+
+    const std::vector<WordRecord> records =
+        load_my_words_records("# mine\r\nनमस्ते namaste\r\nskip this\nघर\n");
+    ASSERT_EQ(records.size(), 2u);
+    EXPECT_EQ(records[0].word, "नमस्ते");
+    EXPECT_EQ(records[0].also_typed_as, Strings{"namaste"});
+    EXPECT_EQ(records[1].word, "घर");
+    EXPECT_EQ(records[1].rank(), 1u) << "tier 1, position = place among kept lines";
+}
+
+TEST(BuiltinRecords, StarterRowsFirstThenTheListWithPositions) {
+    const std::string starter =
+        "nepali,common,spelling,also_typed_as,notes\r\nघर,2,ghar,,\r\nbad row\r\n\r\nम,1,ma,,\r\n";
+    const std::string list = "# header\r\nघर\t3\r\nपानी\t4\r\n";
+    const std::vector<WordRecord> r = load_builtin_records(starter, list);
+    ASSERT_EQ(r.size(), 4u);
+    EXPECT_EQ(r[0].word, "घर");
+    EXPECT_EQ(r[0].position, 2u);
+    EXPECT_EQ(r[0].rank(), 100002u);
+    EXPECT_EQ(r[0].spelling, "ghar");
+    EXPECT_EQ(r[1].word, "म");
+    EXPECT_EQ(r[1].position, 5u);
+    // Five starter lines, so the list's line index i has position 6 + i.
+    EXPECT_EQ(r[2].position, 7u);
+    EXPECT_EQ(r[3].position, 8u);
+    EXPECT_EQ(r[3].rank(), 300008u);
+    EXPECT_EQ((WordRecord{"x", 0, 5, {}, {}}.rank()), 5u) << "tier 0 counts as 1";
+}
+
+TEST(LearnedPicksFile, LaterLinesWinAndBadLinesAreSkipped) {
+    const LearnedPicks picks =
+        load_learned_picks("nmst\tनमस्ते\nabc\t\n\tx\nnoTab\nnmst\tनमस्कार\r\nk\t a b \n");
+    EXPECT_EQ(picks.size(), 2u);
+    EXPECT_EQ(picks.at("nmst"), "नमस्कार");
+    EXPECT_EQ(picks.at("k"), " a b ") << "key and word are not trimmed";
+}
+
+}  // namespace
+}  // namespace vantoli
