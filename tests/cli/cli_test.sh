@@ -147,7 +147,7 @@ input_errors() {
 
 help() {
   local command
-  for command in "" convert keys; do
+  for command in "" convert keys suggest; do
     read -ra args <<<"$command --help"
     tool_run "${args[@]}"
     expect_status "help of '$command'" 0
@@ -184,6 +184,65 @@ keys() {
   done
 }
 
+suggest() {
+  tool_run suggest --count 3 mero
+  expect_status "suggest" 0
+  [[ "$(wc -l <out)" -le 3 ]] || fail "suggest --count 3 printed more than three entries"
+  grep -qE $'^1\\*\t[^\t]+$' out || fail "suggest: the first entry is not the selected one"
+  cp out plain.out
+
+  tool_run suggest --count 3 mero nepal
+  expect_status "two spellings" 0
+  [[ "$(sed -n "$(($(wc -l <plain.out) + 1))p" out)" == "" ]] || fail "lists are not separated by an empty line"
+
+  printf 'mero\tमेरी\n' >learned.tsv
+  tool_run suggest --learned learned.tsv mero
+  expect_status "suggest --learned" 0
+  [[ "$(head -1 out)" == $'1*\tमेरी' ]] || fail "the learned word is not first: $(head -1 out)"
+  cmp -s learned.tsv <(printf 'mero\tमेरी\n') || fail "suggest changed the learned file"
+
+  printf 'ठ्ठक्ष्म xyzzyq\n' >my-words.txt
+  tool_run suggest xyzzyq
+  grep -q 'ठ्ठक्ष्म' out && fail "a word only in my words was suggested without --my-words"
+  tool_run suggest --my-words my-words.txt xyzzyq
+  expect_status "suggest --my-words" 0
+  grep -qE $'^[0-9]\\*?\tठ्ठक्ष्म$' out || fail "my words are not suggested"
+
+  tool_run suggest --space-as-typed nepal
+  grep -qE $'^[0-9]\\*\t[^\t]+\tas typed$' out || fail "--space-as-typed does not select the as-typed entry"
+  tool_run suggest nepal
+  grep -qE $'^[0-9]\t[^\t]+\tas typed$' out || fail "the as-typed entry is not marked"
+
+  tool_run suggest --explain nepal
+  grep -qE $'^1\\*\tनेपाल\t0\\.[0-9]{3}\t[0-9]+$' out || fail "--explain: no score and rank on the word lines"
+  grep -qE $'\tas typed$' out || fail "--explain: the as-typed line carries a score"
+
+  tool_run keys --suggestions on m e r o down space
+  expect_status "keys --suggestions on" 0
+  [[ "$(tail -1 out)" == "commit"$'\t'"$(sed -n 2p plain.out | cut -f2) "$'\t'"eaten" ]] ||
+    fail "Down and Space do not commit the second entry: $(tail -1 out)"
+  tool_run keys --suggestions off m e r o down
+  [[ "$(tail -1 out)" == $'commit\tमेरो\treplay' ]] || fail "--suggestions off still lists words"
+
+  local errors=(
+    2 "no SPELLING" "suggest"
+    2 "without a key" "suggest namasté"
+    2 "--count" "suggest --count x mero"
+    2 "unknown value" "keys --suggestions maybe a"
+    1 "missing.txt" "suggest --my-words missing.txt mero"
+  )
+  for ((i = 0; i < ${#errors[@]}; i += 3)); do
+    read -ra args <<<"${errors[i + 2]}"
+    tool_run "${args[@]}"
+    expect_status "${errors[i + 2]}" "${errors[i]}"
+    expect_error_names "${errors[i + 2]}" "${errors[i + 1]}"
+  done
+  printf '\xff\n' >bad.txt
+  tool_run suggest --learned bad.txt mero
+  expect_status "invalid UTF-8 learned file" 1
+  expect_error_names "invalid UTF-8 learned file" "bad.txt"
+}
+
 # With Nepali off a key types its own character, so every printable ASCII
 # character must come back as itself: the key each one names is the right one,
 # and the arguments reach the program unchanged ("*" and "?" unexpanded
@@ -202,7 +261,7 @@ every_character() {
 }
 
 case "$group" in
-  line_ends | files | modes | streaming | usage_errors | input_errors | help | keys | every_character) "$group" ;;
+  line_ends | files | modes | streaming | usage_errors | input_errors | help | keys | suggest | every_character) "$group" ;;
   *) echo "unknown group $group" >&2; exit 2 ;;
 esac
 finish

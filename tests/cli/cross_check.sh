@@ -65,4 +65,22 @@ for run in "${key_runs[@]}"; do
   read -ra args <<<"$run"
   compare "keys $run" keys "${args[@]}"
 done
+
+# Suggestions rank the same built-in words the same way, scores included.
+printf 'mero\tमेरी\n' >learned.tsv
+printf 'झ्याउरे jhyaure\n' >my-words.txt
+suggest_runs=(
+  '--explain nepal mero ma ma. ma.. a tapai kathmandu ghar namaste'
+  '--explain --count 9 --space-as-typed --learned learned.tsv --my-words my-words.txt mero jhyaure'
+  '--scheme classic --count 3 ka ha pani'
+  '--suggestions on --count 7 m e r o down down space n e p a l 3'
+)
+for ((i = 0; i < ${#suggest_runs[@]}; i++)); do
+  read -ra args <<<"${suggest_runs[i]}"
+  if ((i == ${#suggest_runs[@]} - 1)); then
+    compare "keys ${suggest_runs[i]}" keys "${args[@]}"
+  else
+    compare "suggest ${suggest_runs[i]}" suggest "${args[@]}"
+  fi
+done
 finish

@@ -16,5 +16,6 @@ struct Command {
 
 int convert_command(std::span<const std::string> args);
 int keys_command(std::span<const std::string> args);
+int suggest_command(std::span<const std::string> args);
 
 }  // namespace vantoli::cli

@@ -3,6 +3,7 @@
 #include "exit_codes.h"
 #include "key_names.h"
 #include "output.h"
+#include "typing_options.h"
 
 #include "engine/composition_engine.h"
 
@@ -16,11 +17,11 @@ namespace {
 constexpr std::string_view kName = "keys";
 
 constexpr std::string_view kUsage =
-    R"(Usage: vantoli keys [--mode MODE] [--scheme SCHEME] [--english] [--caps] KEY...
+    R"(Usage: vantoli keys [--mode MODE] [--scheme SCHEME] [--english] [--caps]
+                   [--suggestions on|off] [--count N] KEY...
 
-Presses the KEYs one after another on a fresh typing engine, with suggestions
-and learning off (no user file is read or written), and prints one line for
-each key:
+Presses the KEYs one after another on a fresh typing engine, with learning off
+(no user file is read or written), and prints one line for each key:
   pass                        the engine leaves the key to the program
   update<TAB>TEXT             the word being typed now shows TEXT
   commit<TAB>TEXT<TAB>eaten   TEXT is inserted and the key is used up
@@ -31,6 +32,8 @@ Options:
   --scheme SCHEME  standard (default) or classic
   --english        Nepali is off
   --caps           Caps Lock is on
+  --suggestions S  word suggestions on or off (default off)
+  --count N        how many candidates a list may hold (default 5)
   --help           show this help and exit
 
 A KEY is one printable ASCII character from ! to ~, pressed as on a US
@@ -46,16 +49,9 @@ Exit status:
   2  usage error: unknown option, mode, scheme or key, or no KEY given
 )";
 
-struct Named {
-    std::string_view name;
-    std::uint8_t value;
-};
-
-constexpr std::array kModes{Named{"roman", 0}, Named{"traditional", 1}, Named{"preeti", 2}};
-constexpr std::array kSchemes{Named{"standard", 0}, Named{"classic", 1}};
-
-constexpr std::array kOptions{OptionSpec{"--mode", true}, OptionSpec{"--scheme", true},
-                              OptionSpec{"--english"}, OptionSpec{"--caps"}};
+constexpr std::array kOptions{OptionSpec{"--mode", true},        OptionSpec{"--scheme", true},
+                              OptionSpec{"--suggestions", true}, OptionSpec{"--count", true},
+                              OptionSpec{"--english"},           OptionSpec{"--caps"}};
 
 std::string describe(const EngineOutcome& outcome) {
     switch (outcome.kind) {
@@ -83,22 +79,8 @@ int keys_command(std::span<const std::string> args) {
     TypingSettings settings;
     settings.suggestions = false;
     settings.learn = false;
-    if (const auto mode = arguments.value("--mode")) {
-        const Named* found = find_named<Named>(kModes, *mode);
-        if (found == nullptr) {
-            return usage_error(kName, "unknown mode '" + *mode + "' for --mode (use " +
-                                          name_list<Named>(kModes) + ")");
-        }
-        settings.mode = found->value;
-    }
-    if (const auto scheme = arguments.value("--scheme")) {
-        const Named* found = find_named<Named>(kSchemes, *scheme);
-        if (found == nullptr) {
-            return usage_error(kName, "unknown scheme '" + *scheme + "' for --scheme (use " +
-                                          name_list<Named>(kSchemes) + ")");
-        }
-        settings.scheme = found->value;
-    }
+    if (const std::optional<int> status = apply_typing_options(arguments, kName, settings))
+        return *status;
 
     if (arguments.operands.empty())
         return usage_error(kName, "no KEY given");

@@ -13,6 +13,7 @@ namespace {
 constexpr std::array kCommands{
     Command{"convert", "convert text to Devanagari, line by line", convert_command},
     Command{"keys", "show what the typing engine does with each key press", keys_command},
+    Command{"suggest", "show the candidate list for typed spellings", suggest_command},
 };
 
 std::string usage() {
