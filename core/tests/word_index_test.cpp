@@ -1,6 +1,7 @@
 #include "suggest/word_index.h"
 #include "suggest/word_sources.h"
 #include "suggest/word_store.h"
+#include "support/unpruned_scan.h"
 
 #include <gtest/gtest.h>
 
@@ -106,40 +107,6 @@ TEST(MatchIndex, FullWordsAndCompletions) {
     EXPECT_TRUE(match_index(index, std::string(48, 'a'), 100.0f).empty());
 }
 
-// The same distances computed for every key on its own, with no shared rows
-// and no pruning.
-MatchResult unpruned_scan(const WordIndex& index, std::string_view q, float threshold) {
-    MatchResult result;
-    const std::size_t n = q.size();
-    for (const KeyRef& ref : index.key_list) {
-        const std::string& k = ref.key;
-        std::vector<std::vector<float>> d(k.size() + 1, std::vector<float>(n + 1));
-        std::vector<float> best(k.size() + 1, kInf);
-        for (std::size_t j = 1; j <= n; ++j)
-            d[0][j] = d[0][j - 1] + letter_weight(q[j - 1]);
-        for (std::size_t r = 0; r < k.size(); ++r) {
-            d[r + 1][0] = d[r][0] + letter_weight(k[r]);
-            for (std::size_t j = 1; j <= n; ++j) {
-                d[r + 1][j] = std::min({d[r][j - 1] + substitution_cost(q[j - 1], k[r]),
-                                        d[r + 1][j - 1] + letter_weight(q[j - 1]),
-                                        d[r][j] + letter_weight(k[r])});
-            }
-            best[r + 1] = r + 1 < n
-                              ? kInf
-                              : std::min(best[r], d[r + 1][n] - 0.08f * static_cast<float>(r + 1));
-        }
-        const float full = d[k.size()][n];
-        const float completion =
-            k.size() > n ? best[k.size() - 1] + 0.3f + 0.08f * static_cast<float>(k.size()) : kInf;
-        if (std::min(full, completion) > threshold)
-            continue;
-        auto [it, inserted] = result.try_emplace(ref.entry, MatchDistance{kInf, kInf});
-        it->second.full = std::min(it->second.full, full);
-        it->second.completion = std::min(it->second.completion, completion);
-    }
-    return result;
-}
-
 TEST(MatchIndex, PruningNeverLosesAMatchOnTheBuiltInIndex) {
     const WordIndex& index = builtin_index();
     const char* typed[] = {"nepal",    "nepa",     "mero",    "ma",     "a",
@@ -150,7 +117,7 @@ TEST(MatchIndex, PruningNeverLosesAMatchOnTheBuiltInIndex) {
     for (const char* q : typed) {
         const std::size_t n = std::string_view(q).size();
         const MatchResult fast = match_index(index, q, match_threshold(n));
-        const MatchResult slow = unpruned_scan(index, q, match_threshold(n));
+        const MatchResult slow = reference::unpruned_scan(index, q, match_threshold(n));
         EXPECT_EQ(fast.size(), slow.size()) << q;
         for (const auto& [entry, d] : slow) {
             const auto it = fast.find(entry);
