@@ -13,12 +13,15 @@ before it is used and every tie is broken by the word's code points.
 Standard library only.
 """
 
+import sys
+
+sys.dont_write_bytecode = True
+
 import argparse
 import collections
 import math
 import os
 import re
-import sys
 import tempfile
 
 HERE = os.path.dirname(os.path.abspath(__file__))
@@ -35,32 +38,41 @@ LAST_HEADER_LINE = "# word\ttier, most frequent first. Tiers 2 to 4 (tier 1 is t
 
 # Scoring constants (see docs/word-data.md, "How the order is decided").
 UI_CAP = 3.0          # interface use counts at most this many times the general use ...
-UI_FLOOR = 0.05       # ... plus this share of the interface use
+UI_FLOOR = 0.01       # ... plus this share of the interface use
 DICT_POINT = 0.7      # score per dictionary that knows the word
+STEM_POINT = 0.2      # extra score for a stem of the hunspell dictionary (a base form)
 MAX_LENGTH = 24       # longer tokens are compounds or run-together text
-MIN_COUNT_UNLISTED = 3  # a word no dictionary knows needs this many counted uses
 
 
 def read_core(path):
-    """{word: band} from core-vocabulary.txt; a word listed twice keeps its best band."""
+    """({word: band}, [top words in order]) from core-vocabulary.txt. Top words
+    have band 0; a word listed twice keeps its best band."""
     core = {}
+    top = []
     band = None
     with open(path, encoding="utf-8") as f:
         for number, line in enumerate(f, start=1):
             line = line.split("#", 1)[0].strip()
             if not line:
                 continue
+            if line == "= top":
+                band = 0
+                continue
             m = re.fullmatch(r"= band ([123])", line)
             if m:
                 band = int(m.group(1))
                 continue
             if band is None:
-                raise SystemExit("%s:%d: words before the first band line" % (path, number))
+                raise SystemExit("%s:%d: words before the first section line" % (path, number))
             for word in line.split():
                 if not nepali.is_nepali_word(word):
                     raise SystemExit("%s:%d: %r is not a well-formed Nepali word" % (path, number, word))
+                if band == 0:
+                    if word in top:
+                        raise SystemExit("%s:%d: %s is twice in the top words" % (path, number, word))
+                    top.append(word)
                 core[word] = min(band, core.get(word, band))
-    return core
+    return core, top
 
 
 def read_starter(path):
@@ -72,21 +84,17 @@ def read_starter(path):
     return rows
 
 
-def distinct_general_counts(corpus):
-    return corpus.general, corpus.general_total
-
-
 class Ranked:
     def __init__(self, word, band, score, g, u, d):
         self.word = word
-        self.band = band      # 1 to 3 for core words, 4 for the rest
+        self.band = band      # 0 top words, 1 to 3 core bands, 4 the rest
         self.score = score
         self.general = g
         self.ui = u
         self.dicts = d
 
 
-def rank_words(corpus, core, accepted):
+def rank_words(corpus, core, top, accepted):
     n_g = max(corpus.general_total, 1)
     n_u = max(corpus.ui_total, 1)
     pool = set(corpus.general) | set(corpus.ui) | corpus.hunspell_stems \
@@ -107,15 +115,20 @@ def rank_words(corpus, core, accepted):
                 continue
             if len(w) == 2 and not (in_h and w in corpus.ocr_words):
                 continue
-            if d == 0 and g + u < MIN_COUNT_UNLISTED:
+            # Counted text ranks words but never adds one: a word outside the
+            # core vocabulary must be known to a dictionary or the OCR list.
+            if d == 0:
                 continue
         rel_g = g / n_g
         rel_u = u / n_u
         ui_eff = min(rel_u, UI_CAP * rel_g + UI_FLOOR * rel_u)
         per_million = (rel_g + ui_eff) * 1e6
-        score = math.log1p(per_million) + DICT_POINT * d
+        score = math.log1p(per_million) + DICT_POINT * d \
+            + STEM_POINT * (w in corpus.hunspell_stems)
         ranked.append(Ranked(w, band, score, g, u, d))
-    ranked.sort(key=lambda r: (r.band, -round(r.score, 9), len(r.word), r.word))
+    place = {w: i for i, w in enumerate(top)}
+    ranked.sort(key=lambda r: (r.band, place.get(r.word, 0), -round(r.score, 9),
+                               len(r.word), r.word))
     return ranked
 
 
@@ -259,6 +272,29 @@ def report(ranked, listed, core, starter_rows, corpus, accepted):
     print("candidates %d; core words %d; starter rows %d" % (len(ranked), len(core), len(starter)))
     print("starter words in the list: %d; index entries %d"
           % (sum(1 for w in starter if w in pos), len(set(listed_words) | set(starter))))
+    by_source = collections.Counter()
+    by_tier = collections.defaultdict(collections.Counter)
+    tier_of = dict(listed)
+    ranked_by_word = {r.word: r for r in ranked}
+    for w in listed_words:
+        r = ranked_by_word[w]
+        flags = {
+            "core vocabulary or starter list": r.band < 4,
+            "hunspell stem": w in corpus.hunspell_stems,
+            "hunspell accepts": w in corpus.hunspell_stems or w in accepted,
+            "OCR word list": w in corpus.ocr_words,
+            "thesaurus headword": w in corpus.thesaurus_heads,
+            "counted in general text": r.general > 0,
+            "counted in translations": r.ui > 0,
+        }
+        flags["only in counted text"] = r.band == 4 and r.dicts == 0
+        for k, v in flags.items():
+            if v:
+                by_source[k] += 1
+                by_tier[k][tier_of[w]] += 1
+    print("\nlist words by source (all, tier 2, tier 3, tier 4):")
+    for k in sorted(by_source):
+        print("  %s: %d, %d, %d, %d" % (k, by_source[k], by_tier[k][2], by_tier[k][3], by_tier[k][4]))
     unknown = [w for w in sorted(core)
                if w not in corpus.hunspell_stems and w not in accepted
                and w not in corpus.ocr_words and w not in corpus.thesaurus_heads]
@@ -285,7 +321,7 @@ def main():
     args = ap.parse_args()
 
     packages = sources.locate_packages(os.path.join(HERE, "packages.tsv"), args.cache)
-    core = read_core(os.path.join(HERE, "core-vocabulary.txt"))
+    core, top = read_core(os.path.join(HERE, "core-vocabulary.txt"))
     starter_rows = read_starter(os.path.join(args.out, "starter-words.csv"))
     for r in starter_rows:
         if r["nepali"] not in core and nepali.is_nepali_word(r["nepali"]):
@@ -298,7 +334,7 @@ def main():
         pool = set(corpus.general) | set(corpus.ui) | corpus.hunspell_stems \
             | corpus.thesaurus_heads | corpus.ocr_words | set(core)
         accepted = sources.hunspell_accepts(corpus, {w for w in pool if nepali.is_nepali_word(w)})
-        ranked = rank_words(corpus, core, accepted)
+        ranked = rank_words(corpus, core, top, accepted)
         if len(ranked) < LIST_SIZE:
             raise SystemExit("only %d candidate words, need %d" % (len(ranked), LIST_SIZE))
         listed = tiers_of([r.word for r in ranked[:LIST_SIZE]])

@@ -20,9 +20,12 @@ suggestions, and starter words that the word list does not hold.
 Exit status 0 when there are no problems, 1 otherwise.
 """
 
+import sys
+
+sys.dont_write_bytecode = True
+
 import collections
 import os
-import sys
 import unicodedata
 
 HERE = os.path.dirname(os.path.abspath(__file__))
