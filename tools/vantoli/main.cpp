@@ -2,6 +2,7 @@
 #include "exit_codes.h"
 #include "output.h"
 #include "platform.h"
+#include "release_command.h"
 
 #include <array>
 #include <vector>
@@ -14,6 +15,7 @@ constexpr std::array kCommands{
     Command{"convert", "convert text to Devanagari, line by line", convert_command},
     Command{"keys", "show what the typing engine does with each key press", keys_command},
     Command{"suggest", "show the candidate list for typed spellings", suggest_command},
+    Command{"release", "make the release key and the signed update files", release_command},
 };
 
 std::string usage() {

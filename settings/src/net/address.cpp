@@ -1,0 +1,88 @@
+#include "net/address.h"
+
+#include "text/utf8.h"
+#include "text/white_space.h"
+
+namespace vantoli::net {
+namespace {
+
+constexpr std::string_view kSecure = "https://";
+constexpr std::string_view kPlain = "http://";
+
+bool is_control(char32_t c) {
+    return c <= 0x1F || (c >= 0x7F && c <= 0x9F);
+}
+
+// The number of a port text: decimal digits after at most one "+".
+std::optional<std::uint16_t> read_port(std::string_view text) {
+    if (text.starts_with('+'))
+        text.remove_prefix(1);
+    if (text.empty())
+        return std::nullopt;
+    std::uint32_t value = 0;
+    for (const char c : text) {
+        if (c < '0' || c > '9')
+            return std::nullopt;
+        value = value * 10 + static_cast<std::uint32_t>(c - '0');
+        if (value > 65535)
+            return std::nullopt;
+    }
+    return static_cast<std::uint16_t>(value);
+}
+
+}  // namespace
+
+bool address_allowed(std::string_view address) {
+    std::string_view rest;
+    if (address.starts_with(kSecure)) {
+        rest = address.substr(kSecure.size());
+    } else if (address.starts_with(kPlain)) {
+        rest = address.substr(kPlain.size());
+        const std::string_view host = rest.substr(0, rest.find_first_of("/:"));
+        if (host != "localhost" && host != "127.0.0.1")
+            return false;
+    } else {
+        return false;
+    }
+    const std::string_view authority = rest.substr(0, rest.find('/'));
+    if (authority.empty() || authority.find('@') != std::string_view::npos)
+        return false;
+    for (const char32_t c : decode_utf8(address)) {
+        if (is_white_space(c) || is_control(c))
+            return false;
+    }
+    return true;
+}
+
+std::optional<AddressParts> split_address(std::string_view address) {
+    AddressParts parts;
+    parts.secure = address.starts_with(kSecure);
+    std::string_view rest = address.substr(parts.secure ? kSecure.size() : kPlain.size());
+    const std::size_t slash = rest.find('/');
+    std::string_view authority = rest.substr(0, slash);
+    parts.path = slash == std::string_view::npos ? "/" : std::string(rest.substr(slash));
+    parts.port = parts.secure ? 443 : 80;
+    const std::size_t colon = authority.rfind(':');
+    if (colon != std::string_view::npos) {
+        const std::optional<std::uint16_t> port = read_port(authority.substr(colon + 1));
+        if (!port)
+            return std::nullopt;
+        parts.port = *port;
+        authority = authority.substr(0, colon);
+    }
+    if (authority.empty())
+        return std::nullopt;
+    parts.host = std::string(authority);
+    return parts;
+}
+
+std::string win32_error_code_text(std::uint32_t error) {
+    const std::uint32_t code = error == 0 ? 0 : (error & 0xFFFFu) | 0x80070000u;
+    static constexpr char kDigits[] = "0123456789ABCDEF";
+    std::string text = "0x";
+    for (int shift = 28; shift >= 0; shift -= 4)
+        text += kDigits[(code >> shift) & 0xFu];
+    return text;
+}
+
+}  // namespace vantoli::net

@@ -1,0 +1,13 @@
+#include "update/build_settings.h"
+
+namespace vantoli::update {
+
+std::string_view site_host() {
+    return VANTOLI_SITE_HOST;
+}
+
+std::string_view release_key_text() {
+    return VANTOLI_RELEASE_KEY;
+}
+
+}  // namespace vantoli::update

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "update/envelope.h"
+
+#include <optional>
+#include <string_view>
+
+// The settings fixed when the program is built: the web site's host name (it
+// may carry a port) and the release key. The program links the build's values
+// (build_settings.cpp); test programs link a variant that takes them from
+// their environment, so a key made at test time can be used.
+namespace vantoli::update {
+
+std::string_view site_host();
+std::string_view release_key_text();
+
+// The release key, or none for a build without one (empty or unusable text).
+std::optional<PublicKey> load_release_key();
+
+}  // namespace vantoli::update

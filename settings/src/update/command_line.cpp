@@ -1,0 +1,68 @@
+#include "update/command_line.h"
+
+#include "update/background_check.h"
+#include "update/installer.h"
+#include "update/update_check.h"
+#include "update/word_feed.h"
+
+#include "notify/notice_window.h"
+
+#include <shellapi.h>
+#include <windows.h>
+
+#include <string>
+
+namespace vantoli::update {
+namespace {
+
+constexpr int kNewerFound = 0;
+constexpr int kInstallerFailed = 4;
+constexpr int kNoNewList = 6;
+
+// Shows a newer release in the notice and waits until the notice is closed.
+int check_now() {
+    CheckOutcome outcome = check_for_update();
+    auto* newer = std::get_if<NewerRelease>(&outcome);
+    if (newer == nullptr)
+        return exit_code_of(outcome);
+    if (notify::show_update_notice(std::move(newer->release), true))
+        notify::run_notice_loop();
+    return kNewerFound;
+}
+
+// Downloads and checks a newer release's installer without starting it.
+int download_test() {
+    const CheckOutcome outcome = check_for_update();
+    const auto* newer = std::get_if<NewerRelease>(&outcome);
+    if (newer == nullptr)
+        return exit_code_of(outcome);
+    return download_installer(newer->release).value ? kNewerFound : kInstallerFailed;
+}
+
+}  // namespace
+
+std::optional<int> run_unattended_mode(std::wstring_view first_argument) {
+    if (first_argument == L"--background-check") {
+        run_background_check();
+        return 0;
+    }
+    if (first_argument == L"--check-now")
+        return check_now();
+    if (first_argument == L"--download-test")
+        return download_test();
+    if (first_argument == L"--words-test")
+        return update_word_list() ? 0 : kNoNewList;
+    return std::nullopt;
+}
+
+std::optional<int> run_unattended_mode_from_command_line() {
+    int count = 0;
+    LPWSTR* arguments = CommandLineToArgvW(GetCommandLineW(), &count);
+    if (arguments == nullptr)
+        return std::nullopt;
+    const std::wstring first = count > 1 ? arguments[1] : L"";
+    LocalFree(arguments);
+    return run_unattended_mode(first);
+}
+
+}  // namespace vantoli::update

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "update/release.h"
+
+#include <string>
+#include <string_view>
+
+namespace vantoli::update {
+
+inline constexpr std::string_view kInstallerMismatch =
+    "downloaded installer does not match the update file";
+
+// "Vantoli-Setup-" + the version with only ASCII letters, digits, "-" and "."
+// kept + ".exe": nothing in a signed version can name another folder.
+std::string installer_file_name(std::string_view version);
+
+// The body has exactly the release's size and SHA-256.
+bool installer_matches(std::string_view body, const Release& release);
+
+}  // namespace vantoli::update

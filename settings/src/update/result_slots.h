@@ -1,0 +1,24 @@
+#pragma once
+
+#include "update/release.h"
+#include "update/result.h"
+
+#include <filesystem>
+#include <optional>
+#include <string>
+
+// The three places where worker threads leave their results for the windows,
+// each holding at most one value under its own lock. A put replaces what was
+// there; a take empties the slot.
+namespace vantoli::update {
+
+void put_found_release(Release release);
+std::optional<Release> take_found_release();
+
+void put_check_text(std::string text);
+std::optional<std::string> take_check_text();
+
+void put_install_result(Result<std::filesystem::path> result);
+std::optional<Result<std::filesystem::path>> take_install_result();
+
+}  // namespace vantoli::update

@@ -1,0 +1,30 @@
+# Windows tests of the update path: a stand-in for the program's entry with the
+# test build settings, a stand-in installer, and the helper that makes Wine
+# trust the test's own certificate authority. The driver script makes the key
+# and the signed files with the release tool, runs an HTTPS server on
+# 127.0.0.1 and checks every mode's exit code and side effects.
+add_executable(update_probe tests/update_probe.cpp tests/test_build_settings.cpp)
+target_link_libraries(update_probe PRIVATE vantoli_update_modes vantoli_win vantoli_warnings)
+
+add_executable(fake_installer WIN32 tests/fake_installer.cpp)
+target_link_options(fake_installer PRIVATE -municode)
+target_link_libraries(fake_installer PRIVATE vantoli_warnings)
+
+add_executable(trust_ca tests/trust_ca.cpp)
+target_link_options(trust_ca PRIVATE -municode)
+target_link_libraries(trust_ca PRIVATE crypt32 vantoli_warnings)
+
+find_program(VANTOLI_PYTHON3 python3 REQUIRED)
+find_program(VANTOLI_OPENSSL openssl REQUIRED)
+foreach(group fetch check words download background notice manual)
+    add_test(NAME update_${group}
+        COMMAND "${VANTOLI_PYTHON3}" "${CMAKE_CURRENT_SOURCE_DIR}/tests/update_test.py" ${group}
+            --probe $<TARGET_FILE:update_probe>
+            --installer $<TARGET_FILE:fake_installer>
+            --trust $<TARGET_FILE:trust_ca>
+            --tool $<TARGET_FILE:vantoli>
+            --wine "${CMAKE_CROSSCOMPILING_EMULATOR}"
+            --openssl "${VANTOLI_OPENSSL}"
+            --screenshots "${PROJECT_SOURCE_DIR}/docs/screenshots")
+    set_tests_properties(update_${group} PROPERTIES RESOURCE_LOCK vantoli_registry TIMEOUT 600)
+endforeach()

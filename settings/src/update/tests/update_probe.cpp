@@ -1,0 +1,229 @@
+// The tests' stand-in for the settings program: its unattended modes with the
+// test build settings, plus the few helpers the test driver needs (registry,
+// one fetch, the manual check, and a driver thread for the update notice).
+#include "update/command_line.h"
+#include "update/manual_check.h"
+#include "update/result_slots.h"
+#include "update/sha256.h"
+
+#include "net/fetch.h"
+#include "notify/notice_layout.h"
+#include "notify/notice_window.h"
+#include "store/settings_store.h"
+#include "win/utf16.h"
+
+#include <windows.h>
+#include <nlohmann/json.hpp>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace {
+
+using namespace vantoli;
+using Json = nlohmann::ordered_json;
+
+void print_line(const std::string& text) {
+    std::fwrite(text.data(), 1, text.size(), stdout);
+    std::fputc('\n', stdout);
+    std::fflush(stdout);
+}
+
+// Wine gives every process the prefix's own APPDATA and TEMP; the test sets
+// its private folders through these (an empty APPDATA value removes it).
+void apply_test_environment() {
+    if (const char* appdata = std::getenv("VANTOLI_TEST_APPDATA")) {
+        const std::wstring value = win::to_utf16(appdata);
+        SetEnvironmentVariableW(L"APPDATA", value.empty() ? nullptr : value.c_str());
+    }
+    if (const char* temp = std::getenv("VANTOLI_TEST_TEMP")) {
+        SetEnvironmentVariableW(L"TEMP", win::to_utf16(temp).c_str());
+        SetEnvironmentVariableW(L"TMP", win::to_utf16(temp).c_str());
+    }
+}
+
+template <typename Done>
+bool wait_for(Done done, int seconds = 30) {
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
+    while (!done()) {
+        if (std::chrono::steady_clock::now() > until)
+            return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    return true;
+}
+
+std::string window_text(HWND window) {
+    wchar_t buffer[1024] = {};
+    GetWindowTextW(window, buffer, 1024);
+    return win::to_utf8(buffer);
+}
+
+Json rect_json(const RECT& r) {
+    return Json::array({r.left, r.top, r.right, r.bottom});
+}
+
+Json report(HWND notice) {
+    Json j;
+    j["event"] = "report";
+    j["title"] = window_text(notice);
+    RECT outer{};
+    GetWindowRect(notice, &outer);
+    j["rect"] = rect_json(outer);
+    RECT work{};
+    SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0);
+    j["work"] = rect_json(work);
+    j["dpi"] = GetDpiForWindow(notice);
+    j["style"] = static_cast<std::uint32_t>(GetWindowLongPtrW(notice, GWL_STYLE));
+    j["exstyle"] = static_cast<std::uint32_t>(GetWindowLongPtrW(notice, GWL_EXSTYLE));
+    j["owner"] = GetWindow(notice, GW_OWNER) != nullptr;
+    wchar_t class_name[64] = {};
+    GetClassNameW(notice, class_name, 64);
+    j["class"] = win::to_utf8(class_name);
+    Json controls = Json::array();
+    for (const notify::ControlPlace& c : notify::kControls) {
+        HWND control = GetDlgItem(notice, c.id);
+        Json one;
+        one["id"] = c.id;
+        one["text"] = window_text(control);
+        RECT r{};
+        GetWindowRect(control, &r);
+        MapWindowPoints(nullptr, notice, reinterpret_cast<POINT*>(&r), 2);
+        POINT origin{0, 0};
+        ClientToScreen(notice, &origin);
+        one["client_rect"] = rect_json(r);
+        one["enabled"] = IsWindowEnabled(control) != FALSE;
+        one["style"] = static_cast<std::uint32_t>(GetWindowLongPtrW(control, GWL_STYLE));
+        LOGFONTW font{};
+        GetObjectW(reinterpret_cast<HFONT>(SendMessageW(control, WM_GETFONT, 0, 0)), sizeof(font),
+                   &font);
+        one["font_height"] = font.lfHeight;
+        one["font_weight"] = font.lfWeight;
+        one["font_face"] = win::to_utf8(font.lfFaceName);
+        controls.push_back(one);
+    }
+    j["controls"] = controls;
+    return j;
+}
+
+// Runs the driver's actions against the notice while the main thread runs the
+// mode with its own message loop.
+void drive_notice(std::vector<std::string> actions, const std::filesystem::path& work) {
+    HWND notice = nullptr;
+    if (!wait_for(
+            [&] { return (notice = FindWindowW(notify::kNoticeClass, nullptr)) != nullptr; })) {
+        print_line(R"({"event":"no notice"})");
+        return;
+    }
+    for (std::size_t i = 0; i < actions.size(); ++i) {
+        const std::string& action = actions[i];
+        if (action == "report") {
+            print_line(report(notice).dump());
+        } else if (action == "pause" && i + 1 < actions.size()) {
+            const std::string name = actions[++i];
+            std::FILE* ready = _wfopen((work / (name + ".ready")).c_str(), L"w");
+            if (ready != nullptr)
+                std::fclose(ready);
+            wait_for([&] { return std::filesystem::exists(work / (name + ".go")); }, 60);
+        } else if (action == "click" && i + 1 < actions.size()) {
+            const int id = std::stoi(actions[++i]);
+            PostMessageW(GetDlgItem(notice, id), BM_CLICK, 0, 0);
+        } else if (action == "wait-enabled") {
+            const bool enabled = wait_for(
+                [&] { return IsWindowEnabled(GetDlgItem(notice, notify::kInstallId)) != FALSE; });
+            print_line(enabled ? R"({"event":"enabled"})" : R"({"event":"still disabled"})");
+        } else if (action == "wait-closed") {
+            const bool closed = wait_for([&] { return IsWindow(notice) == FALSE; });
+            print_line(closed ? R"({"event":"closed"})" : R"({"event":"still open"})");
+        }
+    }
+    if (!wait_for([&] { return IsWindow(notice) == FALSE; }, 60))
+        PostMessageW(notice, WM_CLOSE, 0, 0);
+}
+
+int drive(const std::vector<std::string>& args) {
+    // drive MODE ACTION...: MODE is one of the program's switches.
+    const char* work = std::getenv("VANTOLI_TEST_WORK");
+    std::thread driver(drive_notice, std::vector<std::string>(args.begin() + 2, args.end()),
+                       std::filesystem::path(win::to_utf16(work != nullptr ? work : ".")));
+    const std::optional<int> code = update::run_unattended_mode(win::to_utf16(args[1]));
+    // A mode that showed no notice: let the driver give up at once.
+    if (FindWindowW(notify::kNoticeClass, nullptr) == nullptr)
+        driver.detach();
+    else
+        driver.join();
+    print_line("{\"event\":\"exit\",\"code\":" + std::to_string(code.value_or(99)) + "}");
+    return code.value_or(99);
+}
+
+int manual_check() {
+    HWND window = CreateWindowExW(0, L"STATIC", L"", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr,
+                                  GetModuleHandleW(nullptr), nullptr);
+    if (window == nullptr || !update::start_manual_check(window))
+        return 1;
+    MSG message;
+    while (GetMessageW(&message, nullptr, 0, 0) > 0) {
+        if (message.hwnd == window && message.message == update::kCheckDoneMessage)
+            break;
+        DispatchMessageW(&message);
+    }
+    Json j;
+    j["text"] = update::take_check_text().value_or("");
+    const std::optional<update::Release> release = update::take_found_release();
+    j["release"] = release ? release->version : "";
+    print_line(j.dump());
+    return 0;
+}
+
+int fetch(const std::vector<std::string>& args) {
+    const auto body = net::fetch(args.at(1), std::stoull(args.at(2)));
+    if (body.value)
+        print_line("ok " + std::to_string(body.value->size()) + " " +
+                   update::sha256_hex(*body.value));
+    else
+        print_line("failed " + body.failure);
+    return 0;
+}
+
+std::vector<std::string> arguments() {
+    int count = 0;
+    LPWSTR* wide = CommandLineToArgvW(GetCommandLineW(), &count);
+    std::vector<std::string> out;
+    for (int i = 1; i < count; ++i)
+        out.push_back(win::to_utf8(wide[i]));
+    LocalFree(wide);
+    return out;
+}
+
+}  // namespace
+
+int main() {
+    apply_test_environment();
+    const std::vector<std::string> args = arguments();
+    const std::string first = args.empty() ? "" : args[0];
+    if (first == "reg-clear")
+        return RegDeleteTreeW(HKEY_CURRENT_USER, store::kSubKey) == ERROR_SUCCESS ? 0 : 1;
+    if (first == "reg-set" && args.size() == 3)
+        return store::write_dword(win::to_utf16(args[1]).c_str(),
+                                  static_cast<std::uint32_t>(std::stoul(args[2])))
+                   ? 0
+                   : 1;
+    if (first == "reg-get" && args.size() == 2) {
+        const auto value = store::read_dword(win::to_utf16(args[1]).c_str());
+        print_line(value ? std::to_string(*value) : "absent");
+        return 0;
+    }
+    if (first == "fetch" && args.size() == 3)
+        return fetch(args);
+    if (first == "manual-check")
+        return manual_check();
+    if (first == "drive" && args.size() >= 2)
+        return drive(args);
+    // Everything else is the program's own command line.
+    return update::run_unattended_mode_from_command_line().value_or(99);
+}

@@ -1,0 +1,23 @@
+#include "update/update_check.h"
+
+#include "update/build_settings.h"
+#include "update/version.h"
+
+#include "net/fetch.h"
+#include "store/settings_store.h"
+
+namespace vantoli::update {
+
+CheckOutcome check_for_update() {
+    const std::optional<PublicKey> key = load_release_key();
+    if (!key)
+        return NoReleaseKey{};
+    Result<std::string> body =
+        net::fetch(update_file_address(site_host(), kProgramVersion), net::kUpdateFileLimit);
+    if (!body.value)
+        return FetchFailed{std::move(body.failure)};
+    store::write_dword(store::kLastUpdateCheck, store::now_unix_seconds());
+    return judge_update_file(*body.value, *key);
+}
+
+}  // namespace vantoli::update

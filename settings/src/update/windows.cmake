@@ -1,0 +1,37 @@
+# The Windows side of updates: the update check, the installer, the word list
+# feed, the worker threads and their result slots, and the unattended modes.
+
+set(VANTOLI_SITE_HOST "vantoli.example.org" CACHE STRING
+    "Host name of the project web site, optionally with a port (a release build sets it)")
+set(VANTOLI_RELEASE_KEY "" CACHE STRING
+    "Ed25519 release public key as standard Base64 (a release build sets it); empty builds a program that cannot check for updates")
+
+add_library(vantoli_update STATIC
+    release_key.cpp
+    file_write.cpp
+    update_check.cpp
+    word_feed.cpp
+    installer.cpp
+    result_slots.cpp
+    manual_check.cpp
+)
+target_link_libraries(vantoli_update PUBLIC vantoli_signed vantoli_net vantoli_store_write
+    PRIVATE vantoli_win shell32 vantoli_warnings)
+
+add_subdirectory(../notify "${CMAKE_CURRENT_BINARY_DIR}/notify")
+
+add_library(vantoli_update_modes STATIC background_check.cpp command_line.cpp)
+target_link_libraries(vantoli_update_modes PUBLIC vantoli_notify vantoli_update
+    PRIVATE shell32 vantoli_warnings)
+
+# The build's host and key. Programs link exactly one of the two settings
+# objects: the product this one, test programs the one that reads the test's
+# own values from its environment.
+add_library(vantoli_update_settings OBJECT build_settings.cpp)
+target_compile_definitions(vantoli_update_settings PRIVATE
+    VANTOLI_SITE_HOST="${VANTOLI_SITE_HOST}" VANTOLI_RELEASE_KEY="${VANTOLI_RELEASE_KEY}")
+target_link_libraries(vantoli_update_settings PRIVATE vantoli_signed vantoli_warnings)
+
+if(VANTOLI_TESTS)
+    include(tests/tests.cmake)
+endif()

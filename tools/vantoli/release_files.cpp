@@ -1,0 +1,154 @@
+#include "release_files.h"
+
+#include "update/json_record.h"
+#include "update/release.h"
+#include "update/sha256.h"
+#include "update/sodium_ready.h"
+#include "update/version.h"
+#include "update/word_list.h"
+
+#include "suggest/word_record.h"
+#include "suggest/word_sources.h"
+#include "text/utf8.h"
+
+#include <sodium.h>
+#include <nlohmann/json.hpp>
+
+#include <cstring>
+#include <set>
+#include <stdexcept>
+
+namespace vantoli::cli::release {
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+}  // namespace
+
+SecretKey::SecretKey() : seed_{} {
+    if (!update::sodium_ready())
+        throw std::runtime_error("libsodium could not start");
+}
+
+SecretKey::SecretKey(SecretKey&& other) noexcept : seed_{} {
+    std::memcpy(seed_, other.seed_, sizeof seed_);
+    sodium_memzero(other.seed_, sizeof other.seed_);
+}
+
+SecretKey::~SecretKey() {
+    sodium_memzero(seed_, sizeof seed_);
+}
+
+SecretKey SecretKey::generate() {
+    SecretKey key;
+    randombytes_buf(key.seed_, sizeof key.seed_);
+    return key;
+}
+
+std::optional<SecretKey> SecretKey::from_file_text(std::string_view text) {
+    SecretKey key;
+    std::optional<std::string> bytes = update::decode_base64(text, sizeof key.seed_);
+    if (!bytes)
+        return std::nullopt;
+    std::memcpy(key.seed_, bytes->data(), sizeof key.seed_);
+    sodium_memzero(bytes->data(), bytes->size());
+    return key;
+}
+
+std::string SecretKey::file_text() const {
+    return update::encode_base64(std::span<const std::uint8_t>(seed_, sizeof seed_)) + "\n";
+}
+
+update::PublicKey SecretKey::public_key() const {
+    update::PublicKey pk{};
+    unsigned char sk[crypto_sign_SECRETKEYBYTES];
+    crypto_sign_seed_keypair(pk.data(), sk, seed_);
+    sodium_memzero(sk, sizeof sk);
+    return pk;
+}
+
+std::string SecretKey::sign_envelope(std::string_view payload) const {
+    update::PublicKey pk{};
+    unsigned char sk[crypto_sign_SECRETKEYBYTES];
+    crypto_sign_seed_keypair(pk.data(), sk, seed_);
+    update::Signature sig{};
+    crypto_sign_detached(sig.data(), nullptr,
+                         reinterpret_cast<const unsigned char*>(payload.data()), payload.size(),
+                         sk);
+    sodium_memzero(sk, sizeof sk);
+    Json envelope;
+    envelope["payload"] = std::string(payload);
+    envelope["signature"] = update::encode_base64(sig);
+    return envelope.dump() + "\n";
+}
+
+Made update_payload(std::string_view description, std::string_view installer) {
+    const std::optional<Json> doc = update::parse_json_text(description);
+    if (!doc || !doc->is_object())
+        return {{}, "the release description is not a JSON object"};
+    static const std::set<std::string> kKnown = {"version",       "published", "summary",
+                                                 "installer_url", "notes_url", "important"};
+    for (const auto& [name, value] : doc->items()) {
+        if (!kKnown.contains(name))
+            return {{}, "the release description has an unknown member \"" + name + "\""};
+    }
+    Json payload;
+    payload["product"] = std::string(update::kProductName);
+    payload["channel"] = std::string(update::kChannel);
+    for (const char* name : {"version", "published", "summary", "installer_url"}) {
+        const auto it = doc->find(name);
+        if (it == doc->end() || !it->is_string())
+            return {{}, std::string("the release description needs the text \"") + name + "\""};
+        payload[name] = *it;
+    }
+    payload["installer_sha256"] = update::sha256_hex(installer);
+    payload["installer_size"] = installer.size();
+    const auto notes = doc->find("notes_url");
+    if (notes == doc->end() || !notes->is_string())
+        return {{}, "the release description needs the text \"notes_url\""};
+    payload["notes_url"] = *notes;
+    const auto important = doc->find("important");
+    if (important != doc->end()) {
+        if (!important->is_boolean())
+            return {{}, "\"important\" must be true or false"};
+        payload["important"] = *important;
+    }
+    if (installer.empty())
+        return {{}, "the installer is empty"};
+    std::string text = payload.dump();
+    const update::Result<update::Release> check = update::read_release(text);
+    if (!check.value)
+        return {{}, "the program would refuse this release: " + check.failure};
+    return {std::move(text), {}};
+}
+
+Made word_list_payload(std::string_view starter_csv, std::uint32_t version,
+                       std::string_view published) {
+    if (!is_valid_utf8(starter_csv) || !is_valid_utf8(published))
+        return {{}, "the text is not valid UTF-8"};
+    if (!check_starter_list(starter_csv)) {
+        return {{}, "the starter list is not valid (header, a row or a repeated word)"};
+    }
+    if (version < update::kFirstListVersion || version > update::kLastListVersion)
+        return {{}, "the version must lie from 2026010100 to 2099123123"};
+    if (version <= builtin_words_version()) {
+        return {
+            {},
+            "the version must be above the built-in list's " + std::string(BUILTIN_WORDS_VERSION)};
+    }
+    Json payload;
+    payload["product"] = std::string(update::kProductName);
+    payload["kind"] = "words";
+    payload["format"] = 1;
+    payload["version"] = version;
+    payload["published"] = std::string(published);
+    payload["sha256"] = update::sha256_hex(starter_csv);
+    payload["starter_words"] = std::string(starter_csv);
+    std::string text = payload.dump();
+    const std::optional<update::WordList> list = update::read_word_list(text);
+    if (!list || !update::word_list_installable(*list, std::nullopt))
+        return {{}, "the program would refuse this word list"};
+    return {std::move(text), {}};
+}
+
+}  // namespace vantoli::cli::release

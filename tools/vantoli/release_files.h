@@ -1,0 +1,46 @@
+#pragma once
+
+#include "update/envelope.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+// What the release tool signs: the payloads of the update file and the word
+// list file, their envelopes, and the secret key they are signed with.
+namespace vantoli::cli::release {
+
+// A secret key: the 32-byte Ed25519 seed; wiped when dropped.
+class SecretKey {
+  public:
+    static SecretKey generate();
+    // The seed as the key file holds it (standard Base64), or none.
+    static std::optional<SecretKey> from_file_text(std::string_view text);
+
+    SecretKey(const SecretKey&) = delete;
+    SecretKey& operator=(const SecretKey&) = delete;
+    SecretKey(SecretKey&& other) noexcept;
+    ~SecretKey();
+
+    std::string file_text() const;
+    update::PublicKey public_key() const;
+    std::string sign_envelope(std::string_view payload) const;
+
+  private:
+    SecretKey();
+    unsigned char seed_[32];
+};
+
+// The update file's payload from a release description (JSON object with
+// version, published, summary, installer_url, notes_url and optionally
+// important) and the installer's bytes; or the reason it cannot be made.
+struct Made {
+    std::string payload;
+    std::string error;
+};
+Made update_payload(std::string_view description, std::string_view installer);
+Made word_list_payload(std::string_view starter_csv, std::uint32_t version,
+                       std::string_view published);
+
+}  // namespace vantoli::cli::release

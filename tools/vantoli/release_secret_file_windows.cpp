@@ -1,0 +1,50 @@
+#include "release_secret_file.h"
+
+#include <windows.h>
+
+#include <fcntl.h>
+#include <io.h>
+#include <sys/stat.h>
+
+#include <cerrno>
+#include <climits>
+#include <cstring>
+
+namespace vantoli::cli {
+namespace {
+
+std::wstring to_utf16(const std::string& text) {
+    const int size = MultiByteToWideChar(CP_UTF8, 0, text.c_str(), -1, nullptr, 0);
+    if (size <= 1)
+        return {};
+    std::wstring out(static_cast<std::size_t>(size), L'\0');
+    MultiByteToWideChar(CP_UTF8, 0, text.c_str(), -1, out.data(), size);
+    out.pop_back();
+    return out;
+}
+
+}  // namespace
+
+// The file inherits the folder's access list: a folder in the user's profile
+// is the user's own.
+std::string create_private_file(const std::string& path, std::string_view bytes) {
+    const int fd = _wopen(to_utf16(path).c_str(), _O_WRONLY | _O_CREAT | _O_EXCL | _O_BINARY,
+                          _S_IREAD | _S_IWRITE);
+    if (fd < 0)
+        return std::strerror(errno);
+    while (!bytes.empty()) {
+        const auto chunk = static_cast<unsigned>(bytes.size() < INT_MAX ? bytes.size() : INT_MAX);
+        const int n = _write(fd, bytes.data(), chunk);
+        if (n <= 0) {
+            const std::string error = std::strerror(errno);
+            _close(fd);
+            return error;
+        }
+        bytes.remove_prefix(static_cast<std::size_t>(n));
+    }
+    if (_close(fd) != 0)
+        return std::strerror(errno);
+    return {};
+}
+
+}  // namespace vantoli::cli

@@ -1,0 +1,92 @@
+#!/usr/bin/env bash
+# The release subcommand as a real process (in the Windows build under Wine):
+# key files, what it refuses, and that its files carry valid signatures of
+# exactly the payload it describes. Usage: release_test.sh TOOL [EMULATOR]
+set -euo pipefail
+tool=("$@")
+work="$(mktemp -d)"
+trap 'rm -rf "$work"' EXIT
+cd "$work"
+failures=0
+check() {  # check NAME EXPECTED_STATUS COMMAND...
+    local name="$1" want="$2"
+    shift 2
+    local got=0
+    "$@" >out 2>err || got=$?
+    if [[ "$got" != "$want" ]]; then
+        echo "FAIL $name: exit $got, wanted $want"; cat err
+        failures=$((failures + 1))
+    fi
+}
+expect() {  # expect NAME CONDITION...
+    local name="$1"; shift
+    if ! "$@"; then echo "FAIL $name"; failures=$((failures + 1)); fi
+}
+
+check keygen 0 "${tool[@]}" release keygen --secret-key secret.key
+public="$(tr -d '\r\n' <out)"
+expect "public key is 44 Base64 characters" test "${#public}" -eq 44
+expect "secret key not printed" bash -c "! grep -qF '$(tr -d '\r\n' <secret.key)' out err"
+if [[ "${#tool[@]}" -eq 1 ]]; then
+    expect "secret key readable by its owner only" test "$(stat -c %a secret.key)" = 600
+fi
+check "keygen refuses an existing file" 1 "${tool[@]}" release keygen --secret-key secret.key
+check public-key 0 "${tool[@]}" release public-key --secret-key secret.key
+expect "public-key repeats the key" test "$(tr -d '\r\n' <out)" = "$public"
+echo "not a key" >bad.key
+check "a bad secret key file" 1 "${tool[@]}" release public-key --secret-key bad.key
+check "a missing secret key" 2 "${tool[@]}" release public-key
+check "an unknown command" 2 "${tool[@]}" release sign --secret-key secret.key
+
+printf 'MZ installer bytes' >setup.exe
+cat >release.json <<'JSON'
+{"version": "1.0.2", "published": "2026-12-01", "summary": "नयाँ सुझाव",
+ "installer_url": "https://updates.example.invalid/Vantoli-Setup-1.0.2.exe",
+ "notes_url": "https://updates.example.invalid/notes/1.0.2", "important": true}
+JSON
+check sign-update 0 "${tool[@]}" release sign-update --secret-key secret.key --installer setup.exe release.json
+cp out update.json
+python3 - "$public" update.json setup.exe <<'PY' || failures=$((failures + 1))
+import base64, hashlib, json, sys
+# The payload the tool describes, independently of its own reader.
+env = json.load(open(sys.argv[2], encoding="utf-8"))
+payload = json.loads(env["payload"])
+installer = open(sys.argv[3], "rb").read()
+want = {"product": "Vantoli for Windows", "channel": "stable", "version": "1.0.2",
+        "published": "2026-12-01", "summary": "नयाँ सुझाव",
+        "installer_url": "https://updates.example.invalid/Vantoli-Setup-1.0.2.exe",
+        "installer_sha256": hashlib.sha256(installer).hexdigest(),
+        "installer_size": len(installer),
+        "notes_url": "https://updates.example.invalid/notes/1.0.2", "important": True}
+assert list(payload) == list(want) and payload == want, payload
+assert len(base64.b64decode(env["signature"], validate=True)) == 64
+PY
+for bad in '"installer_url": "http://updates.example.invalid/x.exe"' '"version": "1.0"' '"extra": 1' '"important": "yes"'; do
+    python3 -c "import json,sys; d=json.load(open('release.json')); d.update(json.loads('{'+sys.argv[1]+'}')); json.dump(d, open('bad.json','w'))" "$bad"
+    check "sign-update refuses $bad" 1 "${tool[@]}" release sign-update --secret-key secret.key --installer setup.exe bad.json
+done
+: >empty.exe
+check "sign-update refuses an empty installer" 1 "${tool[@]}" release sign-update --secret-key secret.key --installer empty.exe release.json
+
+printf 'nepali,common,spelling,also_typed_as,notes\r\nनमस्ते,1,namaste,namaskar,greeting\r\n' >starter.csv
+check sign-words 0 "${tool[@]}" release sign-words --secret-key secret.key --version 2026120100 --published 2026-12-01 starter.csv
+python3 - out starter.csv <<'PY' || failures=$((failures + 1))
+import hashlib, json, sys
+env = json.load(open(sys.argv[1], encoding="utf-8"))
+payload = json.loads(env["payload"])
+csv = open(sys.argv[2], "rb").read()
+assert list(payload) == ["product", "kind", "format", "version", "published", "sha256", "starter_words"]
+assert payload["starter_words"].encode() == csv and payload["sha256"] == hashlib.sha256(csv).hexdigest()
+assert payload["version"] == 2026120100 and payload["format"] == 1 and payload["kind"] == "words"
+PY
+check "sign-words refuses the built-in version" 1 "${tool[@]}" release sign-words --secret-key secret.key --version 2026113008 --published x starter.csv
+check "sign-words refuses a version out of range" 1 "${tool[@]}" release sign-words --secret-key secret.key --version 2100010100 --published x starter.csv
+check "sign-words refuses a non-number" 2 "${tool[@]}" release sign-words --secret-key secret.key --version 12x --published x starter.csv
+printf 'nepali,common,spelling,also_typed_as,notes\nघर,4,ghar,,\n' >bad.csv
+check "sign-words refuses a bad row" 1 "${tool[@]}" release sign-words --secret-key secret.key --version 2026120100 --published x bad.csv
+
+if ((failures)); then
+    echo "release tool: $failures failed"
+    exit 1
+fi
+echo "release tool: all checks passed"
