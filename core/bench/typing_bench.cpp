@@ -17,11 +17,11 @@ namespace {
 constexpr std::uint8_t kRomanized = 0;
 constexpr std::uint8_t kPreeti = 2;
 
-CompositionEngine engine_for(std::uint8_t mode, std::uint8_t scheme) {
+CompositionEngine engine_for(std::uint8_t mode, std::uint8_t scheme, bool suggestions = false) {
     TypingSettings settings;
     settings.mode = mode;
     settings.scheme = scheme;
-    settings.suggestions = false;
+    settings.suggestions = suggestions;
     CompositionEngine engine;
     engine.apply_settings(settings);
     return engine;
@@ -47,6 +47,9 @@ std::vector<KeyInput> typing_of(const std::vector<std::string>& words, std::uint
 
 void run_keys(benchmark::State& state, CompositionEngine& engine,
               const std::vector<KeyInput>& keys) {
+    // One untimed pass builds what the engine builds on first use.
+    for (const KeyInput& k : keys)
+        engine.handle_key(k);
     for (auto _ : state) {
         for (const KeyInput& k : keys)
             benchmark::DoNotOptimize(engine.handle_key(k));
@@ -59,12 +62,12 @@ void BM_TypeRomanWord(benchmark::State& state, std::string_view word) {
     run_keys(state, engine, typing_of({std::string(word)}, kRomanized));
 }
 
-void BM_TypeRomanBatch(benchmark::State& state, std::uint8_t scheme) {
+void BM_TypeRomanBatch(benchmark::State& state, std::uint8_t scheme, bool suggestions) {
     std::vector<std::string> words;
     for (std::string_view w : roman_words()) {
         words.push_back(scheme == 0 ? std::string(w) : classic_spelling(w));
     }
-    CompositionEngine engine = engine_for(kRomanized, scheme);
+    CompositionEngine engine = engine_for(kRomanized, scheme, suggestions);
     run_keys(state, engine, typing_of(words, kRomanized));
 }
 
@@ -76,8 +79,11 @@ void BM_TypePreetiBatch(benchmark::State& state) {
 
 BENCHMARK_CAPTURE(BM_TypeRomanWord, namaste, "namaste");
 BENCHMARK_CAPTURE(BM_TypeRomanWord, kaaThmaaDauM, "kaaThmaaDauM");
-BENCHMARK_CAPTURE(BM_TypeRomanBatch, standard, std::uint8_t{0});
-BENCHMARK_CAPTURE(BM_TypeRomanBatch, classic, std::uint8_t{1});
+BENCHMARK_CAPTURE(BM_TypeRomanBatch, standard, std::uint8_t{0}, false);
+BENCHMARK_CAPTURE(BM_TypeRomanBatch, classic, std::uint8_t{1}, false);
+// What a user with the default settings pays: the word list is searched on
+// every key.
+BENCHMARK_CAPTURE(BM_TypeRomanBatch, standard_suggestions, std::uint8_t{0}, true);
 BENCHMARK(BM_TypePreetiBatch);
 
 }  // namespace

@@ -1,0 +1,59 @@
+#!/usr/bin/env bash
+# Builds the fuzz preset and runs every libFuzzer target briefly on a scratch
+# copy of its seed corpus (the repository is never written). Exits non-zero
+# when a target crashes, leaks, hits undefined behaviour or breaks an
+# invariant; the input that did it is kept under <build>/fuzz-artifacts/.
+#   VANTOLI_FUZZ_SECONDS    seconds per target (default 15)
+#   VANTOLI_FUZZ_BUILD_DIR  build folder (default: the preset's, build/fuzz)
+set -euo pipefail
+
+here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
+source "$here/paths.sh"
+cd "$repo_root"
+
+seconds="${VANTOLI_FUZZ_SECONDS:-15}"
+if [[ -n "${VANTOLI_FUZZ_BUILD_DIR:-}" ]]; then
+  build="$VANTOLI_FUZZ_BUILD_DIR"
+  cmake --preset fuzz -B "$build"
+  cmake --build "$build"
+else
+  build="$repo_root/build/fuzz"
+  cmake --preset fuzz
+  cmake --build --preset fuzz
+fi
+
+artifacts="$build/fuzz-artifacts"
+mkdir -p "$artifacts"
+work="$(mktemp -d)"
+trap 'rm -rf "$work"' EXIT
+
+export UBSAN_OPTIONS="print_stacktrace=1${UBSAN_OPTIONS:+:$UBSAN_OPTIONS}"
+failed=()
+for target in fuzz_roman fuzz_preeti fuzz_rule_data fuzz_engine; do
+  corpus="$work/$target"
+  mkdir -p "$corpus"
+  cp core/fuzz/corpus/"$target"/* "$corpus"/
+  args=(-max_total_time="$seconds" -timeout=10 -artifact_prefix="$artifacts/$target-")
+  case "$target" in
+    fuzz_roman) args+=(-dict=core/fuzz/roman.dict) ;;
+    fuzz_rule_data)
+      # The shipped rule files are the best seeds; they stay where they are.
+      cp desktop/data/*.json "$corpus"/
+      args+=(-dict=core/fuzz/rule_data.dict)
+      ;;
+  esac
+  echo "run-fuzzers: $target for ${seconds}s"
+  if "$build/core/fuzz/$target" "${args[@]}" "$corpus" >"$work/$target.log" 2>&1; then
+    grep -E '^#[0-9]+.*DONE' "$work/$target.log" | tail -n 1 || true
+  else
+    echo "run-fuzzers: $target FAILED; the end of its log:" >&2
+    tail -n 60 "$work/$target.log" >&2
+    failed+=("$target")
+  fi
+done
+
+if ((${#failed[@]})); then
+  echo "run-fuzzers: failed: ${failed[*]} (inputs in $artifacts)" >&2
+  exit 1
+fi
+echo "run-fuzzers: all targets ran ${seconds}s without a finding"
