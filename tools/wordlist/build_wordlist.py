@@ -316,13 +316,16 @@ def report(ranked, listed, core, starter_rows, corpus, accepted):
 def main():
     ap = argparse.ArgumentParser(description=__doc__.split("\n\n")[0])
     ap.add_argument("--cache", default=os.environ.get("VANTOLI_WORDLIST_CACHE", sources.DEFAULT_CACHE))
-    ap.add_argument("--out", default=os.path.join(ROOT, "desktop", "data"))
+    ap.add_argument("--starter", default=os.path.join(ROOT, "desktop", "data", "starter-words.csv"),
+                    help="the starter list to read")
+    ap.add_argument("--out", default=os.path.join(ROOT, "desktop", "data"),
+                    help="folder to write word-list.tsv and notices-word-data.txt to")
     ap.add_argument("--report", action="store_true", help="print review lists")
     args = ap.parse_args()
 
     packages = sources.locate_packages(os.path.join(HERE, "packages.tsv"), args.cache)
     core, top = read_core(os.path.join(HERE, "core-vocabulary.txt"))
-    starter_rows = read_starter(os.path.join(args.out, "starter-words.csv"))
+    starter_rows = read_starter(args.starter)
     for r in starter_rows:
         if r["nepali"] not in core and nepali.is_nepali_word(r["nepali"]):
             core[r["nepali"]] = r["common"]
