@@ -1,5 +1,8 @@
 #include "arguments.h"
 
+#include "exit_codes.h"
+#include "output.h"
+
 #include <algorithm>
 
 namespace vantoli::cli {
@@ -53,6 +56,17 @@ Arguments parse_arguments(std::span<const std::string> args, std::span<const Opt
         out.options.insert_or_assign(std::string(name), std::move(value));
     }
     return out;
+}
+
+std::optional<int> help_or_usage_error(const Arguments& arguments, std::string_view command,
+                                       std::string_view usage) {
+    if (arguments.help) {
+        write_output(usage);
+        return kExitSuccess;
+    }
+    if (!arguments.error.empty())
+        return usage_error(command, arguments.error);
+    return std::nullopt;
 }
 
 }  // namespace vantoli::cli

@@ -28,6 +28,11 @@ struct Arguments {
 
 Arguments parse_arguments(std::span<const std::string> args, std::span<const OptionSpec> specs);
 
+// The exit status of a command that ends before its work: it printed `usage`
+// because --help was given, or reported why its arguments are unusable.
+std::optional<int> help_or_usage_error(const Arguments& arguments, std::string_view command,
+                                       std::string_view usage);
+
 // The entry of a table of {name, ...} records with that name, or null.
 template <typename Entry>
 const Entry* find_named(std::span<const Entry> table, std::string_view name) {

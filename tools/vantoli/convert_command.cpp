@@ -103,12 +103,8 @@ int convert_file(const InputFile& file, Converter convert) {
 
 int convert_command(std::span<const std::string> args) {
     const Arguments arguments = parse_arguments(args, kOptions);
-    if (arguments.help) {
-        write_output(kUsage);
-        return kExitSuccess;
-    }
-    if (!arguments.error.empty())
-        return usage_error(kName, arguments.error);
+    if (const std::optional<int> status = help_or_usage_error(arguments, kName, kUsage))
+        return *status;
     const std::optional<std::string> from = arguments.value("--from");
     if (!from)
         return usage_error(kName, "--from MODE is missing");

@@ -69,12 +69,8 @@ std::string describe(const EngineOutcome& outcome) {
 
 int keys_command(std::span<const std::string> args) {
     const Arguments arguments = parse_arguments(args, kOptions);
-    if (arguments.help) {
-        write_output(kUsage);
-        return kExitSuccess;
-    }
-    if (!arguments.error.empty())
-        return usage_error(kName, arguments.error);
+    if (const std::optional<int> status = help_or_usage_error(arguments, kName, kUsage))
+        return *status;
 
     TypingSettings settings;
     settings.suggestions = false;

@@ -84,12 +84,8 @@ std::string list_lines(const CompositionEngine& engine, bool explain) {
 
 int suggest_command(std::span<const std::string> args) {
     const Arguments arguments = parse_arguments(args, kOptions);
-    if (arguments.help) {
-        write_output(kUsage);
-        return kExitSuccess;
-    }
-    if (!arguments.error.empty())
-        return usage_error(kName, arguments.error);
+    if (const std::optional<int> status = help_or_usage_error(arguments, kName, kUsage))
+        return *status;
 
     TypingSettings settings;
     settings.space_as_typed = arguments.has("--space-as-typed");

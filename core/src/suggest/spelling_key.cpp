@@ -1,4 +1,5 @@
 #include "suggest/spelling_key.h"
+#include "suggest/key_letters.h"
 
 #include "text/utf8.h"
 
@@ -158,24 +159,6 @@ std::size_t vowel_part(const std::u32string& w, std::size_t p, std::string& out)
     if (takes_inherent_a(w[p]))
         out += 'a';
     return p;
-}
-
-bool is_key_vowel(char c) {
-    switch (c) {
-        case 'A':
-        case 'E':
-        case 'I':
-        case 'O':
-        case 'U':
-        case 'a':
-        case 'e':
-        case 'i':
-        case 'o':
-        case 'u':
-            return true;
-        default:
-            return false;
-    }
 }
 
 struct Pair {

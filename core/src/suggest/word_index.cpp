@@ -1,4 +1,5 @@
 #include "suggest/word_index.h"
+#include "suggest/key_letters.h"
 
 #include "suggest/spelling_key.h"
 
@@ -11,24 +12,6 @@ namespace {
 
 constexpr float kInfinity = std::numeric_limits<float>::infinity();
 constexpr std::size_t kRows = kMaxKeyLength + 1;
-
-bool is_vowel_letter(char c) {
-    switch (c) {
-        case 'A':
-        case 'E':
-        case 'I':
-        case 'O':
-        case 'U':
-        case 'a':
-        case 'e':
-        case 'i':
-        case 'o':
-        case 'u':
-            return true;
-        default:
-            return false;
-    }
-}
 
 bool is_pair(char a, char b, char x, char y) {
     return (a == x && b == y) || (a == y && b == x);
@@ -122,7 +105,7 @@ WordIndex build_word_index(const std::vector<WordRecord>& records) {
 }
 
 float letter_weight(char letter) {
-    if (is_vowel_letter(letter))
+    if (is_key_vowel(letter))
         return 0.35f;
     if (letter == 'm' || letter == 'n')
         return 0.5f;
@@ -134,7 +117,7 @@ float letter_weight(char letter) {
 float substitution_cost(char a, char b) {
     if (a == b)
         return 0.0f;
-    if (is_vowel_letter(a) && is_vowel_letter(b))
+    if (is_key_vowel(a) && is_key_vowel(b))
         return 0.4f;
     if (is_pair(a, b, 'm', 'n'))
         return 0.3f;
