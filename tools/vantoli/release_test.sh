@@ -3,7 +3,7 @@
 # key files, what it refuses, and that its files carry valid signatures of
 # exactly the payload it describes. Usage: release_test.sh TOOL [EMULATOR]
 set -euo pipefail
-tool=("$@")
+tool=("${@:2}" "$1")  # the emulator, when given, runs the tool
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
 cd "$work"
@@ -27,7 +27,7 @@ check keygen 0 "${tool[@]}" release keygen --secret-key secret.key
 public="$(tr -d '\r\n' <out)"
 expect "public key is 44 Base64 characters" test "${#public}" -eq 44
 expect "secret key not printed" bash -c "! grep -qF '$(tr -d '\r\n' <secret.key)' out err"
-if [[ "${#tool[@]}" -eq 1 ]]; then
+if (($# == 1)); then
     expect "secret key readable by its owner only" test "$(stat -c %a secret.key)" = 600
 fi
 check "keygen refuses an existing file" 1 "${tool[@]}" release keygen --secret-key secret.key

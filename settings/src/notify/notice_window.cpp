@@ -10,8 +10,9 @@
 #include "update/version.h"
 #include "win/utf16.h"
 
-#include <shellapi.h>
 #include <windows.h>
+
+#include <shellapi.h>
 
 #include <algorithm>
 #include <memory>
@@ -142,7 +143,7 @@ void register_notice_class(HINSTANCE instance) {
     wc.lpfnWndProc = notice_procedure;
     wc.hInstance = instance;
     wc.hIcon = LoadIconW(instance, MAKEINTRESOURCEW(1));
-    wc.hCursor = LoadCursorW(nullptr, IDC_ARROW);
+    wc.hCursor = LoadCursorW(nullptr, MAKEINTRESOURCEW(32512));  // IDC_ARROW
     wc.hbrBackground = static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH));
     wc.lpszClassName = kNoticeClass;
     RegisterClassExW(&wc);  // already registered by an earlier notice: fine

@@ -7,8 +7,9 @@
 
 #include "notify/notice_window.h"
 
-#include <shellapi.h>
 #include <windows.h>
+
+#include <shellapi.h>
 
 #include <string>
 

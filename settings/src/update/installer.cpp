@@ -5,8 +5,9 @@
 
 #include "net/fetch.h"
 
-#include <shellapi.h>
 #include <windows.h>
+
+#include <shellapi.h>
 
 namespace vantoli::update {
 namespace {

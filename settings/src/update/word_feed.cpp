@@ -1,6 +1,7 @@
 #include "update/word_feed.h"
 
 #include "update/build_settings.h"
+#include "update/check_outcome.h"
 #include "update/file_write.h"
 #include "update/word_list.h"
 

@@ -25,6 +25,6 @@ foreach(group fetch check words download background notice manual)
             --tool $<TARGET_FILE:vantoli>
             --wine "${CMAKE_CROSSCOMPILING_EMULATOR}"
             --openssl "${VANTOLI_OPENSSL}"
-            --screenshots "${PROJECT_SOURCE_DIR}/docs/screenshots")
+            --screenshots "${CMAKE_CURRENT_BINARY_DIR}/screenshots")
     set_tests_properties(update_${group} PROPERTIES RESOURCE_LOCK vantoli_registry TIMEOUT 600)
 endforeach()

@@ -1,8 +1,9 @@
 // Adds a test certificate authority to (or removes it from) the local
 // machine's root store of the test prefix, so WinHTTP trusts the tests' own
 // loopback server. Usage: trust_ca add|remove FILE.der
-#include <wincrypt.h>
 #include <windows.h>
+
+#include <wincrypt.h>
 
 #include <fstream>
 #include <iterator>

@@ -126,9 +126,15 @@ void drive_notice(std::vector<std::string> actions, const std::filesystem::path&
             print_line(report(notice).dump());
         } else if (action == "pause" && i + 1 < actions.size()) {
             const std::string name = actions[++i];
+            // The ready file tells the driver where the notice is on the screen.
+            RECT outer{};
+            GetWindowRect(notice, &outer);
+            const std::string where = rect_json(outer).dump();
             std::FILE* ready = _wfopen((work / (name + ".ready")).c_str(), L"w");
-            if (ready != nullptr)
+            if (ready != nullptr) {
+                std::fwrite(where.data(), 1, where.size(), ready);
                 std::fclose(ready);
+            }
             wait_for([&] { return std::filesystem::exists(work / (name + ".go")); }, 60);
         } else if (action == "click" && i + 1 < actions.size()) {
             const int id = std::stoi(actions[++i]);
