@@ -1,6 +1,7 @@
 // The composition engine typing words key by key, as the text service drives
 // it: every key converts the whole word typed so far.
 #include "engine/composition_engine.h"
+#include "engine/virtual_keys.h"
 #include "keystrokes.h"
 #include "unit_counters.h"
 #include "word_sets.h"
@@ -77,6 +78,26 @@ void BM_TypePreetiBatch(benchmark::State& state) {
     run_keys(state, engine, typing_of(words, kPreeti));
 }
 
+// One key at the end of a word of the given length, with suggestions on: a
+// letter and the Backspace that takes it back, each rebuilding the list.
+void BM_SuggestedKeyAtLength(benchmark::State& state) {
+    std::string word;
+    while (static_cast<std::int64_t>(word.size()) < state.range(0) - 1)
+        word += "namaste";
+    word.resize(static_cast<std::size_t>(state.range(0) - 1));
+    CompositionEngine engine = engine_for(kRomanized, 0, true);
+    for (const KeyInput& k : keystrokes(word, kRomanized))
+        engine.handle_key(k);
+    const KeyInput letter = keystrokes("n", kRomanized).front();
+    const KeyInput back{kRomanized, vk::kBack, 0, true};
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(engine.handle_key(letter));
+        benchmark::DoNotOptimize(engine.handle_key(back));
+    }
+    report_items(state, 2, "per_key");
+    state.SetComplexityN(state.range(0));
+}
+
 BENCHMARK_CAPTURE(BM_TypeRomanWord, namaste, "namaste");
 BENCHMARK_CAPTURE(BM_TypeRomanWord, kaaThmaaDauM, "kaaThmaaDauM");
 BENCHMARK_CAPTURE(BM_TypeRomanBatch, standard, std::uint8_t{0}, false);
@@ -85,6 +106,14 @@ BENCHMARK_CAPTURE(BM_TypeRomanBatch, classic, std::uint8_t{1}, false);
 // every key.
 BENCHMARK_CAPTURE(BM_TypeRomanBatch, standard_suggestions, std::uint8_t{0}, true);
 BENCHMARK(BM_TypePreetiBatch);
+BENCHMARK(BM_SuggestedKeyAtLength)
+    ->Arg(4)
+    ->Arg(8)
+    ->Arg(16)
+    ->Arg(32)
+    ->Arg(47)
+    ->Unit(benchmark::kMicrosecond)
+    ->Complexity(benchmark::oAuto);
 
 }  // namespace
 }  // namespace vantoli::bench
