@@ -3,8 +3,10 @@
 // one fetch, the manual check, and a driver thread for the update notice).
 #include "update/command_line.h"
 #include "update/manual_check.h"
+#include "update/notice_text.h"
 #include "update/result_slots.h"
 #include "update/sha256.h"
+#include "update/version.h"
 
 #include "net/fetch.h"
 #include "notify/notice_layout.h"
@@ -15,6 +17,7 @@
 #include <windows.h>
 #include <nlohmann/json.hpp>
 
+#include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -47,11 +50,14 @@ void apply_test_environment() {
     }
 }
 
+// Set once the mode under test has returned: the driver then stops waiting.
+std::atomic<bool> mode_done{false};
+
 template <typename Done>
 bool wait_for(Done done, int seconds = 30) {
     const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
     while (!done()) {
-        if (std::chrono::steady_clock::now() > until)
+        if (mode_done || std::chrono::steady_clock::now() > until)
             return false;
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
     }
@@ -139,12 +145,18 @@ void drive_notice(std::vector<std::string> actions, const std::filesystem::path&
         } else if (action == "click" && i + 1 < actions.size()) {
             const int id = std::stoi(actions[++i]);
             PostMessageW(GetDlgItem(notice, id), BM_CLICK, 0, 0);
-        } else if (action == "wait-enabled") {
-            const bool enabled = wait_for(
-                [&] { return IsWindowEnabled(GetDlgItem(notice, notify::kInstallId)) != FALSE; });
-            print_line(enabled ? R"({"event":"enabled"})" : R"({"event":"still disabled"})");
+        } else if (action == "wait-result") {
+            // The install's outcome: the third line shows neither the notice's
+            // own text nor the progress text any more.
+            const std::string first = update::notice_third_line(update::kProgramVersion);
+            const bool shown = wait_for([&] {
+                const std::string text = window_text(GetDlgItem(notice, notify::kThirdLineId));
+                return text != first && text != update::kInstallProgress;
+            });
+            print_line(shown ? R"({"event":"result"})" : R"({"event":"no result"})");
         } else if (action == "wait-closed") {
-            const bool closed = wait_for([&] { return IsWindow(notice) == FALSE; });
+            const bool closed =
+                wait_for([&] { return IsWindow(notice) == FALSE; }) || IsWindow(notice) == FALSE;
             print_line(closed ? R"({"event":"closed"})" : R"({"event":"still open"})");
         }
     }
@@ -158,11 +170,8 @@ int drive(const std::vector<std::string>& args) {
     std::thread driver(drive_notice, std::vector<std::string>(args.begin() + 2, args.end()),
                        std::filesystem::path(win::to_utf16(work != nullptr ? work : ".")));
     const std::optional<int> code = update::run_unattended_mode(win::to_utf16(args[1]));
-    // A mode that showed no notice: let the driver give up at once.
-    if (FindWindowW(notify::kNoticeClass, nullptr) == nullptr)
-        driver.detach();
-    else
-        driver.join();
+    mode_done = true;
+    driver.join();
     print_line("{\"event\":\"exit\",\"code\":" + std::to_string(code.value_or(99)) + "}");
     return code.value_or(99);
 }

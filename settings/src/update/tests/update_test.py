@@ -134,7 +134,13 @@ class Harness:
         self.run([self.args.wine, self.args.trust, "remove", windows_path(self.work / "ca.der")])
 
     def run(self, command, check=False, env=None, timeout=120):
-        done = subprocess.run(command, capture_output=True, env=env, timeout=timeout)
+        # Files, not pipes: a program the probe starts (the stand-in installer)
+        # must not keep the output open after the probe has ended.
+        with tempfile.TemporaryFile() as out, tempfile.TemporaryFile() as err:
+            code = subprocess.run(command, stdout=out, stderr=err, env=env, timeout=timeout).returncode
+            out.seek(0)
+            err.seek(0)
+            done = subprocess.CompletedProcess(command, code, out.read(), err.read())
         if check and done.returncode != 0:
             raise RuntimeError(f"{command} failed: {done.stderr.decode(errors='replace')}")
         return done
@@ -625,7 +631,7 @@ def group_notice(h):
     h.reset()
     h.site.set("/desktop/update.json", h.release_file(version="1.0.2"))
     h.site.set("/downloads/setup.exe", h.installer + b"!")
-    code, reports = drive(h, "--check-now", ["click", "10", "wait-enabled", "report", "pause", "failed",
+    code, reports = drive(h, "--check-now", ["click", "10", "wait-result", "report", "pause", "failed",
                                              "click", "12"], shots=["failed"])
     report = next((r for r in reports if r.get("event") == "report"), None)
     check("a mismatching installer shows the failure", report is not None and report["controls"][2]["text"] ==
