@@ -57,6 +57,8 @@ bool address_allowed(std::string_view address) {
 std::optional<AddressParts> split_address(std::string_view address) {
     AddressParts parts;
     parts.secure = address.starts_with(kSecure);
+    if (!parts.secure && !address.starts_with(kPlain))
+        return std::nullopt;
     std::string_view rest = address.substr(parts.secure ? kSecure.size() : kPlain.size());
     const std::size_t slash = rest.find('/');
     std::string_view authority = rest.substr(0, slash);

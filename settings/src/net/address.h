@@ -20,8 +20,9 @@ struct AddressParts {
     std::string path;  // from the first "/" after the authority, query included
 };
 
-// The parts of an allowed address, or none when the host is empty or the port
-// is not a decimal number from 0 to 65535 (one leading "+" allowed).
+// The parts of an https:// or http:// address, or none for another scheme, an
+// empty host or a port that is not a decimal number from 0 to 65535 (one
+// leading "+" allowed).
 std::optional<AddressParts> split_address(std::string_view address);
 
 // A Windows error as HRESULT_FROM_WIN32 gives it, written "0x" + 8 upper-case
