@@ -145,6 +145,9 @@ void drive_notice(std::vector<std::string> actions, const std::filesystem::path&
         } else if (action == "click" && i + 1 < actions.size()) {
             const int id = std::stoi(actions[++i]);
             PostMessageW(GetDlgItem(notice, id), BM_CLICK, 0, 0);
+        } else if (action == "wait-busy") {
+            wait_for(
+                [&] { return IsWindowEnabled(GetDlgItem(notice, notify::kInstallId)) == FALSE; });
         } else if (action == "wait-result") {
             // The install's outcome: the third line shows neither the notice's
             // own text nor the progress text any more.

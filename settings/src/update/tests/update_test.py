@@ -38,8 +38,8 @@ class Site:
         self.requests = []
         self.lock = threading.Lock()
 
-    def set(self, path, body, status=200, headers=()):
-        self.routes[path] = (status, body, headers)
+    def set(self, path, body, status=200, headers=(), delay=0):
+        self.routes[path] = (status, body, headers, delay)
 
     def clear(self):
         self.routes.clear()
@@ -58,8 +58,9 @@ def make_handler(site):
         def do_GET(self):
             with site.lock:
                 site.requests.append(self.path)
-            status, body, headers = site.routes.get(self.path) or site.routes.get(
-                self.path.split("?")[0], (404, b"not here", ()))
+            status, body, headers, delay = site.routes.get(self.path) or site.routes.get(
+                self.path.split("?")[0], (404, b"not here", (), 0))
+            time.sleep(delay)
             self.send_response(status)
             for name, value in headers:
                 self.send_header(name, value)
@@ -570,7 +571,7 @@ def group_notice(h):
 
     h.reset()
     h.site.set("/desktop/update.json", h.release_file(version="1.0.2"))
-    code, reports = drive(h, "--check-now", ["report", "pause", "ready", "click", "12"], shots=["notice"])
+    code, reports = drive(h, "--check-now", ["report", "pause", "notice", "click", "12"], shots=["notice"])
     check("--check-now with a notice closed by Later", code == 0, f"exit {code}")
     report = next((r for r in reports if r.get("event") == "report"), None)
     check("the notice was shown", report is not None, str(reports))
@@ -616,8 +617,14 @@ def group_notice(h):
     # Install: a verified installer is started with its switches and the notice closes.
     h.reset()
     h.site.set("/desktop/update.json", h.release_file(version="1.0.2"))
-    h.site.set("/downloads/setup.exe", h.installer)
-    code, reports = drive(h, "--check-now", ["click", "10", "wait-closed"])
+    # A slow download, so that the notice can be seen while it runs.
+    h.site.set("/downloads/setup.exe", h.installer, delay=5)
+    code, reports = drive(h, "--check-now", ["click", "10", "wait-busy", "report", "pause", "progress",
+                                             "wait-closed"], shots=["progress"])
+    report = next((r for r in reports if r.get("event") == "report"), None)
+    check("the notice shows the download with its buttons disabled", report is not None
+          and report["controls"][2]["text"] == "Downloading and checking the update…"
+          and not any(c["enabled"] for c in report["controls"][3:]), str(reports))
     saved = h.temp / "Vantoli-Update" / "Vantoli-Setup-1.0.2.exe"
     ran = pathlib.Path(str(saved) + ".ran")
     deadline = time.time() + 30
