@@ -3,8 +3,13 @@
 # trust the test's own certificate authority. The driver script makes the key
 # and the signed files with the release tool, runs an HTTPS server on
 # 127.0.0.1 and checks every mode's exit code and side effects.
-add_executable(update_probe tests/update_probe.cpp tests/test_build_settings.cpp)
-target_link_libraries(update_probe PRIVATE vantoli_update_modes vantoli_win vantoli_warnings)
+# Test programs link this instead of vantoli_update_settings.
+add_library(vantoli_update_test_settings OBJECT tests/test_build_settings.cpp)
+target_link_libraries(vantoli_update_test_settings PRIVATE vantoli_signed vantoli_warnings)
+
+add_executable(update_probe tests/update_probe.cpp)
+target_link_libraries(update_probe PRIVATE vantoli_update_modes vantoli_update_test_settings
+    vantoli_win vantoli_warnings)
 
 add_executable(fake_installer WIN32 tests/fake_installer.cpp)
 target_link_options(fake_installer PRIVATE -municode)
