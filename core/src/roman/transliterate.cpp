@@ -122,7 +122,7 @@ class Transliterator {
             p_ += 2;
             return true;
         }
-        const std::size_t close = in_.find(U'}', p_ + 1);
+        const std::size_t close = next_close_brace(p_ + 1);
         if (close == std::u32string_view::npos) {
             emit_literal(std::string_view("{"));
             ++p_;
@@ -132,6 +132,19 @@ class Transliterator {
             emit_literal(in_.substr(p_ + 1, close - p_ - 1));
         p_ = close + 1;
         return true;
+    }
+
+    // The first "}" at or after `from`. Positions only grow, so one earlier
+    // answer that lies at or after `from` (or says there is none) still holds,
+    // which keeps a text full of unclosed braces linear.
+    std::size_t next_close_brace(std::size_t from) {
+        if (close_cache_valid_ &&
+            (close_cache_ == std::u32string_view::npos || close_cache_ >= from)) {
+            return close_cache_;
+        }
+        close_cache_ = in_.find(U'}', from);
+        close_cache_valid_ = true;
+        return close_cache_;
     }
 
     const RomanRule* fitting_rule(char32_t first) const {
@@ -220,6 +233,8 @@ class Transliterator {
     std::string out_;
     bool pending_virama_ = false;
     bool after_letter_ = false;
+    bool close_cache_valid_ = false;
+    std::size_t close_cache_ = 0;
 };
 
 }  // namespace

@@ -13,7 +13,7 @@ namespace {
 constexpr float kInfinity = std::numeric_limits<float>::infinity();
 constexpr std::size_t kRows = kMaxKeyLength + 1;
 
-bool is_pair(char a, char b, char x, char y) {
+constexpr bool is_pair(char a, char b, char x, char y) {
     return (a == x && b == y) || (a == y && b == x);
 }
 
@@ -104,7 +104,9 @@ WordIndex build_word_index(const std::vector<WordRecord>& records) {
     return index;
 }
 
-float letter_weight(char letter) {
+namespace {
+
+constexpr float letter_weight_of(char letter) {
     if (is_key_vowel(letter))
         return 0.35f;
     if (letter == 'm' || letter == 'n')
@@ -114,7 +116,7 @@ float letter_weight(char letter) {
     return 1.0f;
 }
 
-float substitution_cost(char a, char b) {
+constexpr float substitution_cost_of(char a, char b) {
     if (a == b)
         return 0.0f;
     if (is_key_vowel(a) && is_key_vowel(b))
@@ -127,6 +129,41 @@ float substitution_cost(char a, char b) {
         return 0.5f;
     }
     return 1.0f;
+}
+
+// Keys are ASCII, so the costs the distance loops ask for on every cell are
+// looked up in tables made at compile time.
+struct CostTables {
+    std::array<float, 128> weight{};
+    std::array<std::array<float, 128>, 128> substitution{};
+};
+
+constexpr CostTables make_cost_tables() {
+    CostTables t;
+    for (int a = 0; a < 128; ++a) {
+        t.weight[static_cast<std::size_t>(a)] = letter_weight_of(static_cast<char>(a));
+        for (int b = 0; b < 128; ++b) {
+            t.substitution[static_cast<std::size_t>(a)][static_cast<std::size_t>(b)] =
+                substitution_cost_of(static_cast<char>(a), static_cast<char>(b));
+        }
+    }
+    return t;
+}
+
+constexpr CostTables kCosts = make_cost_tables();
+
+std::size_t ascii_index(char c) {
+    return static_cast<unsigned char>(c) & 0x7Fu;
+}
+
+}  // namespace
+
+float letter_weight(char letter) {
+    return kCosts.weight[ascii_index(letter)];
+}
+
+float substitution_cost(char a, char b) {
+    return kCosts.substitution[ascii_index(a)][ascii_index(b)];
 }
 
 float match_threshold(std::size_t length) {
@@ -166,14 +203,15 @@ MatchResult match_index(const WordIndex& index, std::string_view q, float thresh
         for (std::size_t r = u; r < k.size(); ++r) {
             const char x = k[r];
             const float wx = letter_weight(x);
+            const std::array<float, 128>& against_x = kCosts.substitution[ascii_index(x)];
             std::array<float, kRows>& row = d[r + 1];
             const std::array<float, kRows>& above = d[r];
             row[0] = above[0] + wx;
             float row_min = row[0];
             for (std::size_t j = 1; j <= n; ++j) {
                 const char c = q[j - 1];
-                row[j] = std::min({above[j - 1] + substitution_cost(c, x),
-                                   row[j - 1] + letter_weight(c), above[j] + wx});
+                row[j] = std::min({above[j - 1] + against_x[ascii_index(c)],
+                                   row[j - 1] + kCosts.weight[ascii_index(c)], above[j] + wx});
                 row_min = std::min(row_min, row[j]);
             }
             const float depth = static_cast<float>(r + 1);
