@@ -138,7 +138,11 @@ class Harness:
         # Files, not pipes: a program the probe starts (the stand-in installer)
         # must not keep the output open after the probe has ended.
         with tempfile.TemporaryFile() as out, tempfile.TemporaryFile() as err:
-            code = subprocess.run(command, stdout=out, stderr=err, env=env, timeout=timeout).returncode
+            try:
+                code = subprocess.run(command, stdout=out, stderr=err, env=env,
+                                      timeout=timeout).returncode
+            except subprocess.TimeoutExpired:
+                code = "timed out"
             out.seek(0)
             err.seek(0)
             done = subprocess.CompletedProcess(command, code, out.read(), err.read())
@@ -495,9 +499,11 @@ def group_background(h):
     code, _ = h.probe("--background-check")
     check("switched off: nothing runs", code == 0 and h.site.asked() == [], str(h.site.asked()))
 
-    for name, last, runs in [("590,399 s ago", now - 590_399, False), ("590,400 s ago", now - 590_400, True),
-                             ("in the future", now + 10_000, True)]:
-        h.reset(LastUpdateCheck=last)
+    # Seconds pass while the cases run, so the one that must not run keeps a
+    # margin; the exact boundary is in the schedule's unit test.
+    for name, ago, runs in [("590,390 s ago", 590_390, False), ("590,400 s ago", 590_400, True),
+                            ("in the future", -10_000, True)]:
+        h.reset(LastUpdateCheck=h.now() - ago)
         h.site.set("/desktop/update.json", h.release_file(version=PROGRAM_VERSION))
         h.site.set("/desktop/words.json", h.words_file(2026120100, STARTER))
         code, _ = h.probe("--background-check")
@@ -508,16 +514,18 @@ def group_background(h):
             check(f"the feed installed the list ({name})", h.registry("WordsVersion") == 2026120100)
             check(f"LastUpdateCheck renewed ({name})", abs((h.registry("LastUpdateCheck") or 0) - h.now()) < 30)
 
+    now = h.now()
     h.reset(LastUpdateCheck=now - 10**7)
     code, _ = h.probe("--background-check")
     check("a failed download", code == 0 and h.registry("LastUpdateCheck") == now - 10**7
           and h.words_asked() == ["/desktop/words.json"], f"exit {code} {h.site.asked()}")
 
     # A newer release inside the quiet period shows nothing and ends at once.
-    h.reset(LastUpdateNotice=now - 2_577_599)
+    last = h.now() - 2_577_590
+    h.reset(LastUpdateNotice=last)
     h.site.set("/desktop/update.json", h.release_file(version="1.0.2"))
     code, _ = h.probe("--background-check", timeout=60)
-    check("no notice inside the quiet period", code == 0 and h.registry("LastUpdateNotice") == now - 2_577_599,
+    check("no notice inside the quiet period", code == 0 and h.registry("LastUpdateNotice") == last,
           f"exit {code}")
 
 
