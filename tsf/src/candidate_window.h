@@ -1,0 +1,18 @@
+#pragma once
+
+#include "tsf_declarations.h"
+
+#include "engine/composition_engine.h"
+
+namespace vantoli::tsf {
+
+// The list of suggestions below the word being typed, one window per thread.
+// Shown after every composition update while the engine offers more than one
+// candidate; hidden otherwise.
+void show_candidates(TfEditCookie cookie, ITfContext* context, ITfRange* composition_range,
+                     const CompositionEngine& engine);
+void hide_candidates();
+// At deactivation: destroys this thread's candidate window, if any.
+void destroy_candidate_window();
+
+}  // namespace vantoli::tsf

@@ -1,0 +1,336 @@
+// Edit sessions and the edits the service makes to a document: the underlined
+// composition of the word being typed, and commits.
+
+#include "candidate_window.h"
+#include "debug_log.h"
+#include "edit_session.h"
+#include "text_service.h"
+#include "word_files.h"
+
+#include "store/settings_store.h"
+#include "suggest/record_pick.h"
+#include "win/utf16.h"
+
+#include <utility>
+
+namespace vantoli::tsf {
+namespace {
+
+class EditSession final : public ComObject<ITfEditSession> {
+  public:
+    explicit EditSession(EditCallback callback) : callback_(std::move(callback)) {}
+
+    STDMETHODIMP DoEditSession(TfEditCookie cookie) override {
+        return guard([&] {
+            EditCallback callback = std::exchange(callback_, nullptr);
+            if (!callback)
+                return S_OK;
+            const HRESULT hr = callback(cookie);
+            if (FAILED(hr)) {
+                ComPtr<IErrorInfo> info;
+                if (GetErrorInfo(0, info.put()) == S_OK)
+                    SetErrorInfo(0, info.get());
+            }
+            return hr;
+        });
+    }
+
+    void cancel() { callback_ = nullptr; }
+
+  private:
+    EditCallback callback_;
+};
+
+HRESULT move_caret_to_end(TfEditCookie cookie, ITfContext* context, ITfRange* range) {
+    ComPtr<ITfRange> caret;
+    HRESULT hr = range->Clone(caret.put());
+    if (SUCCEEDED(hr) && !caret)
+        hr = E_UNEXPECTED;
+    if (SUCCEEDED(hr))
+        hr = caret->Collapse(cookie, TF_ANCHOR_END);
+    if (FAILED(hr))
+        return hr;
+    TF_SELECTION selection{};
+    selection.range = caret.get();
+    selection.style.ase = TF_AE_NONE;
+    selection.style.fInterimChar = FALSE;
+    return context->SetSelection(cookie, 1, &selection);
+}
+
+ComPtr<ITfProperty> attribute_property(ITfContext* context) {
+    ComPtr<ITfProperty> property;
+    if (FAILED(context->GetProperty(GUID_PROP_ATTRIBUTE, property.put())))
+        property.reset();
+    return property;
+}
+
+void clear_underline(TfEditCookie cookie, ITfContext* context, ITfRange* range) {
+    if (const ComPtr<ITfProperty> property = attribute_property(context))
+        property->Clear(cookie, range);
+}
+
+void set_underline(TfEditCookie cookie, ITfContext* context, ITfRange* range, TfGuidAtom atom) {
+    if (const ComPtr<ITfProperty> property = attribute_property(context)) {
+        VARIANT value;
+        VariantInit(&value);
+        value.vt = VT_I4;
+        value.lVal = static_cast<LONG>(atom);
+        property->SetValue(cookie, range, &value);
+    }
+}
+
+HRESULT set_text(TfEditCookie cookie, ITfRange* range, const std::string& text) {
+    const std::wstring wide = win::to_utf16(text);
+    return range->SetText(cookie, 0, wide.c_str(), static_cast<LONG>(wide.size()));
+}
+
+ComPtr<ITfRange> range_of(ITfComposition* composition) {
+    ComPtr<ITfRange> range;
+    if (FAILED(composition->GetRange(range.put())))
+        range.reset();
+    return range;
+}
+
+}  // namespace
+
+HRESULT request_edit(TfClientId client_id, ITfContext* context, DWORD flags,
+                     EditCallback callback) {
+    if (context == nullptr)
+        return E_INVALIDARG;
+    const ComPtr<EditSession> session = make_com<EditSession>(std::move(callback));
+    HRESULT session_result = E_FAIL;
+    const HRESULT hr =
+        context->RequestEditSession(client_id, session.get(), flags, &session_result);
+    if (flags & TF_ES_SYNC)
+        session->cancel();
+    return FAILED(hr) ? hr : session_result;
+}
+
+ComPtr<ITfComposition> TextService::current_composition() {
+    const auto composition = composition_.take();
+    return composition ? *composition : nullptr;
+}
+
+ComPtr<ITfComposition> TextService::take_composition() {
+    ComPtr<ITfComposition> composition;
+    if (const auto held = composition_.take())
+        composition = std::exchange(*held, nullptr);
+    if (const auto held = composition_context_.take())
+        held->reset();
+    return composition;
+}
+
+ComPtr<ITfContext> TextService::current_composition_context() {
+    const auto context = composition_context_.take();
+    return context ? *context : nullptr;
+}
+
+KeyOutcome TextService::handle_key_edit(TfEditCookie cookie, ITfContext* context, std::uint16_t key,
+                                        FieldVerdict verdict) {
+    const auto engine = engine_.take();
+    if (!engine)
+        return KeyOutcome::NotTaken;
+    if (!engine->keys().empty())
+        leave_stale_composition(cookie, context, *engine);
+
+    const EngineOutcome outcome = engine->handle_key(key_input(key, verdict));
+    switch (outcome.kind) {
+        case EngineOutcome::Kind::PassThrough:
+            return KeyOutcome::NotTaken;
+        case EngineOutcome::Kind::Update:
+            if (update_composition(cookie, context, *engine, outcome.text))
+                return KeyOutcome::Taken;
+            drop_composition(cookie, context);
+            engine->clear();
+            hide_candidates();
+            return KeyOutcome::Refused;
+        case EngineOutcome::Kind::Commit: {
+            const HRESULT hr = commit_text(cookie, context, outcome.text, take_composition());
+            learn_pick(*engine);
+            if (FAILED(hr))
+                return KeyOutcome::NotTaken;
+            return outcome.eaten ? KeyOutcome::Taken : KeyOutcome::TakenReplay;
+        }
+    }
+    return KeyOutcome::NotTaken;
+}
+
+// The user moved the caret away from the end of the word (or selected text):
+// the old composition ends where it stands and typing starts afresh.
+void TextService::leave_stale_composition(TfEditCookie cookie, ITfContext* context,
+                                          CompositionEngine& engine) {
+    const ComPtr<ITfComposition> composition = current_composition();
+    if (!composition) {
+        engine.clear();
+        hide_candidates();
+        return;
+    }
+    const ComPtr<ITfRange> range = range_of(composition.get());
+    if (!range)
+        return;
+    TF_SELECTION selection{};
+    ULONG fetched = 0;
+    if (FAILED(context->GetSelection(cookie, kDefaultSelection, 1, &selection, &fetched)))
+        return;
+    const auto caret = ComPtr<ITfRange>::adopt(fetched == 1 ? selection.range : nullptr);
+    if (caret) {
+        BOOL at_start = FALSE;
+        BOOL at_end = FALSE;
+        if (FAILED(range->IsEqualEnd(cookie, caret.get(), TF_ANCHOR_START, &at_start)) ||
+            FAILED(range->IsEqualEnd(cookie, caret.get(), TF_ANCHOR_END, &at_end)))
+            return;
+        if (at_start && at_end)
+            return;
+    }
+    drop_composition(cookie, context);
+    engine.clear();
+    hide_candidates();
+}
+
+// Ends the open composition, leaving its text in the document as it is.
+void TextService::drop_composition(TfEditCookie cookie, ITfContext* context) {
+    const ComPtr<ITfComposition> composition = take_composition();
+    if (!composition)
+        return;
+    if (const ComPtr<ITfRange> range = range_of(composition.get()))
+        clear_underline(cookie, context, range.get());
+    composition->EndComposition(cookie);
+}
+
+HRESULT TextService::start_composition(TfEditCookie cookie, ITfContext* context,
+                                       ComPtr<ITfComposition>& composition) {
+    ComPtr<ITfInsertAtSelection> insert;
+    ComPtr<ITfContextComposition> compositions;
+    ComPtr<ITfRange> at;
+    const auto holder = ComPtr<ITfContext>::copy(context);
+    HRESULT hr = holder.query(insert);
+    if (SUCCEEDED(hr))
+        hr = insert->InsertTextAtSelection(cookie, TF_IAS_QUERYONLY, L"", 0, at.put());
+    if (SUCCEEDED(hr) && !at)
+        hr = E_UNEXPECTED;
+    if (SUCCEEDED(hr))
+        hr = holder.query(compositions);
+    if (SUCCEEDED(hr))
+        hr = compositions->StartComposition(
+            cookie, at.get(), static_cast<ITfCompositionSink*>(this), composition.put());
+    if (SUCCEEDED(hr) && !composition)
+        hr = E_FAIL;
+    if (FAILED(hr))
+        return hr;
+    auto stored = composition_.take();
+    auto stored_context = composition_context_.take();
+    if (!stored || !stored_context) {
+        composition->EndComposition(cookie);
+        return E_UNEXPECTED;
+    }
+    *stored = composition;
+    *stored_context = holder;
+    return S_OK;
+}
+
+bool TextService::update_composition(TfEditCookie cookie, ITfContext* context,
+                                     const CompositionEngine& engine, const std::string& text) {
+    ComPtr<ITfComposition> composition = current_composition();
+    if (!composition && FAILED(start_composition(cookie, context, composition)))
+        return false;
+    const ComPtr<ITfRange> range = range_of(composition.get());
+    if (!range || FAILED(set_text(cookie, range.get(), text)))
+        return false;
+    if (underline_atom_)
+        set_underline(cookie, context, range.get(), *underline_atom_);
+    if (FAILED(move_caret_to_end(cookie, context, range.get())))
+        return false;
+    show_candidates(cookie, context, range.get(), engine);
+    return true;
+}
+
+HRESULT TextService::commit_text(TfEditCookie cookie, ITfContext* context, const std::string& text,
+                                 const ComPtr<ITfComposition>& composition) {
+    hide_candidates();
+    if (composition) {
+        const ComPtr<ITfRange> range = range_of(composition.get());
+        if (!range)
+            return E_FAIL;
+        HRESULT hr = set_text(cookie, range.get(), text);
+        if (SUCCEEDED(hr)) {
+            clear_underline(cookie, context, range.get());
+            hr = move_caret_to_end(cookie, context, range.get());
+        }
+        if (SUCCEEDED(hr))
+            hr = composition->EndComposition(cookie);
+        return hr;
+    }
+    if (text.empty())
+        return S_OK;
+    ComPtr<ITfInsertAtSelection> insert;
+    HRESULT hr = ComPtr<ITfContext>::copy(context).query(insert);
+    if (FAILED(hr))
+        return hr;
+    const std::wstring wide = win::to_utf16(text);
+    ComPtr<ITfRange> range;
+    hr = insert->InsertTextAtSelection(cookie, 0, wide.c_str(), static_cast<LONG>(wide.size()),
+                                       range.put());
+    if (SUCCEEDED(hr) && !range)
+        hr = E_UNEXPECTED;
+    return FAILED(hr) ? hr : move_caret_to_end(cookie, context, range.get());
+}
+
+void TextService::commit_pending(ITfContext* context, bool try_sync_first) {
+    std::string text;
+    {
+        const auto engine = engine_.take();
+        if (!engine || engine->keys().empty())
+            return;
+        text = engine->take_commit();
+    }
+    const ComPtr<ITfContext> target =
+        context != nullptr ? ComPtr<ITfContext>::copy(context) : current_composition_context();
+    if (target)
+        commit_in(target, text, try_sync_first);
+}
+
+// The composition is taken out now, not when the edit runs: a commit that the
+// document delays still replaces its own word, and a key typed meanwhile starts
+// a new one.
+void TextService::commit_in(const ComPtr<ITfContext>& context, const std::string& text,
+                            bool try_sync_first) {
+    const auto self = ComPtr<TextService>::copy(this);
+    const ComPtr<ITfComposition> composition = take_composition();
+    const EditCallback edit = [self, context, text, composition](TfEditCookie cookie) {
+        const HRESULT hr = self->commit_text(cookie, context.get(), text, composition);
+        self->learn_pick();
+        return hr;
+    };
+    if (try_sync_first) {
+        if (SUCCEEDED(request_edit(client_id_, context.get(), kSyncEdit, edit)))
+            return;
+        debug_log("sync commit refused; committing when the document allows");
+    }
+    request_edit(client_id_, context.get(), kEditWhenAllowed, edit);
+}
+
+void TextService::learn_pick(CompositionEngine& engine) {
+    const auto folder = store::data_folder();
+    if (record_pick(engine, folder))
+        note_own_learned_write();
+}
+
+void TextService::learn_pick() {
+    if (const auto engine = engine_.take())
+        learn_pick(*engine);
+}
+
+STDMETHODIMP TextService::OnCompositionTerminated(TfEditCookie, ITfComposition*) {
+    return guard([&] {
+        hide_candidates();
+        if (const auto held = composition_.take())
+            held->reset();
+        if (const auto held = composition_context_.take())
+            held->reset();
+        if (const auto engine = engine_.take())
+            engine->clear();
+        return S_OK;
+    });
+}
+
+}  // namespace vantoli::tsf

@@ -1,0 +1,134 @@
+#pragma once
+
+#include "com_object.h"
+#include "field_group.h"
+#include "tsf_declarations.h"
+
+#include "engine/composition_engine.h"
+#include "settings/typing_settings.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+namespace vantoli::tsf {
+
+// What the field check decided for a document context.
+enum class FieldVerdict : std::uint8_t { Ordinary = 0, Private = 1, StandingAside = 2 };
+
+// The last context examined and its verdict. The context pointer is compared,
+// never used, and holds no reference.
+struct FieldCheckCache {
+    static constexpr std::uint8_t kNoVerdict = 255;
+    ITfContext* context = nullptr;
+    std::uint8_t verdict = kNoVerdict;
+
+    std::optional<FieldVerdict> verdict_for(const ITfContext* c) const {
+        if (verdict == kNoVerdict || c != context)
+            return std::nullopt;
+        return static_cast<FieldVerdict>(verdict);
+    }
+};
+
+// What the key's edit session reports back to the key sink.
+enum class KeyOutcome : std::uint8_t { NotTaken = 0, Taken = 1, TakenReplay = 2, Refused = 3 };
+
+// The text input processor: one per thread that uses the Nepali profile,
+// called only on that thread.
+class TextService final
+    : public ComObject<ITfTextInputProcessorEx, ITfKeyEventSink, ITfCompositionSink,
+                       ITfThreadMgrEventSink, ITfDisplayAttributeProvider> {
+  public:
+    // ITfTextInputProcessor, ITfTextInputProcessorEx (activation.cpp)
+    STDMETHODIMP Activate(ITfThreadMgr* thread_manager, TfClientId client_id) override;
+    STDMETHODIMP Deactivate() override;
+    STDMETHODIMP ActivateEx(ITfThreadMgr* thread_manager, TfClientId client_id,
+                            DWORD flags) override;
+
+    // ITfKeyEventSink (key_sink.cpp)
+    STDMETHODIMP OnSetFocus(BOOL foreground) override;
+    STDMETHODIMP OnTestKeyDown(ITfContext* context, WPARAM key, LPARAM data, BOOL* eaten) override;
+    STDMETHODIMP OnTestKeyUp(ITfContext* context, WPARAM key, LPARAM data, BOOL* eaten) override;
+    STDMETHODIMP OnKeyDown(ITfContext* context, WPARAM key, LPARAM data, BOOL* eaten) override;
+    STDMETHODIMP OnKeyUp(ITfContext* context, WPARAM key, LPARAM data, BOOL* eaten) override;
+    STDMETHODIMP OnPreservedKey(ITfContext* context, REFGUID guid, BOOL* eaten) override;
+
+    // ITfCompositionSink (composition.cpp)
+    STDMETHODIMP OnCompositionTerminated(TfEditCookie cookie, ITfComposition* composition) override;
+
+    // ITfThreadMgrEventSink (thread_mgr_sink.cpp)
+    STDMETHODIMP OnInitDocumentMgr(ITfDocumentMgr* manager) override;
+    STDMETHODIMP OnUninitDocumentMgr(ITfDocumentMgr* manager) override;
+    STDMETHODIMP OnSetFocus(ITfDocumentMgr* focus, ITfDocumentMgr* previous) override;
+    STDMETHODIMP OnPushContext(ITfContext* context) override;
+    STDMETHODIMP OnPopContext(ITfContext* context) override;
+
+    // ITfDisplayAttributeProvider (display_attributes.cpp)
+    STDMETHODIMP EnumDisplayAttributeInfo(IEnumTfDisplayAttributeInfo** out) override;
+    STDMETHODIMP GetDisplayAttributeInfo(REFGUID guid, ITfDisplayAttributeInfo** out) override;
+
+    // Keyboard open/close compartment: Nepali on unless it holds VT_I4 0.
+    bool is_nepali_on();
+    void set_nepali_on(bool on);
+
+    // Edits (composition.cpp).
+    KeyOutcome handle_key_edit(TfEditCookie cookie, ITfContext* context, std::uint16_t key,
+                               FieldVerdict verdict);
+    // Replaces `composition` (taken out of the service) by the text, or inserts
+    // the text at the selection when there is none.
+    HRESULT commit_text(TfEditCookie cookie, ITfContext* context, const std::string& text,
+                        const ComPtr<ITfComposition>& composition);
+    // Commits whatever the engine holds, from outside an edit session.
+    void commit_pending(ITfContext* context, bool try_sync_first);
+    // Commits `text` in `context` in place of the open composition,
+    // synchronously first when asked, else (or when refused) as an edit that
+    // runs when the document allows.
+    void commit_in(const ComPtr<ITfContext>& context, const std::string& text, bool try_sync_first);
+
+    // Passed with every edit session request and compartment write.
+    TfClientId client_id() const { return client_id_; }
+
+  private:
+    void* find_more(REFIID riid) override;
+
+    HRESULT activate(ITfThreadMgr* thread_manager, TfClientId client_id);
+    HRESULT advise_sinks(const ComPtr<ITfThreadMgr>& thread_manager);
+    void register_underline();
+    void deactivate();
+    void unadvise_sinks(const ComPtr<ITfThreadMgr>& thread_manager);
+    void reload_settings();
+    ComPtr<ITfCompartment> open_close_compartment();
+
+    KeyInput key_input(std::uint16_t key, FieldVerdict verdict);
+    std::optional<FieldVerdict> cached_verdict(ITfContext* context);
+    void cache_verdict(ITfContext* context, FieldVerdict verdict);
+    FieldVerdict check_field(ITfContext* context);
+
+    void leave_stale_composition(TfEditCookie cookie, ITfContext* context,
+                                 CompositionEngine& engine);
+    bool update_composition(TfEditCookie cookie, ITfContext* context,
+                            const CompositionEngine& engine, const std::string& text);
+    HRESULT start_composition(TfEditCookie cookie, ITfContext* context,
+                              ComPtr<ITfComposition>& composition);
+    void drop_composition(TfEditCookie cookie, ITfContext* context);
+    ComPtr<ITfComposition> current_composition();
+    // Takes the open composition out of the service: it is no longer open.
+    ComPtr<ITfComposition> take_composition();
+    ComPtr<ITfContext> current_composition_context();
+    void learn_pick(CompositionEngine& engine);
+    void learn_pick();
+
+    FieldGroup<ComPtr<ITfThreadMgr>> thread_manager_;
+    TfClientId client_id_ = 0;
+    FieldGroup<ComPtr<ITfComposition>> composition_;
+    FieldGroup<ComPtr<ITfContext>> composition_context_;
+    std::optional<TfGuidAtom> underline_atom_;
+    FieldGroup<CompositionEngine> engine_;
+    FieldGroup<FieldCheckCache> field_check_cache_;
+    DWORD thread_mgr_sink_cookie_ = TF_INVALID_COOKIE;
+    TypingSettings typing_settings_;
+    bool key_sink_advised_ = false;
+    bool preserved_key_registered_ = false;
+};
+
+}  // namespace vantoli::tsf

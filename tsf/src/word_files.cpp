@@ -1,0 +1,136 @@
+// Loading the user's word files into the suggestion index shared by every
+// text service of the process.
+
+#include "word_files.h"
+
+#include "debug_log.h"
+
+#include "store/settings_store.h"
+#include "suggest/learned_picks.h"
+#include "suggest/word_index.h"
+#include "suggest/word_sources.h"
+#include "suggest/word_store.h"
+#include "text/files.h"
+
+#include <windows.h>
+
+#include <atomic>
+#include <filesystem>
+#include <mutex>
+#include <optional>
+#include <string>
+
+namespace vantoli::tsf {
+namespace {
+
+// What was seen of a file when last looked at. Never looked differs from
+// every observation; an absent file equals another absent one.
+struct FileStamp {
+    enum class State { NeverLooked, Absent, Present };
+    State state = State::NeverLooked;
+    FILETIME time{};
+
+    bool operator==(const FileStamp& other) const {
+        if (state != other.state || state == State::NeverLooked)
+            return false;
+        return state == State::Absent || (time.dwLowDateTime == other.time.dwLowDateTime &&
+                                          time.dwHighDateTime == other.time.dwHighDateTime);
+    }
+};
+
+FileStamp observe(const std::filesystem::path& path) {
+    WIN32_FILE_ATTRIBUTE_DATA data{};
+    if (!GetFileAttributesExW(path.c_str(), GetFileExInfoStandard, &data))
+        return {FileStamp::State::Absent, {}};
+    return {FileStamp::State::Present, data.ftLastWriteTime};
+}
+
+// One watched file: its stamp, held for the whole observe-read-replace sequence.
+struct WatchedFile {
+    std::mutex mutex;
+    FileStamp stamp;
+};
+
+WatchedFile& learned_file() {
+    static WatchedFile file;
+    return file;
+}
+
+WatchedFile& my_words_file() {
+    static WatchedFile file;
+    return file;
+}
+
+std::string read_text_or_empty(const std::filesystem::path& path) {
+    return read_utf8_file(path).value_or(std::string());
+}
+
+void reload_learned(const std::filesystem::path& folder) {
+    const std::filesystem::path path = folder / store::kLearnedFile;
+    {
+        WatchedFile& file = learned_file();
+        const std::lock_guard lock(file.mutex);
+        const FileStamp seen = observe(path);
+        if (seen == file.stamp)
+            return;
+        replace_learned_picks(load_learned_picks(read_text_or_empty(path)));
+        file.stamp = seen;
+    }
+    debug_log("learned picks loaded");
+}
+
+void reload_my_words(const std::filesystem::path& folder) {
+    const std::filesystem::path path = folder / store::kMyWordsFile;
+    {
+        WatchedFile& file = my_words_file();
+        const std::lock_guard lock(file.mutex);
+        const FileStamp seen = observe(path);
+        if (seen == file.stamp)
+            return;
+        replace_user_index(build_word_index(load_my_words_records(read_text_or_empty(path))));
+        file.stamp = seen;
+    }
+    debug_log("my words loaded");
+}
+
+}  // namespace
+
+void load_downloaded_starter_list_once() {
+    static std::atomic<bool> claimed{false};
+    if (claimed.exchange(true))
+        return;
+    const std::optional<std::uint32_t> version = store::read_dword(store::kWordsVersion);
+    if (!version)
+        return;
+    const auto folder = store::data_folder();
+    if (!folder)
+        return;
+    const std::optional<std::string> text = read_utf8_file(*folder / store::kStarterWordsFile);
+    if (!text)
+        return;
+    const bool in_use = accept_downloaded_starter_list(version, std::string_view(*text));
+    debug_log_with([&] {
+        return "downloaded word list " + std::to_string(*version) + ": " +
+               (in_use ? "in use" : "not newer or not readable");
+    });
+}
+
+void reload_user_words() {
+    const auto folder = store::data_folder();
+    if (!folder)
+        return;
+    reload_learned(*folder);
+    reload_my_words(*folder);
+}
+
+void note_own_learned_write() {
+    const auto folder = store::data_folder();
+    if (!folder)
+        return;
+    WatchedFile& file = learned_file();
+    const std::lock_guard lock(file.mutex);
+    if (file.stamp.state != FileStamp::State::NeverLooked)
+        file.stamp = observe(*folder / store::kLearnedFile);
+}
+
+}  // namespace vantoli::tsf

@@ -1,0 +1,122 @@
+// The user's word files and the downloaded starter list in a running service.
+
+#include "service_test.h"
+
+#include "store/settings_store.h"
+
+#include <algorithm>
+
+namespace vantoli::tsf::host {
+namespace {
+
+class WordFilesTest : public ServiceTest {
+  protected:
+    static int logged(std::string_view message) {
+        const auto messages = debug_log_messages();
+        return static_cast<int>(std::count(messages.begin(), messages.end(), message));
+    }
+    // Types a word and Space; gives what the word became.
+    std::string commit_word(std::string_view spelling) {
+        const std::size_t before = host.text().size();
+        host.type(spelling);
+        host.type(" ");
+        return host.text().substr(before);
+    }
+    // Moves a file's time well away from its last one, as an edit a while later would.
+    static void touch_later(const wchar_t* name, int seconds) {
+        const std::filesystem::path path = data_folder() / name;
+        std::filesystem::last_write_time(
+            path, std::filesystem::last_write_time(path) + std::chrono::seconds(seconds));
+    }
+};
+
+TEST_F(WordFilesTest, ChangedOwnWordsAreUsedAfterTheNextFocusChange) {
+    ASSERT_EQ(host.activate(), S_OK);
+    EXPECT_EQ(logged("my words loaded"), 1) << "the first activation loads even a missing file";
+    EXPECT_EQ(commit_word("zzqx"), "zzqx ");
+
+    write_data_file(store::kMyWordsFile, "झ्याप्प zzqx\n");
+    EXPECT_EQ(commit_word("zzqx"), "zzqx ") << "nothing changes before the focus moves";
+    host.focus(host.context());
+    EXPECT_EQ(logged("my words loaded"), 2);
+    EXPECT_EQ(commit_word("zzqx"), "झ्याप्प ");
+
+    host.focus(host.context());
+    host.focus(host.context());
+    EXPECT_EQ(logged("my words loaded"), 2) << "an unchanged file is not read again";
+    EXPECT_EQ(logged("learned picks loaded"), 1);
+
+    std::filesystem::remove(data_folder() / store::kMyWordsFile);
+    host.focus(host.context());
+    EXPECT_EQ(logged("my words loaded"), 3) << "a deleted file empties the user's words";
+    EXPECT_EQ(commit_word("zzqx"), "zzqx ");
+}
+
+TEST_F(WordFilesTest, PickIsLearnedWithoutBeingReadBackAsAChange) {
+    ASSERT_EQ(host.activate(), S_OK);
+    host.type("mero");
+    EXPECT_EQ(host.text(), "मेरो");
+    host.press(VK_DOWN);
+    EXPECT_EQ(host.text(), "मेरी");
+    host.press(VK_SPACE);
+    EXPECT_EQ(host.text(), "मेरी ");
+    EXPECT_EQ(read_data_file(store::kLearnedFile), "mero\tमेरी\n");
+
+    host.focus(host.context());
+    EXPECT_EQ(logged("learned picks loaded"), 1) << "the service's own write is not a change";
+    EXPECT_EQ(commit_word("mero"), "मेरी ") << "the pick comes first next time";
+
+    host.type("mero");
+    host.press(VK_DOWN);
+    host.press(VK_UP);
+    host.press(VK_SPACE);
+    EXPECT_EQ(read_data_file(store::kLearnedFile), "mero\tमेरी\n")
+        << "committing the word offered first teaches nothing";
+}
+
+TEST_F(WordFilesTest, LearnedFileWrittenElsewhereIsReloaded) {
+    write_data_file(store::kLearnedFile, "mero\tमेरा\n");
+    ASSERT_EQ(host.activate(), S_OK);
+    EXPECT_EQ(commit_word("mero"), "मेरा ");
+
+    write_data_file(store::kLearnedFile, "\xff\xfe not text\n");
+    touch_later(store::kLearnedFile, 10);
+    host.focus(host.context());
+    EXPECT_EQ(logged("learned picks loaded"), 2);
+    EXPECT_EQ(commit_word("mero"), "मेरो ") << "a file that is not UTF-8 empties the picks";
+}
+
+TEST_F(WordFilesTest, DownloadedListOfTheBuiltInVersionIsNotUsed) {
+    write_setting(store::kWordsVersion, 2026113008);
+    write_data_file(store::kStarterWordsFile,
+                    "nepali,common,spelling,also_typed_as,notes\nझ्याप्प,1,zzqx,,\n");
+    ASSERT_EQ(host.activate(), S_OK);
+    EXPECT_EQ(logged("downloaded word list 2026113008: not newer or not readable"), 1);
+    EXPECT_EQ(commit_word("zzqx"), "zzqx ");
+}
+
+TEST_F(WordFilesTest, NewerDownloadedListIsUsedOncePerProcess) {
+    write_setting(store::kWordsVersion, 2026113009);
+    write_data_file(store::kStarterWordsFile,
+                    "nepali,common,spelling,also_typed_as,notes\nझ्याप्प,1,zzqx,,\n");
+    ASSERT_EQ(host.activate(), S_OK);
+    EXPECT_EQ(logged("downloaded word list 2026113009: in use"), 1);
+    EXPECT_EQ(commit_word("zzqx"), "झ्याप्प ");
+    host.deactivate();
+    ASSERT_EQ(host.activate(), S_OK);
+    EXPECT_EQ(logged("downloaded word list 2026113009: in use"), 1) << "read once per process";
+}
+
+TEST_F(WordFilesTest, NoVersionMeansNoDownloadedList) {
+    write_data_file(store::kStarterWordsFile,
+                    "nepali,common,spelling,also_typed_as,notes\nझ्याप्प,1,zzqx,,\n");
+    ASSERT_EQ(host.activate(), S_OK);
+    const auto messages = debug_log_messages();
+    EXPECT_TRUE(std::none_of(messages.begin(), messages.end(), [](const std::string& m) {
+        return m.rfind("downloaded word list", 0) == 0;
+    }));
+    EXPECT_EQ(commit_word("zzqx"), "zzqx ");
+}
+
+}  // namespace
+}  // namespace vantoli::tsf::host
