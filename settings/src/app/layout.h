@@ -1,0 +1,10 @@
+#pragma once
+
+#include "app/window_state.h"
+
+namespace vantoli::app {
+
+// Makes the three fonts for the window's dpi and places and sizes every control.
+void apply_fonts_and_layout(SettingsWindowState& state);
+
+}  // namespace vantoli::app

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "app/window_state.h"
+
+namespace vantoli::app {
+
+// Shows page `page` (0 to 4) and hides the others; leaving My words saves a changed text.
+void show_page(const SettingsWindowState& state, int page);
+
+}  // namespace vantoli::app

@@ -1,0 +1,144 @@
+// The My words editor over %APPDATA%\Vantoli\my-words.txt: loading, saving with LF line
+// ends and the count, saving when leaving the page or closing, and failed saves.
+#include "settings_driver.h"
+#include "test_paths.h"
+
+#include "store/settings_store.h"
+#include "win/utf16.h"
+
+#include <gtest/gtest.h>
+
+namespace vantoli::app::testing {
+namespace {
+
+std::filesystem::path my_words_file() {
+    return data_folder() / store::kMyWordsFile;
+}
+
+// Replaces the editor's text the way typing or pasting does, which marks it changed.
+void replace_editor_text(HWND editor, const std::string& utf8) {
+    const std::wstring text = win::to_utf16(utf8);
+    SendMessageW(editor, EM_SETSEL, 0, -1);
+    SendMessageW(editor, EM_REPLACESEL, TRUE, reinterpret_cast<LPARAM>(text.c_str()));
+}
+
+class MyWordsTest : public ::testing::Test {
+  protected:
+    void SetUp() override { reset_settings_and_files(); }
+    void TearDown() override { reset_settings_and_files(); }
+};
+
+TEST_F(MyWordsTest, SaveButtonWritesLfLinesAndShowsTheCount) {
+    struct Case {
+        const char* typed;
+        const char* file;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {"नमस्ते namaste\r\nनमस्ते namaskar\r\n# note\r\nhello नमस्ते",
+         "नमस्ते namaste\nनमस्ते namaskar\n# note\nhello नमस्ते", "Saved: 1 word."},
+        {"", "", "Saved: 0 words."},
+        {"राम ram\r\nसीता sita\r\nगीता gita\r\n", "राम ram\nसीता sita\nगीता gita\n",
+         "Saved: 3 words."},
+    };
+    std::filesystem::remove_all(data_folder());  // saving creates the folder
+    SettingsProcess program(settings_exe());
+    ASSERT_NE(program.window(), nullptr);
+    select_page(program.window(), 2);
+    EXPECT_EQ(utf8_text_of(program.control(402)), "");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        replace_editor_text(program.control(400), c.typed);
+        click(program.control(401));
+        EXPECT_EQ(read_file(my_words_file()), c.file);
+        EXPECT_EQ(utf8_text_of(program.control(402)), c.shown);
+    }
+    EXPECT_EQ(program.close(), 0u);
+}
+
+TEST_F(MyWordsTest, LoadsTheFileAndSavesUnchangedTextOnlyWhenAsked) {
+    // Another editor's CR LF lines show as CR CR LF, which the edit control draws as one break.
+    write_file(my_words_file(), "ऋचिका richika\r\nराम ram\n");
+    SettingsProcess program(settings_exe());
+    ASSERT_NE(program.window(), nullptr);
+    EXPECT_EQ(utf8_text_of(program.control(400)), "ऋचिका richika\r\r\nराम ram\r\n");
+
+    select_page(program.window(), 2);
+    select_page(program.window(), 0);  // leaving without a change does not save
+    std::filesystem::remove(my_words_file());
+    select_page(program.window(), 2);
+    select_page(program.window(), 1);
+    EXPECT_FALSE(std::filesystem::exists(my_words_file()));
+
+    select_page(program.window(), 2);
+    click(program.control(401));  // the button saves even an unchanged text
+    EXPECT_EQ(read_file(my_words_file()), "ऋचिका richika\r\nराम ram\n");
+    EXPECT_EQ(utf8_text_of(program.control(402)), "Saved: 2 words.");
+    EXPECT_EQ(program.close(), 0u);
+}
+
+TEST_F(MyWordsTest, LeavingThePageOrClosingSavesAChangedText) {
+    SettingsProcess program(settings_exe());
+    ASSERT_NE(program.window(), nullptr);
+    select_page(program.window(), 2);
+    replace_editor_text(program.control(400), "सीता sita\r\n");
+    select_page(program.window(), 0);
+    EXPECT_EQ(read_file(my_words_file()), "सीता sita\n");
+    EXPECT_EQ(utf8_text_of(program.control(402)), "Saved: 1 word.");
+
+    // Between other pages nothing is written.
+    std::filesystem::remove(my_words_file());
+    select_page(program.window(), 1);
+    select_page(program.window(), 4);
+    EXPECT_FALSE(std::filesystem::exists(my_words_file()));
+
+    select_page(program.window(), 2);
+    replace_editor_text(program.control(400), "गीता gita");
+    select_page(program.window(), 4);
+    EXPECT_EQ(read_file(my_words_file()), "गीता gita");
+
+    select_page(program.window(), 2);
+    replace_editor_text(program.control(400), "राम ram");
+    click(program.control(101));  // Close
+    EXPECT_EQ(program.wait_for_exit(), 0u);
+    EXPECT_EQ(read_file(my_words_file()), "राम ram");
+}
+
+TEST_F(MyWordsTest, FailedSaveKeepsTheTextMarkedForTheNextTry) {
+    std::filesystem::create_directories(my_words_file());  // a folder where the file should be
+    SettingsProcess program(settings_exe());
+    ASSERT_NE(program.window(), nullptr);
+    select_page(program.window(), 2);
+    replace_editor_text(program.control(400), "राम ram");
+    click(program.control(401));
+    EXPECT_EQ(utf8_text_of(program.control(402)), "Could not save. Try again.");
+
+    std::filesystem::remove(my_words_file());
+    select_page(program.window(), 0);  // still marked changed, so leaving tries again
+    EXPECT_EQ(read_file(my_words_file()), "राम ram");
+    EXPECT_EQ(utf8_text_of(program.control(402)), "Saved: 1 word.");
+    EXPECT_EQ(program.close(), 0u);
+}
+
+TEST_F(MyWordsTest, WithoutAppDataNothingIsReadOrWritten) {
+    write_file(my_words_file(), "राम ram\n");
+    SettingsProcess program(settings_exe(), {{L"APPDATA", std::nullopt}});
+    ASSERT_NE(program.window(), nullptr);
+    EXPECT_EQ(utf8_text_of(program.control(400)), "");
+    select_page(program.window(), 2);
+    click(program.control(401));
+    EXPECT_EQ(utf8_text_of(program.control(402)), "Could not save. Try again.");
+    EXPECT_EQ(read_file(my_words_file()), "राम ram\n");
+    EXPECT_EQ(program.close(), 0u);
+}
+
+TEST_F(MyWordsTest, InvalidUtf8LoadsAsAnEmptyEditor) {
+    write_file(my_words_file(), "\xff\xfe r\xc3");
+    SettingsProcess program(settings_exe());
+    ASSERT_NE(program.window(), nullptr);
+    EXPECT_EQ(utf8_text_of(program.control(400)), "");
+    EXPECT_EQ(program.close(), 0u);
+}
+
+}  // namespace
+}  // namespace vantoli::app::testing

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "app/window_state.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+namespace vantoli::app {
+
+// "Not checked yet." or "Last checked {when}." for LastUpdateCheck and the current time.
+std::string last_check_phrase(std::optional<std::uint32_t> last_check, std::uint32_t now);
+// The version line under the check button.
+std::string version_line(bool has_release_key, const std::string& last_check);
+
+// Shows the automatic-check choice from the registry, enables the choice and the check
+// button only in a build with a release key, and fills the version line.
+void refresh_updates_page(const SettingsWindowState& state);
+// A click on one of the two automatic-check choices.
+void on_update_choice_clicked(const SettingsWindowState& state);
+
+}  // namespace vantoli::app

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "app/control_table.h"
+#include "app/gdi.h"
+#include "settings/typing_settings.h"
+
+#include <windows.h>
+
+#include <cstdint>
+#include <string_view>
+#include <vector>
+
+namespace vantoli::app {
+
+struct CreatedControl {
+    const ControlSpec* spec;
+    HWND window;
+};
+
+// What the settings window keeps from WM_CREATE to WM_DESTROY.
+struct SettingsWindowState {
+    HWND window = nullptr;
+    std::vector<CreatedControl> controls;  // a control that failed to be created is left out
+    Brush white_brush;
+    Font text_font;
+    Font heading_font;
+    Font editor_font;
+    TypingSettings typing;
+    bool notices_shown = false;
+    // The control that had the keyboard focus when the window was last deactivated.
+    HWND last_focus = nullptr;
+
+    // The control's window, or null when it was not created.
+    HWND control(std::uint16_t id) const;
+    const CreatedControl* find(HWND control_window) const;
+};
+
+// Small helpers over controls addressed by id; each does nothing for a missing control.
+void set_control_text(const SettingsWindowState& state, std::uint16_t id, std::string_view utf8);
+void set_checked(const SettingsWindowState& state, std::uint16_t id, bool checked);
+bool is_checked(const SettingsWindowState& state, std::uint16_t id);
+void set_enabled(const SettingsWindowState& state, std::uint16_t id, bool enabled);
+
+}  // namespace vantoli::app

@@ -1,0 +1,77 @@
+#include "app/windowed_entry.h"
+
+#include "app/control_ids.h"
+#include "app/control_kinds.h"
+#include "app/dpi.h"
+#include "app/message_loop.h"
+#include "app/settings_window.h"
+
+#include <windows.h>
+
+#include <commctrl.h>
+
+namespace vantoli::app {
+namespace {
+
+constexpr DWORD kStyle = WS_CLIPCHILDREN | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX;
+constexpr DWORD kExStyle = WS_EX_CONTROLPARENT;
+constexpr int kClientWidth = 760;
+constexpr int kClientHeight = 500;
+
+// The client area is 760 x 500 at 96 dpi, scaled for the window's monitor.
+void size_for_dpi(HWND window) {
+    const unsigned dpi = window_dpi(window);
+    RECT rect{0, 0, scale_to_dpi(kClientWidth, dpi), scale_to_dpi(kClientHeight, dpi)};
+    AdjustWindowRectExForDpi(&rect, kStyle, FALSE, kExStyle, dpi);
+    SetWindowPos(window, nullptr, 0, 0, rect.right - rect.left, rect.bottom - rect.top,
+                 SWP_NOZORDER | SWP_NOMOVE);
+}
+
+}  // namespace
+
+bool register_settings_class(HINSTANCE instance) {
+    WNDCLASSEXW wc{};
+    wc.cbSize = sizeof(wc);
+    wc.lpfnWndProc = settings_window_proc;
+    wc.hInstance = instance;
+    wc.hIcon = LoadIconW(instance, MAKEINTRESOURCEW(1));
+    wc.hCursor = LoadCursorW(nullptr, MAKEINTRESOURCEW(32512));  // IDC_ARROW
+    wc.hbrBackground = CreateSolidBrush(kWhite);
+    wc.lpszClassName = kSettingsWindowClass;
+    return RegisterClassExW(&wc) != 0;
+}
+
+HWND create_settings_window(HINSTANCE instance) {
+    HWND window = CreateWindowExW(kExStyle, kSettingsWindowClass, L"Vantoli Settings", kStyle,
+                                  CW_USEDEFAULT, CW_USEDEFAULT, kClientWidth, kClientHeight,
+                                  nullptr, nullptr, instance, nullptr);
+    if (window != nullptr)
+        size_for_dpi(window);
+    return window;
+}
+
+int run_windowed() {
+    // The window class is the single-instance test: no mutex.
+    if (HWND existing = FindWindowW(kSettingsWindowClass, nullptr)) {
+        ShowWindow(existing, SW_RESTORE);
+        SetForegroundWindow(existing);
+        return 0;
+    }
+    INITCOMMONCONTROLSEX controls{sizeof(controls), ICC_STANDARD_CLASSES};
+    InitCommonControlsEx(&controls);
+
+    HINSTANCE instance = GetModuleHandleW(nullptr);
+    if (instance == nullptr || !register_settings_class(instance))
+        return 0;
+    HWND window = create_settings_window(instance);
+    if (window == nullptr)
+        return 0;
+    ShowWindow(window, SW_SHOWNORMAL);
+    SetForegroundWindow(window);
+    if (HWND list = GetDlgItem(window, id::kPageList))
+        SetFocus(list);
+    run_message_loop(window);
+    return 0;
+}
+
+}  // namespace vantoli::app
