@@ -13,6 +13,7 @@
 #include "app/updates_page.h"
 #include "app/window_state.h"
 #include "store/settings_store.h"
+#include "update/manual_check.h"
 #include "win/utf16.h"
 
 #include <memory>
@@ -110,6 +111,9 @@ void on_command(SettingsWindowState& state, std::uint16_t control, std::uint16_t
         case id::kUpdatesOff:
             on_update_choice_clicked(state);
             break;
+        case id::kCheckNow:
+            on_check_now_clicked(state);
+            break;
         default:
             break;
     }
@@ -169,6 +173,10 @@ LRESULT handle_message(HWND window, UINT message, WPARAM wparam, LPARAM lparam) 
             if (state == nullptr || HIWORD(wparam) != 0)  // minimised: no focus to give
                 return DefWindowProcW(window, message, wparam, lparam);
             on_activate(*state, wparam);
+            return 0;
+        case update::kCheckDoneMessage:
+            if (state != nullptr)
+                on_check_done(*state);
             return 0;
         case WM_DPICHANGED:
             if (state != nullptr)

@@ -2,8 +2,11 @@
 
 #include "app/build_settings.h"
 #include "app/control_ids.h"
+#include "notify/notice_window.h"
 #include "store/settings_store.h"
 #include "update/build_settings.h"
+#include "update/manual_check.h"
+#include "update/result_slots.h"
 
 namespace vantoli::app {
 
@@ -50,6 +53,23 @@ void refresh_updates_page(const SettingsWindowState& state) {
 void on_update_choice_clicked(const SettingsWindowState& state) {
     store::write_dword(store::kUpdateCheck, is_checked(state, id::kUpdatesAsk) ? 1 : 0);
     refresh_updates_page(state);
+}
+
+void on_check_now_clicked(const SettingsWindowState& state) {
+    set_enabled(state, id::kCheckNow, false);
+    set_control_text(state, id::kCheckStatus, "Checking…");
+    if (!update::start_manual_check(state.window)) {
+        set_control_text(state, id::kCheckStatus, "");
+        set_enabled(state, id::kCheckNow, true);
+    }
+}
+
+void on_check_done(const SettingsWindowState& state) {
+    set_control_text(state, id::kCheckStatus, update::take_check_text().value_or(""));
+    set_enabled(state, id::kCheckNow, true);
+    refresh_updates_page(state);
+    if (std::optional<update::Release> release = update::take_found_release())
+        notify::show_update_notice(std::move(*release), false);
 }
 
 }  // namespace vantoli::app

@@ -18,5 +18,11 @@ std::string version_line(bool has_release_key, const std::string& last_check);
 void refresh_updates_page(const SettingsWindowState& state);
 // A click on one of the two automatic-check choices.
 void on_update_choice_clicked(const SettingsWindowState& state);
+// A click on "&Check now": the check runs on a worker thread that posts
+// update::kCheckDoneMessage back to the window.
+void on_check_now_clicked(const SettingsWindowState& state);
+// The posted result: the status line, the page refreshed, and the update
+// notice for a newer release.
+void on_check_done(const SettingsWindowState& state);
 
 }  // namespace vantoli::app

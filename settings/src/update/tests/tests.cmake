@@ -19,9 +19,16 @@ add_executable(trust_ca tests/trust_ca.cpp)
 target_link_options(trust_ca PRIVATE -municode)
 target_link_libraries(trust_ca PRIVATE crypt32 vantoli_warnings)
 
+# The settings program itself with the test build settings, for driving its
+# Updates page (its library is defined by settings/src/app).
+add_executable(vantoli_settings_test_build WIN32 "${PROJECT_SOURCE_DIR}/settings/src/app/main.cpp")
+target_link_options(vantoli_settings_test_build PRIVATE -municode)
+target_link_libraries(vantoli_settings_test_build PRIVATE vantoli_settings_app
+    vantoli_update_test_settings vantoli_warnings)
+
 find_program(VANTOLI_PYTHON3 python3 REQUIRED)
 find_program(VANTOLI_OPENSSL openssl REQUIRED)
-foreach(group fetch check words download background notice manual)
+foreach(group fetch check words download background notice manual window)
     add_test(NAME update_${group}
         COMMAND "${VANTOLI_PYTHON3}" "${CMAKE_CURRENT_SOURCE_DIR}/tests/update_test.py" ${group}
             --probe $<TARGET_FILE:update_probe>
@@ -30,6 +37,22 @@ foreach(group fetch check words download background notice manual)
             --tool $<TARGET_FILE:vantoli>
             --wine "${CMAKE_CROSSCOMPILING_EMULATOR}"
             --openssl "${VANTOLI_OPENSSL}"
-            --screenshots "${CMAKE_CURRENT_BINARY_DIR}/screenshots")
+            --screenshots "${CMAKE_CURRENT_BINARY_DIR}/screenshots"
+            --program $<TARGET_FILE:vantoli_settings_test_build>)
     set_tests_properties(update_${group} PROPERTIES RESOURCE_LOCK vantoli_registry TIMEOUT 600)
 endforeach()
+
+# The shipped program's switches, only in a build without a release key: with
+# one, it would contact the real web site.
+if(VANTOLI_RELEASE_KEY STREQUAL "")
+    add_test(NAME update_product
+        COMMAND "${VANTOLI_PYTHON3}" "${CMAKE_CURRENT_SOURCE_DIR}/tests/update_test.py" product
+            --probe $<TARGET_FILE:update_probe>
+            --installer $<TARGET_FILE:fake_installer>
+            --trust $<TARGET_FILE:trust_ca>
+            --tool $<TARGET_FILE:vantoli>
+            --wine "${CMAKE_CROSSCOMPILING_EMULATOR}"
+            --openssl "${VANTOLI_OPENSSL}"
+            --product $<TARGET_FILE:vantoli_settings>)
+    set_tests_properties(update_product PROPERTIES RESOURCE_LOCK vantoli_registry TIMEOUT 300)
+endif()

@@ -179,6 +179,53 @@ int drive(const std::vector<std::string>& args) {
     return code.value_or(99);
 }
 
+// Drives a running settings window (the test build of the program) from this
+// separate process: the Updates page's check button, its status and version
+// lines, and the notice a found release opens.
+int drive_window(const std::vector<std::string>& args) {
+    constexpr int kCheckNow = 702, kStatus = 703, kVersionLine = 704;
+    HWND main_window = nullptr;
+    if (!wait_for(
+            [&] { return (main_window = FindWindowW(L"VantoliSettings", nullptr)) != nullptr; })) {
+        print_line(R"({"event":"no settings window"})");
+        return 1;
+    }
+    // The window is ready once its pages are filled in.
+    wait_for([&] { return !window_text(GetDlgItem(main_window, kVersionLine)).empty(); });
+    for (std::size_t i = 1; i < args.size(); ++i) {
+        const std::string& action = args[i];
+        if (action == "check-now") {
+            PostMessageW(GetDlgItem(main_window, kCheckNow), BM_CLICK, 0, 0);
+        } else if (action == "wait-status") {
+            // The check has finished when the button is enabled again after the
+            // status line said it was checking.
+            wait_for([&] { return window_text(GetDlgItem(main_window, kStatus)) == "Checking…"; },
+                     10);
+            wait_for([&] { return IsWindowEnabled(GetDlgItem(main_window, kCheckNow)) != FALSE; });
+        } else if (action == "report") {
+            Json j;
+            j["event"] = "window";
+            j["check_enabled"] = IsWindowEnabled(GetDlgItem(main_window, kCheckNow)) != FALSE;
+            j["status"] = window_text(GetDlgItem(main_window, kStatus));
+            j["version_line"] = window_text(GetDlgItem(main_window, kVersionLine));
+            HWND notice = FindWindowW(notify::kNoticeClass, nullptr);
+            j["notice"] =
+                notice != nullptr ? window_text(GetDlgItem(notice, notify::kTitleId)) : "";
+            print_line(j.dump());
+        } else if (action == "wait-notice") {
+            wait_for([] { return FindWindowW(notify::kNoticeClass, nullptr) != nullptr; }, 10);
+        } else if (action == "later") {
+            HWND notice = FindWindowW(notify::kNoticeClass, nullptr);
+            PostMessageW(GetDlgItem(notice, notify::kLaterId), BM_CLICK, 0, 0);
+            wait_for([] { return FindWindowW(notify::kNoticeClass, nullptr) == nullptr; });
+        } else if (action == "close") {
+            PostMessageW(main_window, WM_CLOSE, 0, 0);
+            wait_for([] { return FindWindowW(L"VantoliSettings", nullptr) == nullptr; });
+        }
+    }
+    return 0;
+}
+
 int manual_check() {
     HWND window = CreateWindowExW(0, L"STATIC", L"", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr,
                                   GetModuleHandleW(nullptr), nullptr);
@@ -238,6 +285,8 @@ int main() {
     }
     if (first == "fetch" && args.size() == 3)
         return fetch(args);
+    if (first == "drive-window")
+        return drive_window(args);
     if (first == "manual-check")
         return manual_check();
     if (first == "drive" && args.size() >= 2)

@@ -703,6 +703,72 @@ def group_manual(h):
     check("no traffic without a key", h.site.asked() == [])
 
 
+def group_window(h):
+    """The real settings window (its test build): "&Check now" and its status line."""
+    check = h.check
+    if not os.environ.get("DISPLAY") or not h.args.program:
+        check("the window tests need an X display and --program", False)
+        return
+
+    def run_window(actions):
+        env = dict(os.environ, VANTOLI_TEST_SITE_HOST=h.host, VANTOLI_TEST_RELEASE_KEY=h.public_key,
+                   VANTOLI_TEST_APPDATA=windows_path(h.appdata), VANTOLI_TEST_TEMP=windows_path(h.temp))
+        with tempfile.TemporaryFile() as out:
+            program = subprocess.Popen([h.args.wine, h.args.program], stdout=out, stderr=out, env=env)
+            try:
+                _, report = h.probe("drive-window", *actions)
+                program.wait(timeout=60)
+            finally:
+                if program.poll() is None:
+                    program.kill()
+        return program.returncode, [json.loads(line) for line in report.splitlines() if line.startswith("{")]
+
+    h.reset()
+    h.site.set("/desktop/update.json", h.release_file(version="1.0.2"))
+    code, reports = run_window(["report", "check-now", "wait-status", "wait-notice", "report", "later",
+                                "report", "close"])
+    check("the window ends with 0", code == 0, f"exit {code}")
+    windows = [r for r in reports if r.get("event") == "window"]
+    check("three reports", len(windows) == 3, str(reports))
+    if len(windows) == 3:
+        before, after, closed = windows
+        check("before the check", before["check_enabled"] and before["status"] == ""
+              and before["version_line"] == "This is version 1.0.1. Not checked yet.", str(before))
+        check("after the check", after["check_enabled"] and after["status"] == "Version 1.0.2 is ready."
+              and after["version_line"] == "This is version 1.0.1. Last checked less than an hour ago."
+              and after["notice"] == "Vantoli 1.0.2 is ready", str(after))
+        check("Later closes only the notice", closed["notice"] == "" and closed["status"] == after["status"],
+              str(closed))
+
+    h.reset()
+    h.site.set("/desktop/update.json", h.sign(h.release_payload()).replace(b'"signature": "', b'"signature": "A', 1))
+    code, reports = run_window(["check-now", "wait-status", "report", "close"])
+    window = next((r for r in reports if r.get("event") == "window"), {})
+    check("a rejected file in the status line", window.get("status") ==
+          "The update file was ignored: update file signature is not valid."
+          and window.get("version_line") == "This is version 1.0.1. Last checked less than an hour ago."
+          and window.get("notice") == "", str(reports))
+
+    h.reset()
+    h.site.set("/desktop/update.json", b"", status=503)
+    code, reports = run_window(["check-now", "wait-status", "report", "close"])
+    window = next((r for r in reports if r.get("event") == "window"), {})
+    check("a server failure in the status line", window.get("status") ==
+          f"{h.host} is having trouble (server answered 503). Try again later."
+          and window.get("version_line") == "This is version 1.0.1. Not checked yet.", str(reports))
+
+
+def group_product(h):
+    """The shipped program, built without a release key: every switch ends at once."""
+    check = h.check
+    h.reset()
+    for mode, want in [("--check-now", 6), ("--download-test", 6), ("--words-test", 6),
+                       ("--background-check", 0)]:
+        done = h.run([h.args.wine, h.args.product, mode], timeout=60)
+        check(f"Vantoli-Settings {mode} without a key", done.returncode == want, f"exit {done.returncode}")
+    check("nothing recorded", h.registry("LastUpdateCheck") is None and h.registry("LastUpdateNotice") is None)
+
+
 GROUPS = {name[len("group_"):]: f for name, f in globals().items() if name.startswith("group_")}
 
 
@@ -712,6 +778,8 @@ def main():
     for option in ("probe", "installer", "trust", "tool", "wine", "openssl"):
         parser.add_argument(f"--{option}", required=True)
     parser.add_argument("--screenshots")
+    parser.add_argument("--program", help="the test build of the settings program")
+    parser.add_argument("--product", help="the settings program as shipped")
     args = parser.parse_args()
     work = pathlib.Path(tempfile.mkdtemp(prefix=f"vantoli-update-{args.group}-"))
     harness = None
