@@ -25,9 +25,8 @@ std::string about_text() {
            "\r\n"
            "What you type stays on this computer. Nothing you type is sent anywhere.\r\n"
            "\r\n"
-           "The word list includes words from Debian's hunspell-ne dictionary (LGPL-2.1), the "
-           "tesseract-ocr-nep word list (Apache-2.0) and translation catalogues shipped in "
-           "Debian.";
+           "The word list includes words from hunspell-ne and mythes-ne (LGPL-2.1) and "
+           "tesseract-ocr-nep (Apache-2.0).";
 }
 
 void fill_about_page(const SettingsWindowState& state) {

@@ -22,9 +22,9 @@ struct Expected {
 };
 
 // The About text's last line names the sources of the word data.
-#define ABOUT_WORD_DATA_SENTENCE                                                         \
-    "The word list includes words from Debian's hunspell-ne dictionary (LGPL-2.1), the " \
-    "tesseract-ocr-nep word list (Apache-2.0) and translation catalogues shipped in Debian."
+constexpr const char* kAboutWordData =
+    "The word list includes words from hunspell-ne and mythes-ne (LGPL-2.1) and "
+    "tesseract-ocr-nep (Apache-2.0).";
 
 constexpr const wchar_t* kButtonClass = L"Button";
 constexpr DWORD kStatic = 0;
@@ -113,7 +113,8 @@ std::vector<Expected> expected_controls() {
         {S, 500, 216, 60, 520, 220,
          "Vantoli for Windows\r\nVersion 1.0.1\r\n\r\nTypes Nepali in every program: Romanized "
          "(type by sound), the Traditional layout or the Preeti layout.\r\n\r\nWhat you type stays "
-         "on this computer. Nothing you type is sent anywhere.\r\n\r\n" ABOUT_WORD_DATA_SENTENCE,
+         "on this computer. Nothing you type is sent anywhere.\r\n\r\n" +
+             std::string(kAboutWordData),
          kStatic},
         {L"Edit", 602, 216, 60, 520, 220, "",
          WS_VSCROLL | WS_TABSTOP | ES_MULTILINE | ES_AUTOVSCROLL | ES_READONLY},
