@@ -12,7 +12,7 @@
 namespace vantoli::app {
 namespace {
 
-TEST(LearnedWords, CountsDistinctKeysNotLines) {
+TEST(LearnedKeyCount, CountsDistinctKeysNotLines) {
     struct Case {
         const char* text;
         std::size_t keys;
@@ -33,7 +33,7 @@ TEST(LearnedWords, CountsDistinctKeysNotLines) {
     }
 }
 
-TEST(MyWords, CountsDistinctWordsTheServiceWouldIndex) {
+TEST(MyWordsText, CountsDistinctWordsTheServiceWouldIndex) {
     struct Case {
         const char* text;
         const char* shown;
@@ -47,13 +47,13 @@ TEST(MyWords, CountsDistinctWordsTheServiceWouldIndex) {
         EXPECT_EQ(saved_words_text(count_my_words(c.text)), c.shown) << c.text;
 }
 
-TEST(MyWords, LineEndsBetweenFileAndEditor) {
+TEST(MyWordsText, LineEndsBetweenFileAndEditor) {
     EXPECT_EQ(editor_text_from_file("a\nb\r\nc\rd"), L"a\r\nb\r\r\nc\rd");
     EXPECT_EQ(file_text_from_editor("a\r\nb\r\r\nc\rd\r"), "a\nb\r\nc\rd\r");
     EXPECT_EQ(editor_text_from_file("ऋचिका richika\n"), win::to_utf16("ऋचिका richika\r\n"));
 }
 
-TEST(UpdatesPage, LastCheckPhrase) {
+TEST(UpdatesPageText, LastCheckPhrase) {
     constexpr std::uint32_t now = 1'800'000'000;
     struct Case {
         std::optional<std::uint32_t> last;
@@ -77,7 +77,7 @@ TEST(UpdatesPage, LastCheckPhrase) {
         EXPECT_EQ(last_check_phrase(c.last, now), c.phrase);
 }
 
-TEST(UpdatesPage, VersionLine) {
+TEST(UpdatesPageText, VersionLine) {
     EXPECT_EQ(version_line(true, "Last checked yesterday."),
               "This is version 1.0.1. Last checked yesterday.");
     EXPECT_EQ(version_line(false, "Last checked yesterday."),
@@ -85,7 +85,7 @@ TEST(UpdatesPage, VersionLine) {
               "without the release key).");
 }
 
-TEST(PageKeys, StepsAndWrapping) {
+TEST(PageKeySteps, StepsAndWrapping) {
     EXPECT_EQ(page_step(VK_NEXT, false), 1);
     EXPECT_EQ(page_step(VK_NEXT, true), 1);
     EXPECT_EQ(page_step(VK_PRIOR, false), -1);
@@ -106,7 +106,7 @@ TEST(PageKeys, StepsAndWrapping) {
         EXPECT_EQ(page_after(c.current, c.step), c.page) << c.current << " " << c.step;
 }
 
-TEST(Dpi, ScalingTruncates) {
+TEST(DpiArithmetic, ScalingTruncates) {
     EXPECT_EQ(scale_to_dpi(760, 96), 760);
     EXPECT_EQ(scale_to_dpi(760, 144), 1140);
     EXPECT_EQ(scale_to_dpi(466, 120), 582);  // 582.5
