@@ -12,6 +12,7 @@ update_test.py GROUP --probe EXE --installer EXE --trust EXE --tool EXE
 """
 
 import argparse
+import base64
 import hashlib
 import http.server
 import json
@@ -123,7 +124,7 @@ class Harness:
         self.port = self.server.server_address[1]
         self.host = f"localhost:{self.port}"
         self.public_key = self.tool("keygen", "--secret-key", windows_path(work / "secret.key")).strip()
-        seed = __import__("base64").b64decode((work / "secret.key").read_text())
+        seed = base64.b64decode((work / "secret.key").read_text())
         (work / "secret.der").write_bytes(ED25519_PKCS8_PREFIX + seed)
         self.installer = pathlib.Path(args.installer).read_bytes()
         self.appdata = work / "appdata"
@@ -186,7 +187,7 @@ class Harness:
             [self.openssl, "pkeyutl", "-sign", "-rawin", "-inkey", "secret.der", "-keyform", "DER",
              "-in", "payload.bin"], cwd=self.work, check=True, capture_output=True).stdout
         return json.dumps({"payload": payload,
-                           "signature": __import__("base64").b64encode(signature).decode()}).encode()
+                           "signature": base64.b64encode(signature).decode()}).encode()
 
     def release_payload(self, version="1.0.2", important=False, size_delta=0, sha=None, url=None):
         return json.dumps({
@@ -546,20 +547,20 @@ def drive(h, mode, actions, shots=()):
     for name in shots:
         (h.work / f"{name}.go").unlink(missing_ok=True)
         (h.work / f"{name}.ready").unlink(missing_ok=True)
-    env_probe = threading.Thread(target=lambda: result.append(h.probe("drive", mode, *actions, timeout=180)))
     result = []
-    env_probe.start()
+    runner = threading.Thread(target=lambda: result.append(h.probe("drive", mode, *actions, timeout=180)))
+    runner.start()
     reports = []
     for name in shots:
         deadline = time.time() + 90
-        while not (h.work / f"{name}.ready").exists() and time.time() < deadline and env_probe.is_alive():
+        while not (h.work / f"{name}.ready").exists() and time.time() < deadline and runner.is_alive():
             time.sleep(0.1)
         time.sleep(0.5)  # let the window finish painting
         ready = h.work / f"{name}.ready"
         if ready.exists():
             screenshot(h, name, json.loads(ready.read_text()))
         (h.work / f"{name}.go").write_text("")
-    env_probe.join()
+    runner.join()
     code, out = result[0]
     for line in out.splitlines():
         try:
