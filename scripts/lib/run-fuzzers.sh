@@ -29,10 +29,20 @@ trap 'rm -rf "$work"' EXIT
 
 export UBSAN_OPTIONS="print_stacktrace=1${UBSAN_OPTIONS:+:$UBSAN_OPTIONS}"
 failed=()
-for target in fuzz_roman fuzz_preeti fuzz_rule_data fuzz_engine; do
+# Each target as its binary below the build folder and its seed folder.
+targets=(
+  core/fuzz/fuzz_roman core/fuzz/corpus/fuzz_roman
+  core/fuzz/fuzz_preeti core/fuzz/corpus/fuzz_preeti
+  core/fuzz/fuzz_rule_data core/fuzz/corpus/fuzz_rule_data
+  core/fuzz/fuzz_engine core/fuzz/corpus/fuzz_engine
+  settings/src/update/fuzz/fuzz_signed_file settings/fuzz/corpus/fuzz_signed_file
+)
+for ((t = 0; t < ${#targets[@]}; t += 2)); do
+  binary="$build/${targets[t]}"
+  target="$(basename "$binary")"
   corpus="$work/$target"
   mkdir -p "$corpus"
-  cp core/fuzz/corpus/"$target"/* "$corpus"/
+  cp "${targets[t + 1]}"/* "$corpus"/
   args=(-max_total_time="$seconds" -timeout=10 -artifact_prefix="$artifacts/$target-")
   case "$target" in
     fuzz_roman) args+=(-dict=core/fuzz/roman.dict) ;;
@@ -43,7 +53,7 @@ for target in fuzz_roman fuzz_preeti fuzz_rule_data fuzz_engine; do
       ;;
   esac
   echo "run-fuzzers: $target for ${seconds}s"
-  if "$build/core/fuzz/$target" "${args[@]}" "$corpus" >"$work/$target.log" 2>&1; then
+  if "$binary" "${args[@]}" "$corpus" >"$work/$target.log" 2>&1; then
     grep -E '^#[0-9]+.*DONE' "$work/$target.log" | tail -n 1 || true
   else
     echo "run-fuzzers: $target FAILED; the end of its log:" >&2

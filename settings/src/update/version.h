@@ -10,8 +10,8 @@
 // Release version texts: three numbers, then an optional "-" pre-release part.
 namespace vantoli::update {
 
-// The settings program's own version.
-inline constexpr std::string_view kProgramVersion = "1.0.1";
+// The settings program's own version (the build setting VANTOLI_VERSION).
+inline constexpr std::string_view kProgramVersion = VANTOLI_VERSION;
 
 struct Version {
     std::array<std::uint64_t, 3> core{};
