@@ -1,11 +1,157 @@
+// The candidate window: the typed letters, one numbered row per candidate with
+// the highlighted one marked, and a footer with the keys.
+
 #include "candidate_window.h"
 
+#include "mode_hint.h"
+#include "ui.h"
+
+#include "win/utf16.h"
+
+#include <algorithm>
+#include <string>
+
 namespace vantoli::tsf {
+namespace {
 
-void show_candidates(TfEditCookie, ITfContext*, ITfRange*, const CompositionEngine&) {}
+constexpr int kHeader = 26;
+constexpr int kRow = 36;
+constexpr int kFooter = 24;
+constexpr int kPadding = 10;
 
-void hide_candidates() {}
+std::wstring footer_text(std::size_t entries) {
+    return L"Space choose \u00B7 1\u2013" + std::to_wstring(entries) + L" \u00B7 Esc as typed";
+}
 
-void destroy_candidate_window() {}
+constexpr wchar_t kAsTyped[] = L"as typed";
+
+RECT anchor_for(TfEditCookie cookie, ITfContext* context, ITfRange* range) {
+    ComPtr<ITfContextView> view;
+    RECT rect{};
+    BOOL clipped = FALSE;
+    if (SUCCEEDED(context->GetActiveView(view.put())) && view &&
+        SUCCEEDED(view->GetTextExt(cookie, range, &rect, &clipped)) && rect.top < rect.bottom)
+        return rect;
+    return caret_from_gui_thread().value_or(RECT{});
+}
+
+void fill(HDC dc, const RECT& rect, COLORREF colour) {
+    const Brush brush(CreateSolidBrush(colour));
+    FillRect(dc, &rect, brush.get());
+}
+
+void draw(HDC dc, HFONT font, COLORREF colour, std::wstring_view text, RECT rect, UINT format) {
+    const Selected selected(dc, font);
+    SetTextColor(dc, colour);
+    DrawTextW(dc, text.data(), static_cast<int>(text.size()), &rect, format);
+}
+
+}  // namespace
+
+void show_candidates(TfEditCookie cookie, ITfContext* context, ITfRange* composition_range,
+                     const CompositionEngine& engine) {
+    if (engine.candidates().size() <= 1) {
+        hide_candidates();
+        return;
+    }
+    ShownList copy{engine.keys(), engine.candidates(), engine.selected()};
+    const RECT anchor = anchor_for(cookie, context, composition_range);
+
+    ThreadUiState& ui = thread_ui();
+    if (!ui.candidates.exists) {
+        ui.candidates.handle = create_popup(kCandidateClass);
+        ui.candidates.exists = ui.candidates.handle != nullptr;
+        if (!ui.candidates.exists)
+            return;
+    }
+    const HWND window = ui.candidates.handle;
+
+    const double s = ui_scale();
+    int widest = 0;
+    int as_typed = 0;
+    int footer = 0;
+    {
+        const WindowDc dc(window);
+        const Fonts fonts = make_fonts(s);
+        for (const Candidate& entry : copy.entries)
+            widest = std::max(widest,
+                              text_width(dc.get(), fonts.strong.get(), win::to_utf16(entry.text)));
+        as_typed = text_width(dc.get(), fonts.small.get(), kAsTyped);
+        footer = text_width(dc.get(), fonts.small.get(), footer_text(copy.entries.size()));
+    }
+    const int width =
+        std::max({scaled(230, s), footer + scaled(20, s), widest + scaled(60, s) + as_typed});
+    const int height = scaled(50, s) + static_cast<int>(copy.entries.size()) * scaled(kRow, s);
+    const POINT at = place_near(anchor, width, height, scaled(4, s));
+
+    hide_mode_hint();
+    if (const auto shown = ui.shown.take())
+        *shown = std::move(copy);
+    SetWindowPos(window, HWND_TOPMOST, at.x, at.y, width, height, SWP_SHOWWINDOW | SWP_NOACTIVATE);
+    InvalidateRect(window, nullptr, FALSE);
+}
+
+void hide_candidates() {
+    const ThreadUiState& ui = thread_ui();
+    if (ui.candidates.exists)
+        ShowWindow(ui.candidates.handle, SW_HIDE);
+}
+
+void destroy_candidate_window() {
+    ThreadUiState& ui = thread_ui();
+    if (ui.candidates.exists)
+        DestroyWindow(ui.candidates.handle);
+    ui.candidates = {};
+}
+
+void paint_candidates(HWND window) {
+    const PaintDc dc(window);
+    ShownList list;
+    if (const auto shown = thread_ui().shown.take())
+        list = *shown;
+    const double s = ui_scale();
+    const Fonts fonts = make_fonts(s);
+    const int p = scaled(kPadding, s);
+    const int row_height = scaled(kRow, s);
+    RECT c{};
+    GetClientRect(window, &c);
+    const HDC hdc = dc.get();
+
+    SetBkMode(hdc, TRANSPARENT);
+    fill(hdc, c, colour::kBackground);
+
+    const RECT header{c.left + p, c.top, c.right - p, c.top + scaled(kHeader, s)};
+    draw(hdc, fonts.small.get(), colour::kMuted, win::to_utf16(list.typed), header,
+         DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX);
+    fill(hdc, {c.left, header.bottom - 1, c.right, header.bottom}, colour::kRule);
+
+    for (std::size_t i = 0; i < list.entries.size(); ++i) {
+        const int top = header.bottom + static_cast<int>(i) * row_height;
+        const bool selected = i == list.selected;
+        if (selected) {
+            fill(hdc, {c.left, top, c.right, top + row_height}, colour::kSelection);
+            fill(hdc, {c.left, top, c.left + scaled(3, s), top + row_height}, colour::kAccent);
+        }
+        const RECT badge{c.left + p, top + scaled(8, s), c.left + scaled(30, s),
+                         top + row_height - scaled(8, s)};
+        fill(hdc, badge, selected ? colour::kAccent : colour::kBadge);
+        draw(hdc, fonts.small.get(), selected ? colour::kBackground : colour::kMuted,
+             std::to_wstring(i + 1), badge, DT_SINGLELINE | DT_VCENTER | DT_CENTER);
+        const RECT text{badge.right + p, top, c.right - p, top + row_height};
+        draw(hdc, selected ? fonts.strong.get() : fonts.word.get(), colour::kText,
+             win::to_utf16(list.entries[i].text), text, DT_NOPREFIX | DT_SINGLELINE | DT_VCENTER);
+        if (list.entries[i].as_typed)
+            draw(hdc, fonts.small.get(), colour::kMuted, kAsTyped, text,
+                 DT_SINGLELINE | DT_VCENTER | DT_RIGHT);
+    }
+
+    const RECT footer{c.left + p, c.bottom - scaled(kFooter, s), c.right - p, c.bottom};
+    fill(hdc, {c.left, footer.top, c.right, footer.top + 1}, colour::kRule);
+    draw(hdc, fonts.small.get(), colour::kMuted, footer_text(list.entries.size()), footer,
+         DT_SINGLELINE | DT_VCENTER);
+
+    const Brush border(CreateSolidBrush(colour::kBorder));
+    FrameRect(hdc, &c, border.get());
+}
 
 }  // namespace vantoli::tsf

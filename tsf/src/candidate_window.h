@@ -14,5 +14,7 @@ void show_candidates(TfEditCookie cookie, ITfContext* context, ITfRange* composi
 void hide_candidates();
 // At deactivation: destroys this thread's candidate window, if any.
 void destroy_candidate_window();
+// WM_PAINT of a candidate window.
+void paint_candidates(HWND window);
 
 }  // namespace vantoli::tsf

@@ -309,6 +309,23 @@ void TextService::commit_in(const ComPtr<ITfContext>& context, const std::string
     request_edit(client_id_, context.get(), kEditWhenAllowed, edit);
 }
 
+bool TextService::is_composing() {
+    const auto engine = engine_.take();
+    return engine && !engine->keys().empty();
+}
+
+void TextService::commit_choice(std::size_t row) {
+    std::string text;
+    {
+        const auto engine = engine_.take();
+        if (!engine || row >= engine->candidates().size())
+            return;
+        text = engine->choose(row);
+    }
+    if (const ComPtr<ITfContext> context = current_composition_context())
+        commit_in(context, text, true);
+}
+
 void TextService::learn_pick(CompositionEngine& engine) {
     const auto folder = store::data_folder();
     if (record_pick(engine, folder))

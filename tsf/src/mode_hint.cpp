@@ -1,11 +1,146 @@
+// The mode hint: a blue badge and the new mode's name next to the caret for
+// 1.2 seconds after a switch between Nepali and English.
+
 #include "mode_hint.h"
 
+#include "candidate_window.h"
+#include "edit_session.h"
+#include "ui.h"
+
+#include <memory>
+#include <optional>
+#include <string_view>
+
 namespace vantoli::tsf {
+namespace {
 
-void show_mode_hint(TextService&, ITfContext*, bool) {}
+constexpr UINT kShownMilliseconds = 1200;
+constexpr int kHeight = 34;
+constexpr int kBadge = 24;
 
-void hide_mode_hint() {}
+std::wstring_view badge_letter(bool nepali) {
+    return nepali ? L"\u0905" : L"A";
+}
+std::wstring_view label(bool nepali) {
+    return nepali ? L"\u0928\u0947\u092A\u093E\u0932\u0940" : L"English";
+}
 
-void destroy_mode_hint() {}
+// The caret's screen rectangle, read in an edit session of the context.
+std::optional<RECT> caret_rect_edit(TfEditCookie cookie, ITfContext* context) {
+    TF_SELECTION selection{};
+    ULONG fetched = 0;
+    if (FAILED(context->GetSelection(cookie, kDefaultSelection, 1, &selection, &fetched)) ||
+        fetched != 1)
+        return std::nullopt;
+    const auto caret = ComPtr<ITfRange>::adopt(selection.range);
+    ComPtr<ITfContextView> view;
+    RECT rect{};
+    BOOL clipped = FALSE;
+    if (FAILED(context->GetActiveView(view.put())) || !view ||
+        FAILED(view->GetTextExt(cookie, caret.get(), &rect, &clipped)) || rect.top >= rect.bottom)
+        return std::nullopt;
+    return rect;
+}
+
+std::optional<RECT> caret_of(TextService& service, ITfContext* context) {
+    if (context != nullptr) {
+        const auto found = std::make_shared<std::optional<RECT>>();
+        const auto held = ComPtr<ITfContext>::copy(context);
+        request_edit(service.client_id(), context, kSyncEdit, [found, held](TfEditCookie c) {
+            *found = caret_rect_edit(c, held.get());
+            return S_OK;
+        });
+        if (*found)
+            return *found;
+    }
+    return caret_from_gui_thread();
+}
+
+}  // namespace
+
+void show_mode_hint(TextService& service, ITfContext* context, bool nepali_on) {
+    const std::optional<RECT> anchor = caret_of(service, context);
+    if (!anchor)
+        return;
+    ThreadUiState& ui = thread_ui();
+    if (!ui.hint.exists) {
+        ui.hint.handle = create_popup(kHintClass);
+        ui.hint.exists = ui.hint.handle != nullptr;
+        if (!ui.hint.exists)
+            return;
+    }
+    ui.hint_nepali = nepali_on;
+    hide_candidates();
+
+    const double s = ui_scale();
+    int label_width = 0;
+    {
+        const WindowDc dc(ui.hint.handle);
+        const Fonts fonts = make_fonts(s);
+        label_width = text_width(dc.get(), fonts.word.get(), label(nepali_on));
+    }
+    const int height = scaled(kHeight, s);
+    const int width = label_width + (height - scaled(kBadge, s)) / 2 + scaled(44, s);
+    const POINT at = place_near(*anchor, width, height, scaled(4, s));
+    SetWindowPos(ui.hint.handle, HWND_TOPMOST, at.x, at.y, width, height,
+                 SWP_SHOWWINDOW | SWP_NOACTIVATE);
+    InvalidateRect(ui.hint.handle, nullptr, FALSE);
+    SetTimer(ui.hint.handle, kHintTimer, kShownMilliseconds, nullptr);
+}
+
+void hide_mode_hint() {
+    const ThreadUiState& ui = thread_ui();
+    if (!ui.hint.exists)
+        return;
+    KillTimer(ui.hint.handle, kHintTimer);
+    ShowWindow(ui.hint.handle, SW_HIDE);
+}
+
+void destroy_mode_hint() {
+    ThreadUiState& ui = thread_ui();
+    if (ui.hint.exists)
+        DestroyWindow(ui.hint.handle);
+    ui.hint = {};
+}
+
+void paint_hint(HWND window) {
+    const PaintDc dc(window);
+    const HDC hdc = dc.get();
+    const bool nepali = thread_ui().hint_nepali;
+    const double s = ui_scale();
+    const Fonts fonts = make_fonts(s);
+    RECT c{};
+    GetClientRect(window, &c);
+
+    SetBkMode(hdc, TRANSPARENT);
+    {
+        const Brush background(CreateSolidBrush(colour::kBackground));
+        FillRect(hdc, &c, background.get());
+    }
+    const int side = scaled(kBadge, s);
+    const int offset = (scaled(kHeight, s) - side) / 2;
+    RECT badge{c.left + offset, c.top + offset, c.left + offset + side, c.top + offset + side};
+    {
+        const Brush accent(CreateSolidBrush(colour::kAccent));
+        FillRect(hdc, &badge, accent.get());
+    }
+    {
+        const Selected font(hdc, fonts.strong.get());
+        SetTextColor(hdc, colour::kBackground);
+        const std::wstring_view letter = badge_letter(nepali);
+        DrawTextW(hdc, letter.data(), static_cast<int>(letter.size()), &badge,
+                  DT_NOPREFIX | DT_SINGLELINE | DT_VCENTER | DT_CENTER);
+    }
+    {
+        const Selected font(hdc, fonts.word.get());
+        SetTextColor(hdc, colour::kText);
+        RECT text{badge.right + scaled(10, s), c.top, c.right - scaled(10, s), c.bottom};
+        const std::wstring_view name = label(nepali);
+        DrawTextW(hdc, name.data(), static_cast<int>(name.size()), &text,
+                  DT_NOPREFIX | DT_SINGLELINE | DT_VCENTER);
+    }
+    const Brush border(CreateSolidBrush(colour::kBorder));
+    FrameRect(hdc, &c, border.get());
+}
 
 }  // namespace vantoli::tsf

@@ -11,5 +11,7 @@ void show_mode_hint(TextService& service, ITfContext* context, bool nepali_on);
 void hide_mode_hint();
 // At deactivation: destroys this thread's hint window, if any.
 void destroy_mode_hint();
+// WM_PAINT of the hint window.
+void paint_hint(HWND window);
 
 }  // namespace vantoli::tsf

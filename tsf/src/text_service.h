@@ -85,6 +85,11 @@ class TextService final
     // runs when the document allows.
     void commit_in(const ComPtr<ITfContext>& context, const std::string& text, bool try_sync_first);
 
+    // For the mouse hook: a word is being typed and no call has the engine.
+    bool is_composing();
+    // Commits candidate `row` of the engine's list in the composition's context.
+    void commit_choice(std::size_t row);
+
     // Passed with every edit session request and compartment write.
     TfClientId client_id() const { return client_id_; }
 

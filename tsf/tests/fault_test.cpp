@@ -60,10 +60,9 @@ bool keeps(const std::wstring& final_text, const std::wstring& before) {
 
 class FaultTest : public ServiceTest {
   protected:
-    void SetUp() override {
-        ServiceTest::SetUp();
-        write_setting(store::kSuggestions, 0);
-    }
+    // Without suggestions and without a text rectangle the service creates no
+    // window, so the library may be unloaded after each run.
+    bool windows = false;
 
     struct Run {
         int calls = 0;
@@ -78,6 +77,10 @@ class FaultTest : public ServiceTest {
         HostContext& first = host.context();
         HostContext& password = host.add_context();
         password.settings.app_caret = ScopeSetting::list({IS_PASSWORD});
+        if (!windows) {
+            first.settings.view = ViewMode::EmptyRect;
+            password.settings.view = ViewMode::EmptyRect;
+        }
         const long host_objects = g_live_host_objects.load();
         Run result;
         calls().fail_call_number(fail);
@@ -91,7 +94,9 @@ class FaultTest : public ServiceTest {
         host.release_all();
         for (HostContext* c : {&first, &password})
             result.final_text[c] = c->document().text();
-        EXPECT_TRUE(host.can_unload()) << "failing call " << fail << " of " << result.calls;
+        if (!windows) {
+            EXPECT_TRUE(host.can_unload()) << "failing call " << fail << " of " << result.calls;
+        }
         EXPECT_EQ(g_live_host_objects.load(), host_objects)
             << "the service kept framework objects after failing call " << fail;
         calls().reset();
@@ -100,9 +105,22 @@ class FaultTest : public ServiceTest {
 };
 
 TEST_F(FaultTest, EveryFrameworkCallFailsInTurn) {
+    write_setting(store::kSuggestions, 0);
     const Run clean = run(0);
     ASSERT_GT(clean.calls, 100) << "the scenario reaches the framework";
     EXPECT_EQ(clean.final_text.size(), 2u);
+    for (int fail = 1; fail <= clean.calls; ++fail) {
+        const Run faulty = run(fail);
+        for (const auto& [context, before] : faulty.committed_at_fault)
+            EXPECT_TRUE(keeps(faulty.final_text.at(context), before))
+                << "failing call " << fail << " lost committed text";
+    }
+}
+
+// The same with suggestions, the candidate window and the mode hint.
+TEST_F(FaultTest, EveryFrameworkCallFailsInTurnWithTheWindows) {
+    windows = true;
+    const Run clean = run(0);
     for (int fail = 1; fail <= clean.calls; ++fail) {
         const Run faulty = run(fail);
         for (const auto& [context, before] : faulty.committed_at_fault)

@@ -102,13 +102,39 @@ TestHost* g_window_host = nullptr;
 }  // namespace
 
 LRESULT CALLBACK host_window_proc(HWND window, UINT message, WPARAM w, LPARAM l) {
-    if (g_window_host != nullptr && (message == WM_KEYDOWN || message == WM_KEYUP ||
-                                     message == WM_SYSKEYDOWN || message == WM_SYSKEYUP)) {
-        const bool down = message == WM_KEYDOWN || message == WM_SYSKEYDOWN;
-        g_window_host->app_keys_.push_back({static_cast<UINT>(w), down, g_window_host->text(), l});
-        return 0;
+    if (g_window_host == nullptr)
+        return DefWindowProcW(window, message, w, l);
+    switch (message) {
+        case WM_KEYDOWN:
+        case WM_KEYUP:
+        case WM_SYSKEYDOWN:
+        case WM_SYSKEYUP: {
+            const bool down = message == WM_KEYDOWN || message == WM_SYSKEYDOWN;
+            g_window_host->app_keys_.push_back(
+                {static_cast<UINT>(w), down, g_window_host->text(), l});
+            return 0;
+        }
+        // Recorded, not acted on: a caption click would start moving the window.
+        case WM_LBUTTONDOWN:
+        case WM_LBUTTONUP:
+        case WM_RBUTTONDOWN:
+        case WM_RBUTTONUP:
+        case WM_NCLBUTTONDOWN:
+        case WM_NCLBUTTONUP:
+            g_window_host->app_clicks_.push_back({message, g_window_host->text()});
+            return 0;
+        // The top band stands for a title bar (Wine without a window manager
+        // sends no mouse input to a real one).
+        case WM_NCHITTEST: {
+            POINT point{static_cast<short>(LOWORD(l)), static_cast<short>(HIWORD(l))};
+            ScreenToClient(window, &point);
+            if (point.y >= 0 && point.y < kTitleBand)
+                return HTCAPTION;
+            return DefWindowProcW(window, message, w, l);
+        }
+        default:
+            return DefWindowProcW(window, message, w, l);
     }
-    return DefWindowProcW(window, message, w, l);
 }
 
 TestHost::TestHost() {
@@ -202,6 +228,7 @@ void TestHost::reset() {
     release_all();
     contexts_.clear();
     app_keys_.clear();
+    app_clicks_.clear();
     thread_manager_ = make_host<HostThreadMgr>();
     focused_ = &add_context();
 }
@@ -329,7 +356,7 @@ HWND TestHost::open_window() {
     window_class.hbrBackground = static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH));
     RegisterClassW(&window_class);
     window_ = CreateWindowExW(0, window_class.lpszClassName, L"Document",
-                              WS_OVERLAPPEDWINDOW | WS_VISIBLE, 40, 40, 600, 400, nullptr, nullptr,
+                              WS_POPUP | WS_BORDER | WS_VISIBLE, 40, 40, 600, 400, nullptr, nullptr,
                               window_class.hInstance, nullptr);
     g_window_host = this;
     SetForegroundWindow(window_);
@@ -353,6 +380,100 @@ void TestHost::pump(DWORD milliseconds) {
             break;
         MsgWaitForMultipleObjects(0, nullptr, FALSE, 10, QS_ALLINPUT);
     }
+}
+
+void TestHost::click(POINT at, MouseButton button, bool hold) {
+    SetCursorPos(at.x, at.y);
+    pump(50);
+    const bool left = button == MouseButton::Left;
+    INPUT inputs[2]{};
+    inputs[0].type = INPUT_MOUSE;
+    inputs[0].mi.dwFlags = left ? MOUSEEVENTF_LEFTDOWN : MOUSEEVENTF_RIGHTDOWN;
+    inputs[1].type = INPUT_MOUSE;
+    inputs[1].mi.dwFlags = left ? MOUSEEVENTF_LEFTUP : MOUSEEVENTF_RIGHTUP;
+    if (hold) {
+        SendInput(1, &inputs[0], sizeof(INPUT));
+        pump(300);
+        SendInput(1, &inputs[1], sizeof(INPUT));
+    } else {
+        SendInput(2, inputs, sizeof(INPUT));
+    }
+    pump(300);
+}
+
+COLORREF Screenshot::at(int x, int y) const {
+    const std::uint32_t pixel = pixels.at(static_cast<std::size_t>(y * width + x));
+    return RGB((pixel >> 16) & 0xFF, (pixel >> 8) & 0xFF, pixel & 0xFF);
+}
+
+bool Screenshot::save(const std::wstring& path) const {
+    BITMAPFILEHEADER file{};
+    BITMAPINFOHEADER info{};
+    const auto bytes = static_cast<DWORD>(pixels.size() * sizeof(std::uint32_t));
+    info.biSize = sizeof(info);
+    info.biWidth = width;
+    info.biHeight = -height;
+    info.biPlanes = 1;
+    info.biBitCount = 32;
+    info.biCompression = BI_RGB;
+    file.bfType = 0x4D42;
+    file.bfOffBits = sizeof(file) + sizeof(info);
+    file.bfSize = file.bfOffBits + bytes;
+    std::ofstream out(std::filesystem::path(path), std::ios::binary);
+    out.write(reinterpret_cast<const char*>(&file), sizeof(file));
+    out.write(reinterpret_cast<const char*>(&info), sizeof(info));
+    out.write(reinterpret_cast<const char*>(pixels.data()), static_cast<std::streamsize>(bytes));
+    return static_cast<bool>(out);
+}
+
+Screenshot capture(HWND window) {
+    Screenshot shot;
+    RECT rect{};
+    GetWindowRect(window, &rect);
+    shot.width = rect.right - rect.left;
+    shot.height = rect.bottom - rect.top;
+    if (shot.width <= 0 || shot.height <= 0)
+        return shot;
+    BITMAPINFO info{};
+    info.bmiHeader.biSize = sizeof(info.bmiHeader);
+    info.bmiHeader.biWidth = shot.width;
+    info.bmiHeader.biHeight = -shot.height;
+    info.bmiHeader.biPlanes = 1;
+    info.bmiHeader.biBitCount = 32;
+    info.bmiHeader.biCompression = BI_RGB;
+    const HDC source = GetWindowDC(window);
+    const HDC memory = CreateCompatibleDC(source);
+    void* bits = nullptr;
+    const HBITMAP bitmap = CreateDIBSection(memory, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+    const HGDIOBJ previous = SelectObject(memory, bitmap);
+    BitBlt(memory, 0, 0, shot.width, shot.height, source, 0, 0, SRCCOPY);
+    GdiFlush();
+    const auto* pixels = static_cast<const std::uint32_t*>(bits);
+    shot.pixels.assign(pixels, pixels + shot.width * shot.height);
+    for (std::uint32_t& pixel : shot.pixels)
+        pixel &= 0x00FFFFFFu;
+    SelectObject(memory, previous);
+    DeleteObject(bitmap);
+    DeleteDC(memory);
+    ReleaseDC(window, source);
+    return shot;
+}
+
+HWND find_window(const wchar_t* window_class) {
+    return FindWindowExW(nullptr, nullptr, window_class, nullptr);
+}
+
+RECT window_rect(HWND window) {
+    RECT rect{};
+    GetWindowRect(window, &rect);
+    return rect;
+}
+
+int screen_dpi() {
+    const HDC screen = GetDC(nullptr);
+    const int dpi = GetDeviceCaps(screen, LOGPIXELSY);
+    ReleaseDC(nullptr, screen);
+    return dpi;
 }
 
 std::wstring temp_folder() {

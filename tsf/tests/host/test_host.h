@@ -4,6 +4,7 @@
 #include "context.h"
 #include "thread_manager.h"
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -18,6 +19,8 @@
 namespace vantoli::tsf::host {
 
 inline constexpr TfClientId kClientId = 7;
+// The height of the band at the top of the host's window that answers as its title bar.
+inline constexpr int kTitleBand = 30;
 
 struct Keys {
     bool shift = false;
@@ -35,6 +38,31 @@ struct AppKey {
     std::string text;
     LPARAM data = 0;
 };
+
+// A mouse message that reached the host's window, with the document text then.
+struct AppClick {
+    UINT message;
+    std::string text;
+};
+
+enum class MouseButton { Left, Right };
+
+// A copy of a window's pixels.
+struct Screenshot {
+    int width = 0;
+    int height = 0;
+    std::vector<std::uint32_t> pixels;  // 0x00RRGGBB, top row first
+
+    COLORREF at(int x, int y) const;
+    // Writes a 32-bit BMP file.
+    bool save(const std::wstring& path) const;
+};
+Screenshot capture(HWND window);
+
+// The library's window of this class on the test's desktop, if any.
+HWND find_window(const wchar_t* window_class);
+RECT window_rect(HWND window);
+int screen_dpi();
 
 class TestHost {
   public:
@@ -89,6 +117,10 @@ class TestHost {
     HWND open_window();
     // Handles the window's messages for `milliseconds`.
     void pump(DWORD milliseconds);
+    // A click at a screen point through the system's input queue; with `hold`
+    // the button stays down while the messages are handled, then goes up.
+    void click(POINT at, MouseButton button = MouseButton::Left, bool hold = false);
+    const std::vector<AppClick>& app_clicks() const { return app_clicks_; }
 
     std::vector<ComPtr<HostContext>>& contexts() { return contexts_; }
 
@@ -108,6 +140,7 @@ class TestHost {
     bool activated_ = false;
     HWND window_ = nullptr;
     std::vector<AppKey> app_keys_;
+    std::vector<AppClick> app_clicks_;
 };
 
 // The Windows user's temporary folder and the service's debug log in it.

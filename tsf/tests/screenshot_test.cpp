@@ -1,0 +1,102 @@
+// Screenshots of the real windows, kept in docs/screenshots, and the pixel
+// probes that check them: the accent of the selection bar and badges, the
+// badge and selection fills, the rules and the border.
+
+#include "service_test.h"
+
+#include "store/settings_store.h"
+
+#include <cmath>
+#include <filesystem>
+
+namespace vantoli::tsf::host {
+namespace {
+
+int at_scale(int n) {
+    return static_cast<int>(std::lround(n * screen_dpi() / 96.0));
+}
+
+constexpr COLORREF kBackground = RGB(255, 255, 255);
+constexpr COLORREF kAccent = RGB(0, 56, 147);
+constexpr COLORREF kRule = RGB(223, 227, 234);
+constexpr COLORREF kSelection = RGB(238, 243, 251);
+constexpr COLORREF kBadge = RGB(238, 240, 244);
+constexpr COLORREF kBorder = RGB(201, 206, 216);
+
+std::string colour_text(COLORREF c) {
+    return std::to_string(GetRValue(c)) + "," + std::to_string(GetGValue(c)) + "," +
+           std::to_string(GetBValue(c));
+}
+
+#define EXPECT_PIXEL(shot, x, y, colour)                             \
+    EXPECT_EQ(colour_text((shot).at((x), (y))), colour_text(colour)) \
+        << "at (" << (x) << ", " << (y) << ")"
+
+class ScreenshotTest : public ServiceTest {
+  protected:
+    void SetUp() override {
+        ServiceTest::SetUp();
+        host.open_window();
+        ASSERT_EQ(host.activate(), S_OK);
+    }
+    // Saved next to the test program, in screenshots/, named by the dpi.
+    static void keep(const Screenshot& shot, const std::string& name) {
+        wchar_t buffer[MAX_PATH] = {};
+        GetModuleFileNameW(nullptr, buffer, MAX_PATH);
+        const auto folder = std::filesystem::path(buffer).parent_path() / L"screenshots";
+        std::filesystem::create_directories(folder);
+        const std::string file = name + "-" + std::to_string(screen_dpi()) + "dpi.bmp";
+        EXPECT_TRUE(shot.save((folder / file).wstring()));
+    }
+};
+
+// Conjuncts (द्य), five rows and the as-typed note on the last.
+TEST_F(ScreenshotTest, CandidateList) {
+    host.type("bidyalay");
+    host.pump(200);
+    const HWND window = find_window(L"VantoliCandidates");
+    ASSERT_NE(window, nullptr);
+    const Screenshot shot = capture(window);
+    keep(shot, "candidates");
+    ASSERT_GT(shot.width, at_scale(230) - 1);
+
+    const int header = at_scale(26);
+    const int row = at_scale(36);
+    const int padding = at_scale(10);
+    EXPECT_PIXEL(shot, 0, 0, kBorder);
+    EXPECT_PIXEL(shot, shot.width - 1, shot.height / 2, kBorder);
+    EXPECT_PIXEL(shot, shot.width / 2, shot.height - 1, kBorder);
+    EXPECT_PIXEL(shot, shot.width - 3, 3, kBackground);
+    EXPECT_PIXEL(shot, shot.width / 2, header - 1, kRule);
+    EXPECT_PIXEL(shot, shot.width / 2, shot.height - at_scale(24), kRule);
+    // Row 1, selected: the accent bar, the selection fill, an accent badge.
+    EXPECT_PIXEL(shot, 1, header + row / 2, kAccent);
+    EXPECT_PIXEL(shot, at_scale(3) + 1, header + 2, kSelection);
+    EXPECT_PIXEL(shot, padding + 2, header + at_scale(8) + 2, kAccent);
+    // Row 2: a grey badge on white.
+    EXPECT_PIXEL(shot, 1, header + row + row / 2, kBackground);
+    EXPECT_PIXEL(shot, padding + 2, header + row + at_scale(8) + 2, kBadge);
+    EXPECT_PIXEL(shot, shot.width - 3, header + row + 2, kBackground);
+}
+
+TEST_F(ScreenshotTest, HintInBothModes) {
+    for (const char* mode : {"english", "nepali"}) {
+        host.press('G', Keys{.ctrl = true});
+        host.pump(100);
+        const HWND window = find_window(L"VantoliHint");
+        ASSERT_NE(window, nullptr);
+        const Screenshot shot = capture(window);
+        keep(shot, std::string("hint-") + mode);
+        const int offset = (at_scale(34) - at_scale(24)) / 2;
+        EXPECT_EQ(shot.height, at_scale(34));
+        EXPECT_PIXEL(shot, 0, 0, kBorder);
+        EXPECT_PIXEL(shot, shot.width - 1, shot.height - 1, kBorder);
+        EXPECT_PIXEL(shot, offset + 1, offset + 1, kAccent);
+        EXPECT_PIXEL(shot, offset + at_scale(24) - 2, offset + at_scale(24) - 2, kAccent);
+        EXPECT_PIXEL(shot, offset - 2, offset - 2, kBackground);
+        EXPECT_PIXEL(shot, shot.width - 3, 2, kBackground);
+    }
+}
+
+}  // namespace
+}  // namespace vantoli::tsf::host
