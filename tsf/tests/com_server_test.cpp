@@ -6,6 +6,8 @@
 #include <inspectable.h>
 #include <oleauto.h>
 
+#include <thread>
+
 namespace vantoli::tsf::host {
 namespace {
 
@@ -120,6 +122,23 @@ TEST_F(ComServerTest, EveryObjectAnswersTheCommonInterfaces) {
     factory.reset();
     host.release_all();
     EXPECT_TRUE(host.can_unload());
+}
+
+// A thread that ends without deactivating the service drops its UI state, and
+// with it the service's last reference (held for the thread's mouse hook).
+TEST_F(ComServerTest, ThreadEndReleasesTheService) {
+    write_setting(L"Suggestions", 0);
+    const long before = g_live_host_objects.load();
+    std::thread worker([] {
+        TestHost other;
+        ASSERT_EQ(other.activate(), S_OK);
+        other.type("ka ");
+        other.abandon();
+        EXPECT_FALSE(other.can_unload()) << "the thread's mouse hook still holds the service";
+    });
+    worker.join();
+    EXPECT_TRUE(host.can_unload());
+    EXPECT_EQ(g_live_host_objects.load(), before) << "the service gave back the thread's objects";
 }
 
 class DisplayAttributeTest : public ServiceTest {

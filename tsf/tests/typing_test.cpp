@@ -177,6 +177,14 @@ TEST_F(TypingTest, DeactivationCommitsAndUndoesActivation) {
     EXPECT_EQ(host.text(), "नम्क");
 }
 
+TEST_F(TypingTest, FailedAdviceUndoesTheWholeActivation) {
+    calls().fail_every("ITfSource::AdviseSink");
+    EXPECT_EQ(host.activate(), E_FAIL);
+    EXPECT_EQ(host.thread_manager().key_sink(), nullptr);
+    EXPECT_TRUE(host.thread_manager().preserved().empty());
+    EXPECT_FALSE(host.press('K')) << "the service takes no keys";
+}
+
 TEST_F(TypingTest, ActivatingAgainReplacesTheThreadManager) {
     ASSERT_EQ(host.activate(), S_OK);
     auto other = make_host<HostThreadMgr>();

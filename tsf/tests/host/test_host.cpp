@@ -224,6 +224,11 @@ void TestHost::release_all() {
         context->shutdown();
 }
 
+void TestHost::abandon() {
+    activated_ = false;
+    release_all();
+}
+
 void TestHost::reset() {
     release_all();
     contexts_.clear();

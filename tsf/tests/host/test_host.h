@@ -82,6 +82,9 @@ class TestHost {
     // Deactivates if needed and drops every reference the host holds, so that
     // the service and the library's objects can go.
     void release_all();
+    // Drops every reference the host holds without deactivating the service,
+    // as a thread that ends without deactivating does.
+    void abandon();
     // release_all, then a new thread manager and one new focused context.
     void reset();
     ITfTextInputProcessorEx* service() const { return service_.get(); }
