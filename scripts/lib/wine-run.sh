@@ -10,7 +10,7 @@ export WINEPREFIX="$VANTOLI_WINEPREFIX" WINEDEBUG="${WINEDEBUG:--all}"
 export WINEDLLOVERRIDES="${WINEDLLOVERRIDES:-mscoree,mshtml=}"
 exec 9>"$WINEPREFIX/.vantoli-warm-up.lock"
 flock 9
-wineserver -p 9>&-
+wineserver -p </dev/null >/dev/null 2>&1 9>&-
 wine cmd /c exit </dev/null >/dev/null 2>&1 9>&-
 flock -u 9
 exec 9>&-
