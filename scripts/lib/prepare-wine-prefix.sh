@@ -7,7 +7,7 @@ set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/paths.sh"
 
 prefix_stamp="$VANTOLI_WINEPREFIX/.vantoli-prefix-1"
-fonts_stamp="$VANTOLI_WINEPREFIX/.vantoli-fonts-2"
+fonts_stamp="$VANTOLI_WINEPREFIX/.vantoli-fonts-3"
 [[ -f "$prefix_stamp" && -f "$fonts_stamp" ]] && exit 0
 
 export WINEPREFIX="$VANTOLI_WINEPREFIX" WINEARCH=win64 WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
@@ -26,7 +26,7 @@ cat >"$reg_file" <<'REG'
 REGEDIT4
 
 [HKEY_CURRENT_USER\Software\Wine\Fonts\Replacements]
-"Nirmala UI"="Noto Sans Devanagari"
+"Nirmala UI"="Lohit Devanagari"
 "Segoe UI"="FreeSans"
 REG
 wine regedit /S "$(winepath -w "$reg_file")" </dev/null >/dev/null 2>&1
