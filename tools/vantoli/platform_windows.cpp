@@ -1,5 +1,7 @@
 #include "platform.h"
 
+#include "win/utf16.h"
+
 #include <windows.h>
 
 #include <fcntl.h>
@@ -19,26 +21,6 @@ int _dowildcard = 0;
 namespace vantoli::cli::platform {
 namespace {
 
-std::string to_utf8(const wchar_t* text) {
-    const int size = WideCharToMultiByte(CP_UTF8, 0, text, -1, nullptr, 0, nullptr, nullptr);
-    if (size <= 1)
-        return {};
-    std::string out(static_cast<std::size_t>(size), '\0');
-    WideCharToMultiByte(CP_UTF8, 0, text, -1, out.data(), size, nullptr, nullptr);
-    out.pop_back();
-    return out;
-}
-
-std::wstring to_utf16(const std::string& text) {
-    const int size = MultiByteToWideChar(CP_UTF8, 0, text.c_str(), -1, nullptr, 0);
-    if (size <= 1)
-        return {};
-    std::wstring out(static_cast<std::size_t>(size), L'\0');
-    MultiByteToWideChar(CP_UTF8, 0, text.c_str(), -1, out.data(), size);
-    out.pop_back();
-    return out;
-}
-
 UINT original_console_cp = 0;
 
 void restore_console_cp() {
@@ -56,7 +38,7 @@ std::vector<std::string> arguments(int, char**) {
     if (wide == nullptr)
         return out;
     for (int i = 1; i < count; ++i)
-        out.push_back(to_utf8(wide[i]));
+        out.push_back(win::to_utf8(wide[i]));
     LocalFree(wide);
     return out;
 }
@@ -74,7 +56,7 @@ void prepare_standard_streams() {
 }
 
 int open_for_reading(const std::string& path) {
-    return _wopen(to_utf16(path).c_str(), _O_RDONLY | _O_BINARY);
+    return _wopen(win::to_utf16(path).c_str(), _O_RDONLY | _O_BINARY);
 }
 
 std::ptrdiff_t read_some(int fd, char* buffer, std::size_t size) {

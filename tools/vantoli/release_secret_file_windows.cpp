@@ -1,5 +1,7 @@
 #include "release_secret_file.h"
 
+#include "win/utf16.h"
+
 #include <windows.h>
 
 #include <fcntl.h>
@@ -11,24 +13,11 @@
 #include <cstring>
 
 namespace vantoli::cli {
-namespace {
-
-std::wstring to_utf16(const std::string& text) {
-    const int size = MultiByteToWideChar(CP_UTF8, 0, text.c_str(), -1, nullptr, 0);
-    if (size <= 1)
-        return {};
-    std::wstring out(static_cast<std::size_t>(size), L'\0');
-    MultiByteToWideChar(CP_UTF8, 0, text.c_str(), -1, out.data(), size);
-    out.pop_back();
-    return out;
-}
-
-}  // namespace
 
 // The file inherits the folder's access list: a folder in the user's profile
 // is the user's own.
 std::string create_private_file(const std::string& path, std::string_view bytes) {
-    const int fd = _wopen(to_utf16(path).c_str(), _O_WRONLY | _O_CREAT | _O_EXCL | _O_BINARY,
+    const int fd = _wopen(win::to_utf16(path).c_str(), _O_WRONLY | _O_CREAT | _O_EXCL | _O_BINARY,
                           _S_IREAD | _S_IWRITE);
     if (fd < 0)
         return std::strerror(errno);
