@@ -36,6 +36,9 @@ if(WIN32)
     set_property(TARGET vantoli::sodium APPEND PROPERTY INTERFACE_COMPILE_DEFINITIONS SODIUM_STATIC)
     # Everything static, so the DLL and the programs need no compiler runtime DLL.
     add_link_options(-static -static-libgcc -static-libstdc++)
+    # Shipped binaries carry no symbol tables; the text service is loaded into
+    # every program that uses the keyboard.
+    add_link_options($<$<CONFIG:Release>:-s>)
 endif()
 
 if(VANTOLI_TESTS)
