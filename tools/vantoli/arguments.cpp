@@ -14,7 +14,7 @@ std::optional<std::string> Arguments::value(std::string_view name) const {
     return it->second;
 }
 
-Arguments parse_arguments(std::span<const std::string> args, std::span<const OptionSpec> specs) {
+Arguments parse_arguments(std::span<const std::string> args, std::span<const OptionRule> rules) {
     Arguments out;
     const auto options_end = std::find(args.begin(), args.end(), "--");
     if (std::find(args.begin(), options_end, "--help") != options_end) {
@@ -33,20 +33,20 @@ Arguments parse_arguments(std::span<const std::string> args, std::span<const Opt
         }
         const std::size_t equals = arg.find('=');
         const std::string_view name = arg.substr(0, equals);
-        const auto spec = std::find_if(specs.begin(), specs.end(),
-                                       [&](const OptionSpec& s) { return s.name == name; });
-        if (spec == specs.end()) {
+        const auto rule = std::find_if(rules.begin(), rules.end(),
+                                       [&](const OptionRule& s) { return s.name == name; });
+        if (rule == rules.end()) {
             out.error = "unknown option '" + std::string(name) + "'";
             return out;
         }
         std::string value;
         if (equals != std::string_view::npos) {
-            if (!spec->takes_value) {
+            if (!rule->takes_value) {
                 out.error = "option " + std::string(name) + " takes no value";
                 return out;
             }
             value = arg.substr(equals + 1);
-        } else if (spec->takes_value) {
+        } else if (rule->takes_value) {
             if (it + 1 == options_end) {
                 out.error = "option " + std::string(name) + " needs a value";
                 return out;

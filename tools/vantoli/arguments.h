@@ -9,7 +9,7 @@
 
 namespace vantoli::cli {
 
-struct OptionSpec {
+struct OptionRule {
     std::string_view name;  // with its leading "--"
     bool takes_value = false;
 };
@@ -26,7 +26,7 @@ struct Arguments {
     std::optional<std::string> value(std::string_view name) const;
 };
 
-Arguments parse_arguments(std::span<const std::string> args, std::span<const OptionSpec> specs);
+Arguments parse_arguments(std::span<const std::string> args, std::span<const OptionRule> rules);
 
 // The exit status of a command that ends before its work: it printed `usage`
 // because --help was given, or reported why its arguments are unusable.

@@ -74,7 +74,7 @@ constexpr std::array kModes{
     Mode{"traditional", traditional_keys},
 };
 
-constexpr std::array kOptions{OptionSpec{"--from", true}};
+constexpr std::array kOptions{OptionRule{"--from", true}};
 
 // Writes each line as soon as it is converted, so that an error further on
 // leaves complete lines behind.

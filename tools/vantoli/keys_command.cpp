@@ -49,9 +49,9 @@ Exit status:
   2  usage error: unknown option, mode, scheme or key, or no KEY given
 )";
 
-constexpr std::array kOptions{OptionSpec{"--mode", true},        OptionSpec{"--scheme", true},
-                              OptionSpec{"--suggestions", true}, OptionSpec{"--count", true},
-                              OptionSpec{"--english"},           OptionSpec{"--caps"}};
+constexpr std::array kOptions{OptionRule{"--mode", true},        OptionRule{"--scheme", true},
+                              OptionRule{"--suggestions", true}, OptionRule{"--count", true},
+                              OptionRule{"--english"},           OptionRule{"--caps"}};
 
 std::string describe(const EngineOutcome& outcome) {
     switch (outcome.kind) {

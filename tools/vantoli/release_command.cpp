@@ -59,10 +59,10 @@ Exit status:
 )";
 
 constexpr std::array kOptions{
-    OptionSpec{"--secret-key", true},
-    OptionSpec{"--installer", true},
-    OptionSpec{"--version", true},
-    OptionSpec{"--published", true},
+    OptionRule{"--secret-key", true},
+    OptionRule{"--installer", true},
+    OptionRule{"--version", true},
+    OptionRule{"--published", true},
 };
 
 std::filesystem::path path_of(const std::string& utf8) {

@@ -48,9 +48,9 @@ Exit status:
      has no key, or no SPELLING given
 )";
 
-constexpr std::array kOptions{OptionSpec{"--scheme", true},   OptionSpec{"--count", true},
-                              OptionSpec{"--my-words", true}, OptionSpec{"--learned", true},
-                              OptionSpec{"--space-as-typed"}, OptionSpec{"--explain"}};
+constexpr std::array kOptions{OptionRule{"--scheme", true},   OptionRule{"--count", true},
+                              OptionRule{"--my-words", true}, OptionRule{"--learned", true},
+                              OptionRule{"--space-as-typed"}, OptionRule{"--explain"}};
 
 std::string score_text(float score) {
     std::array<char, 64> buffer{};

@@ -8,7 +8,7 @@ namespace {
 
 using K = ControlKind;
 
-std::vector<ControlSpec> make_table() {
+std::vector<ControlDef> make_table() {
     const std::string host(update::site_host());
     return {
         {kEveryPage, 16, 16, 184, 32, id::kNone, K::Heading, 0, "Vantoli"},
@@ -99,8 +99,8 @@ std::vector<ControlSpec> make_table() {
 
 }  // namespace
 
-const std::vector<ControlSpec>& control_table() {
-    static const std::vector<ControlSpec> table = make_table();
+const std::vector<ControlDef>& control_table() {
+    static const std::vector<ControlDef> table = make_table();
     return table;
 }
 

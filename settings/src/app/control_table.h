@@ -29,7 +29,7 @@ inline constexpr int kAboutPage = 4;
 inline constexpr std::int64_t kEveryPage = -1;
 
 // One control of the settings window; positions are pixels at 96 dpi.
-struct ControlSpec {
+struct ControlDef {
     std::int64_t page;
     std::int32_t x;
     std::int32_t y;
@@ -42,7 +42,7 @@ struct ControlSpec {
 };
 
 // Every control in creation order, which is also the Tab order.
-const std::vector<ControlSpec>& control_table();
+const std::vector<ControlDef>& control_table();
 
 inline constexpr const char* kPageNames[kPageCount] = {"Typing", "Suggestions", "My words",
                                                        "Updates", "About"};

@@ -6,7 +6,7 @@ namespace vantoli::app {
 
 inline constexpr unsigned kBaseDpi = 96;
 
-// Pixels at 96 dpi to pixels at `dpi` (integer division, as the layout is specified).
+// Pixels at 96 dpi to pixels at `dpi` (integer division, as the layout was drawn).
 constexpr int scale_to_dpi(int pixels, unsigned dpi) {
     return pixels * static_cast<int>(dpi) / static_cast<int>(kBaseDpi);
 }

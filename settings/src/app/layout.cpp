@@ -43,7 +43,7 @@ void apply_fonts_and_layout(SettingsWindowState& state) {
     state.editor_font = make_font(12, FW_NORMAL, L"Nirmala UI", dpi);
 
     for (const CreatedControl& c : state.controls) {
-        const ControlSpec& s = *c.spec;
+        const ControlDef& s = *c.def;
         SetWindowPos(c.window, nullptr, scale_to_dpi(s.x, dpi), scale_to_dpi(s.y, dpi),
                      scale_to_dpi(s.width, dpi), scale_to_dpi(s.height, dpi),
                      SWP_NOZORDER | SWP_NOACTIVATE);

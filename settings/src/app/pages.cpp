@@ -9,12 +9,12 @@ void show_page(const SettingsWindowState& state, int page) {
     if (page != kMyWordsPage)
         save_my_words(state, false);
     for (const CreatedControl& c : state.controls) {
-        if (c.spec->page == kEveryPage)
+        if (c.def->page == kEveryPage)
             continue;
-        bool visible = c.spec->page == page;
-        if (c.spec->id == id::kNotices)
+        bool visible = c.def->page == page;
+        if (c.def->id == id::kNotices)
             visible = visible && state.notices_shown;
-        else if (c.spec->id == id::kAboutText)
+        else if (c.def->id == id::kAboutText)
             visible = visible && !state.notices_shown;
         ShowWindow(c.window, visible ? SW_SHOW : SW_HIDE);
     }

@@ -27,15 +27,15 @@ SettingsWindowState* state_of(HWND window) {
 }
 
 void create_controls(SettingsWindowState& state, HINSTANCE instance) {
-    for (const ControlSpec& spec : control_table()) {
-        const KindStyle kind = kind_style(spec.kind);
-        const DWORD style = WS_CHILD | WS_VISIBLE | kind.style | (spec.group == 1 ? WS_GROUP : 0);
+    for (const ControlDef& def : control_table()) {
+        const KindStyle kind = kind_style(def.kind);
+        const DWORD style = WS_CHILD | WS_VISIBLE | kind.style | (def.group == 1 ? WS_GROUP : 0);
         HWND control = CreateWindowExW(
-            kind.ex_style, kind.window_class, win::to_utf16(spec.text).c_str(), style, 0, 0, 0, 0,
-            state.window, reinterpret_cast<HMENU>(static_cast<UINT_PTR>(spec.id)), instance,
+            kind.ex_style, kind.window_class, win::to_utf16(def.text).c_str(), style, 0, 0, 0, 0,
+            state.window, reinterpret_cast<HMENU>(static_cast<UINT_PTR>(def.id)), instance,
             nullptr);
         if (control != nullptr)
-            state.controls.push_back({&spec, control});
+            state.controls.push_back({&def, control});
     }
 }
 
@@ -126,7 +126,7 @@ LRESULT on_control_colour(const SettingsWindowState* state, HDC dc, HWND control
         return 0;
     }
     const CreatedControl* created = state->find(control);
-    SetTextColor(dc, created != nullptr ? text_colour(created->spec->kind) : kDarkGrey);
+    SetTextColor(dc, created != nullptr ? text_colour(created->def->kind) : kDarkGrey);
     return reinterpret_cast<LRESULT>(state->white_brush.get());
 }
 

@@ -8,7 +8,7 @@ namespace vantoli::app {
 
 HWND SettingsWindowState::control(std::uint16_t id) const {
     for (const CreatedControl& c : controls)
-        if (c.spec->id == id)
+        if (c.def->id == id)
             return c.window;
     return nullptr;
 }

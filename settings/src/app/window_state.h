@@ -13,7 +13,7 @@
 namespace vantoli::app {
 
 struct CreatedControl {
-    const ControlSpec* spec;
+    const ControlDef* def;
     HWND window;
 };
 

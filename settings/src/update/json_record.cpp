@@ -45,7 +45,7 @@ std::optional<json::Value> parse_json_text(std::string_view text) {
 }
 
 std::optional<std::vector<FieldValue>> read_record(std::string_view text,
-                                                   std::initializer_list<FieldSpec> fields) {
+                                                   std::initializer_list<FieldRule> fields) {
     const std::optional<json::Value> doc = parse_json_text(text);
     if (!doc)
         return std::nullopt;
@@ -53,15 +53,15 @@ std::optional<std::vector<FieldValue>> read_record(std::string_view text,
     std::vector<FieldValue> out;
     out.reserve(fields.size());
     if (root.is_object()) {
-        for (const FieldSpec& spec : fields) {
-            const auto it = root.find(std::string(spec.name));
+        for (const FieldRule& rule : fields) {
+            const auto it = root.find(std::string(rule.name));
             if (it == root.end()) {
-                if (spec.required)
+                if (rule.required)
                     return std::nullopt;
                 out.emplace_back();
                 continue;
             }
-            std::optional<FieldValue> value = read_field(*it, spec.type);
+            std::optional<FieldValue> value = read_field(*it, rule.type);
             if (!value)
                 return std::nullopt;
             out.push_back(std::move(*value));
@@ -71,14 +71,14 @@ std::optional<std::vector<FieldValue>> read_record(std::string_view text,
     if (!root.is_array() || root.size() > fields.size())
         return std::nullopt;
     std::size_t i = 0;
-    for (const FieldSpec& spec : fields) {
+    for (const FieldRule& rule : fields) {
         if (i >= root.size()) {
-            if (spec.required)
+            if (rule.required)
                 return std::nullopt;
             out.emplace_back();
             continue;
         }
-        std::optional<FieldValue> value = read_field(root[i++], spec.type);
+        std::optional<FieldValue> value = read_field(root[i++], rule.type);
         if (!value)
             return std::nullopt;
         out.push_back(std::move(*value));

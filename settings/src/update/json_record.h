@@ -16,7 +16,7 @@ namespace vantoli::update {
 
 enum class FieldType { String, Unsigned32, Unsigned64, Boolean };
 
-struct FieldSpec {
+struct FieldRule {
     std::string_view name;
     FieldType type;
     bool required = true;
@@ -36,6 +36,6 @@ std::optional<json::Value> parse_json_text(std::string_view text);
 // record. An array must give every required member and may leave off only
 // trailing optional ones.
 std::optional<std::vector<FieldValue>> read_record(std::string_view text,
-                                                   std::initializer_list<FieldSpec> fields);
+                                                   std::initializer_list<FieldRule> fields);
 
 }  // namespace vantoli::update
