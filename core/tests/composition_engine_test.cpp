@@ -17,31 +17,13 @@ constexpr std::uint8_t kPreeti = 2;
 
 // A key as the US keyboard types `c`: its virtual key, with Shift where needed.
 KeyInput char_key(char c, std::uint8_t mode = kRoman) {
-    static const std::string kShiftedDigits = ")!@#$%^&*(";
-    static const std::string kPunct = ";=,-./`[\\]'";
-    static const std::string kShiftedPunct = ":+<_>?~{|}\"";
-    static const std::uint16_t kPunctKeys[] = {
-        vk::kOem1, vk::kOemPlus, vk::kOemComma, vk::kOemMinus, vk::kOemPeriod, vk::kOem2,
-        vk::kOem3, vk::kOem4,    vk::kOem5,     vk::kOem6,     vk::kOem7};
+    const std::optional<UsKey> key = us_key_for(static_cast<unsigned char>(c));
+    EXPECT_TRUE(key) << c;
     KeyInput k;
     k.mode = mode;
-    if (c >= 'a' && c <= 'z') {
-        k.virtual_key = static_cast<std::uint16_t>(c - 32);
-    } else if (c >= 'A' && c <= 'Z') {
-        k.virtual_key = static_cast<std::uint16_t>(c);
-        k.modifiers = kModShift;
-    } else if (c >= '0' && c <= '9') {
-        k.virtual_key = static_cast<std::uint16_t>(c);
-    } else if (c == ' ') {
-        k.virtual_key = vk::kSpace;
-    } else if (const auto d = kShiftedDigits.find(c); d != std::string::npos) {
-        k.virtual_key = static_cast<std::uint16_t>('0' + d);
-        k.modifiers = kModShift;
-    } else if (const auto p = kPunct.find(c); p != std::string::npos) {
-        k.virtual_key = kPunctKeys[p];
-    } else if (const auto s = kShiftedPunct.find(c); s != std::string::npos) {
-        k.virtual_key = kPunctKeys[s];
-        k.modifiers = kModShift;
+    if (key) {
+        k.virtual_key = key->virtual_key;
+        k.modifiers = key->shift ? kModShift : 0;
     }
     return k;
 }

@@ -57,5 +57,17 @@ TEST(KeyToChar, UsKeyboardWithShiftAndCapsLock) {
     }
 }
 
+TEST(UsKeyFor, EveryPrintableCharacterReadsBackAsItself) {
+    for (char32_t c = U' '; c <= U'~'; ++c) {
+        const std::optional<UsKey> key = us_key_for(c);
+        ASSERT_TRUE(key) << static_cast<unsigned>(c);
+        EXPECT_EQ(key_to_char(key->virtual_key, key->shift, false), c) << static_cast<unsigned>(c);
+    }
+    EXPECT_EQ(us_key_for(U'*')->virtual_key, '8') << "the main-row key, not the number pad's";
+    EXPECT_FALSE(us_key_for(U'\t'));
+    EXPECT_FALSE(us_key_for(U'\u00E9'));
+    EXPECT_FALSE(us_key_for(U'\u0915'));
+}
+
 }  // namespace
 }  // namespace vantoli

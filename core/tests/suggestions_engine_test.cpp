@@ -16,14 +16,11 @@ namespace vantoli {
 namespace {
 
 KeyInput letter(char c) {
+    const std::optional<UsKey> us = us_key_for(static_cast<unsigned char>(c));
+    EXPECT_TRUE(us && !us->shift) << c;
     KeyInput k;
-    if (c >= 'a' && c <= 'z') {
-        k.virtual_key = static_cast<std::uint16_t>(c - 32);
-    } else if (c >= '0' && c <= '9') {
-        k.virtual_key = static_cast<std::uint16_t>(c);
-    } else if (c == '.') {
-        k.virtual_key = vk::kOemPeriod;
-    }
+    if (us)
+        k.virtual_key = us->virtual_key;
     return k;
 }
 

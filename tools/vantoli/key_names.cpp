@@ -25,45 +25,18 @@ constexpr std::array kNamedKeys{
     Named{"numpad/", vk::kDivide},   Named{"shift", vk::kShift, kModShift},
 };
 
-// The punctuation keys of a US keyboard: the character without and with Shift.
-struct Punctuation {
-    char plain;
-    char shifted;
-    std::uint16_t virtual_key;
-};
-
-constexpr std::array kPunctuation{
-    Punctuation{';', ':', vk::kOem1},      Punctuation{'=', '+', vk::kOemPlus},
-    Punctuation{',', '<', vk::kOemComma},  Punctuation{'-', '_', vk::kOemMinus},
-    Punctuation{'.', '>', vk::kOemPeriod}, Punctuation{'/', '?', vk::kOem2},
-    Punctuation{'`', '~', vk::kOem3},      Punctuation{'[', '{', vk::kOem4},
-    Punctuation{'\\', '|', vk::kOem5},     Punctuation{']', '}', vk::kOem6},
-    Punctuation{'\'', '"', vk::kOem7},
-};
-
-constexpr std::string_view kShiftedDigits = ")!@#$%^&*(";
-
 std::uint16_t key_code(char c) {
     return static_cast<std::uint16_t>(static_cast<unsigned char>(c));
 }
 
+// A printable character other than the space, which has its own key name.
 std::optional<KeyPress> character_key(char c) {
-    if (c >= 'a' && c <= 'z')
-        return KeyPress{key_code(static_cast<char>(c - 'a' + 'A'))};
-    if (c >= 'A' && c <= 'Z')
-        return KeyPress{key_code(c), kModShift};
-    if (c >= '0' && c <= '9')
-        return KeyPress{key_code(c)};
-    if (const std::size_t digit = kShiftedDigits.find(c); digit != std::string_view::npos) {
-        return KeyPress{key_code(static_cast<char>('0' + digit)), kModShift};
-    }
-    for (const Punctuation& p : kPunctuation) {
-        if (c == p.plain)
-            return KeyPress{p.virtual_key};
-        if (c == p.shifted)
-            return KeyPress{p.virtual_key, kModShift};
-    }
-    return std::nullopt;
+    if (c < '!' || c > '~')
+        return std::nullopt;
+    const std::optional<UsKey> key = us_key_for(static_cast<unsigned char>(c));
+    if (!key)
+        return std::nullopt;
+    return KeyPress{key->virtual_key, key->shift ? kModShift : 0u};
 }
 
 }  // namespace

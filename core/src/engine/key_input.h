@@ -43,4 +43,13 @@ struct EngineOutcome {
 // whatever keyboard layout Windows has active; none for keys without one.
 std::optional<char32_t> key_to_char(std::uint16_t virtual_key, bool shift, bool caps_lock);
 
+// The main-keyboard key of a US keyboard that types `c` (printable ASCII or the
+// space), and whether Shift is held for it: what key_to_char reads back as `c`
+// with Caps Lock off. None for any other character.
+struct UsKey {
+    std::uint16_t virtual_key;
+    bool shift;
+};
+std::optional<UsKey> us_key_for(char32_t c);
+
 }  // namespace vantoli
