@@ -1,10 +1,8 @@
 #include "engine/composition_engine.h"
-#include "roman/transliterate.h"
 #include "suggest/explain.h"
 #include "suggest/rank_suggestions.h"
 #include "suggest/spelling_key.h"
 #include "suggest/word_store.h"
-#include "text/whitespace.h"
 
 #include <algorithm>
 #include <mutex>
@@ -14,13 +12,10 @@ namespace {
 
 // The list for the engine's keys, searched in the process-wide word data.
 std::vector<RankedEntry> ranked_list(const CompositionEngine& engine) {
-    Candidate as_typed{roman_to_devanagari(engine.keys(), engine.scheme()), true};
+    Candidate as_typed{engine.as_typed_text(), true};
     const std::string_view letters = without_trailing_dots(engine.keys());
     const std::size_t dots = engine.keys().size() - letters.size();
-    const bool plain = engine.suggestions() && !letters.empty() && dots < 3 &&
-                       std::all_of(letters.begin(), letters.end(), [](char c) {
-                           return is_ascii_letter(static_cast<unsigned char>(c));
-                       });
+    const bool plain = engine.suggestions() && engine.is_plain_word() && dots < 3;
     if (!plain)
         return {{std::move(as_typed), std::nullopt, 0}};
 
