@@ -126,12 +126,7 @@ void TextService::deactivate() {
             unadvise_sinks(*manager);
         manager->reset();
     }
-    if (const auto held = composition_.take())
-        held->reset();
-    if (const auto held = composition_context_.take())
-        held->reset();
-    if (const auto engine = engine_.take())
-        engine->clear();
+    reset_composition();
     if (const auto cache = field_check_cache_.take())
         *cache = {};
     client_id_ = 0;

@@ -35,17 +35,6 @@ RECT anchor_for(TfEditCookie cookie, ITfContext* context, ITfRange* range) {
     return caret_from_gui_thread().value_or(RECT{});
 }
 
-void fill(HDC dc, const RECT& rect, COLORREF colour) {
-    const Brush brush(CreateSolidBrush(colour));
-    FillRect(dc, &rect, brush.get());
-}
-
-void draw(HDC dc, HFONT font, COLORREF colour, std::wstring_view text, RECT rect, UINT format) {
-    const Selected selected(dc, font);
-    SetTextColor(dc, colour);
-    DrawTextW(dc, text.data(), static_cast<int>(text.size()), &rect, format);
-}
-
 }  // namespace
 
 void show_candidates(TfEditCookie cookie, ITfContext* context, ITfRange* composition_range,
@@ -58,20 +47,15 @@ void show_candidates(TfEditCookie cookie, ITfContext* context, ITfRange* composi
     const RECT anchor = anchor_for(cookie, context, composition_range);
 
     ThreadUiState& ui = thread_ui();
-    if (!ui.candidates.exists) {
-        ui.candidates.handle = create_popup(kCandidateClass);
-        ui.candidates.exists = ui.candidates.handle != nullptr;
-        if (!ui.candidates.exists)
-            return;
-    }
-    const HWND window = ui.candidates.handle;
+    if (!ui.candidates.ensure(kCandidateClass))
+        return;
 
     const double s = ui_scale();
     int widest = 0;
     int as_typed = 0;
     int footer = 0;
     {
-        const WindowDc dc(window);
+        const WindowDc dc(ui.candidates.handle);
         const Fonts fonts = make_fonts(s);
         for (const Candidate& entry : copy.entries)
             widest = std::max(widest,
@@ -87,21 +71,31 @@ void show_candidates(TfEditCookie cookie, ITfContext* context, ITfRange* composi
     hide_mode_hint();
     if (const auto shown = ui.shown.take())
         *shown = std::move(copy);
-    SetWindowPos(window, HWND_TOPMOST, at.x, at.y, width, height, SWP_SHOWWINDOW | SWP_NOACTIVATE);
-    InvalidateRect(window, nullptr, FALSE);
+    ui.candidates.show_at(at, width, height);
 }
 
 void hide_candidates() {
-    const ThreadUiState& ui = thread_ui();
-    if (ui.candidates.exists)
-        ShowWindow(ui.candidates.handle, SW_HIDE);
+    thread_ui().candidates.hide();
 }
 
 void destroy_candidate_window() {
-    ThreadUiState& ui = thread_ui();
-    if (ui.candidates.exists)
-        DestroyWindow(ui.candidates.handle);
-    ui.candidates = {};
+    thread_ui().candidates.destroy();
+}
+
+std::optional<std::size_t> candidate_row_at(HWND window, POINT cursor) {
+    RECT rect{};
+    if (!GetWindowRect(window, &rect))
+        return std::nullopt;
+    const double s = ui_scale();
+    const int below_header = cursor.y - (rect.top + scaled(kHeader, s));
+    if (cursor.x < rect.left || cursor.x >= rect.right || below_header < 0)
+        return std::nullopt;
+    const int row_height = scaled(kRow, s);
+    const auto row = static_cast<std::size_t>(below_header / (row_height < 2 ? 1 : row_height));
+    const auto shown = thread_ui().shown.take();
+    if (!shown || row >= shown->entries.size())
+        return std::nullopt;
+    return row;
 }
 
 void paint_candidates(HWND window) {
@@ -150,8 +144,7 @@ void paint_candidates(HWND window) {
     draw(hdc, fonts.small.get(), colour::kMuted, footer_text(list.entries.size()), footer,
          DT_SINGLELINE | DT_VCENTER);
 
-    const Brush border(CreateSolidBrush(colour::kBorder));
-    FrameRect(hdc, &c, border.get());
+    frame(hdc, c, colour::kBorder);
 }
 
 }  // namespace vantoli::tsf

@@ -4,6 +4,9 @@
 
 #include "engine/composition_engine.h"
 
+#include <cstddef>
+#include <optional>
+
 namespace vantoli::tsf {
 
 // The list of suggestions below the word being typed, one window per thread.
@@ -14,6 +17,9 @@ void show_candidates(TfEditCookie cookie, ITfContext* context, ITfRange* composi
 void hide_candidates();
 // At deactivation: destroys this thread's candidate window, if any.
 void destroy_candidate_window();
+// The row of the shown list under a click at `cursor` (screen coordinates) on
+// a candidate window: below the header, counted in whole rows.
+std::optional<std::size_t> candidate_row_at(HWND window, POINT cursor);
 // WM_PAINT of a candidate window.
 void paint_candidates(HWND window);
 

@@ -141,8 +141,7 @@ KeyOutcome TextService::handle_key_edit(TfEditCookie cookie, ITfContext* context
             if (update_composition(cookie, context, *engine, outcome.text))
                 return KeyOutcome::Taken;
             drop_composition(cookie, context);
-            engine->clear();
-            hide_candidates();
+            reset_composition(&*engine);
             return KeyOutcome::Refused;
         case EngineOutcome::Kind::Commit: {
             const HRESULT hr = commit_text(cookie, context, outcome.text, take_composition());
@@ -161,8 +160,7 @@ void TextService::leave_stale_composition(TfEditCookie cookie, ITfContext* conte
                                           CompositionEngine& engine) {
     const ComPtr<ITfComposition> composition = current_composition();
     if (!composition) {
-        engine.clear();
-        hide_candidates();
+        reset_composition(&engine);
         return;
     }
     const ComPtr<ITfRange> range = range_of(composition.get());
@@ -183,8 +181,7 @@ void TextService::leave_stale_composition(TfEditCookie cookie, ITfContext* conte
             return;
     }
     drop_composition(cookie, context);
-    engine.clear();
-    hide_candidates();
+    reset_composition(&engine);
 }
 
 // Ends the open composition, leaving its text in the document as it is.
@@ -195,6 +192,15 @@ void TextService::drop_composition(TfEditCookie cookie, ITfContext* context) {
     if (const ComPtr<ITfRange> range = range_of(composition.get()))
         clear_underline(cookie, context, range.get());
     composition->EndComposition(cookie);
+}
+
+void TextService::reset_composition(CompositionEngine* held_engine) {
+    take_composition();
+    if (held_engine != nullptr)
+        held_engine->clear();
+    else if (const auto engine = engine_.take())
+        engine->clear();
+    hide_candidates();
 }
 
 HRESULT TextService::start_composition(TfEditCookie cookie, ITfContext* context,
@@ -339,13 +345,7 @@ void TextService::learn_pick() {
 
 STDMETHODIMP TextService::OnCompositionTerminated(TfEditCookie, ITfComposition*) {
     return guard([&] {
-        hide_candidates();
-        if (const auto held = composition_.take())
-            held->reset();
-        if (const auto held = composition_context_.take())
-            held->reset();
-        if (const auto engine = engine_.take())
-            engine->clear();
+        reset_composition();
         return S_OK;
     });
 }

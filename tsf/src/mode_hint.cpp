@@ -63,12 +63,8 @@ void show_mode_hint(TextService& service, ITfContext* context, bool nepali_on) {
     if (!anchor)
         return;
     ThreadUiState& ui = thread_ui();
-    if (!ui.hint.exists) {
-        ui.hint.handle = create_popup(kHintClass);
-        ui.hint.exists = ui.hint.handle != nullptr;
-        if (!ui.hint.exists)
-            return;
-    }
+    if (!ui.hint.ensure(kHintClass))
+        return;
     ui.hint_nepali = nepali_on;
     hide_candidates();
 
@@ -82,9 +78,7 @@ void show_mode_hint(TextService& service, ITfContext* context, bool nepali_on) {
     const int height = scaled(kHeight, s);
     const int width = label_width + (height - scaled(kBadge, s)) / 2 + scaled(44, s);
     const POINT at = place_near(*anchor, width, height, scaled(4, s));
-    SetWindowPos(ui.hint.handle, HWND_TOPMOST, at.x, at.y, width, height,
-                 SWP_SHOWWINDOW | SWP_NOACTIVATE);
-    InvalidateRect(ui.hint.handle, nullptr, FALSE);
+    ui.hint.show_at(at, width, height);
     SetTimer(ui.hint.handle, kHintTimer, kShownMilliseconds, nullptr);
 }
 
@@ -93,14 +87,11 @@ void hide_mode_hint() {
     if (!ui.hint.exists)
         return;
     KillTimer(ui.hint.handle, kHintTimer);
-    ShowWindow(ui.hint.handle, SW_HIDE);
+    ui.hint.hide();
 }
 
 void destroy_mode_hint() {
-    ThreadUiState& ui = thread_ui();
-    if (ui.hint.exists)
-        DestroyWindow(ui.hint.handle);
-    ui.hint = {};
+    thread_ui().hint.destroy();
 }
 
 void paint_hint(HWND window) {
@@ -113,34 +104,18 @@ void paint_hint(HWND window) {
     GetClientRect(window, &c);
 
     SetBkMode(hdc, TRANSPARENT);
-    {
-        const Brush background(CreateSolidBrush(colour::kBackground));
-        FillRect(hdc, &c, background.get());
-    }
+    fill(hdc, c, colour::kBackground);
     const int side = scaled(kBadge, s);
     const int offset = (scaled(kHeight, s) - side) / 2;
-    RECT badge{c.left + offset, c.top + offset, c.left + offset + side, c.top + offset + side};
-    {
-        const Brush accent(CreateSolidBrush(colour::kAccent));
-        FillRect(hdc, &badge, accent.get());
-    }
-    {
-        const Selected font(hdc, fonts.strong.get());
-        SetTextColor(hdc, colour::kBackground);
-        const std::wstring_view letter = badge_letter(nepali);
-        DrawTextW(hdc, letter.data(), static_cast<int>(letter.size()), &badge,
-                  DT_NOPREFIX | DT_SINGLELINE | DT_VCENTER | DT_CENTER);
-    }
-    {
-        const Selected font(hdc, fonts.word.get());
-        SetTextColor(hdc, colour::kText);
-        RECT text{badge.right + scaled(10, s), c.top, c.right - scaled(10, s), c.bottom};
-        const std::wstring_view name = label(nepali);
-        DrawTextW(hdc, name.data(), static_cast<int>(name.size()), &text,
-                  DT_NOPREFIX | DT_SINGLELINE | DT_VCENTER);
-    }
-    const Brush border(CreateSolidBrush(colour::kBorder));
-    FrameRect(hdc, &c, border.get());
+    const RECT badge{c.left + offset, c.top + offset, c.left + offset + side,
+                     c.top + offset + side};
+    fill(hdc, badge, colour::kAccent);
+    draw(hdc, fonts.strong.get(), colour::kBackground, badge_letter(nepali), badge,
+         DT_NOPREFIX | DT_SINGLELINE | DT_VCENTER | DT_CENTER);
+    const RECT text{badge.right + scaled(10, s), c.top, c.right - scaled(10, s), c.bottom};
+    draw(hdc, fonts.word.get(), colour::kText, label(nepali), text,
+         DT_NOPREFIX | DT_SINGLELINE | DT_VCENTER);
+    frame(hdc, c, colour::kBorder);
 }
 
 }  // namespace vantoli::tsf

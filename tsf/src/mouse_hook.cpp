@@ -3,11 +3,11 @@
 
 #include "mouse_hook.h"
 
+#include "candidate_window.h"
 #include "debug_log.h"
 #include "ui.h"
 
 #include <array>
-#include <optional>
 
 namespace vantoli::tsf {
 namespace {
@@ -51,23 +51,6 @@ void replay_click(const Button& button) {
     SendInput(held ? 1 : 2, inputs, sizeof(INPUT));
 }
 
-// The candidate row under a left click on the candidate window, if any.
-std::optional<std::size_t> row_at(HWND window, POINT cursor) {
-    RECT rect{};
-    if (!GetWindowRect(window, &rect))
-        return std::nullopt;
-    const double s = ui_scale();
-    const int below_header = cursor.y - (rect.top + scaled(26, s));
-    if (cursor.x < rect.left || cursor.x >= rect.right || below_header < 0)
-        return std::nullopt;
-    const int row_height = scaled(36, s);
-    const auto row = static_cast<std::size_t>(below_header / (row_height < 2 ? 1 : row_height));
-    const auto shown = thread_ui().shown.take();
-    if (!shown || row >= shown->entries.size())
-        return std::nullopt;
-    return row;
-}
-
 // Whether the click that arrived is swallowed (true) or goes on.
 bool handle_click(const Button& button, WPARAM message, const MOUSEHOOKSTRUCT& mouse) {
     ComPtr<TextService> service;
@@ -79,7 +62,7 @@ bool handle_click(const Button& button, WPARAM message, const MOUSEHOOKSTRUCT& m
     const ThreadUiState::Window& candidates = thread_ui().candidates;
     if (candidates.exists && candidates.handle != nullptr && mouse.hwnd == candidates.handle) {
         if (message == WM_LBUTTONDOWN) {
-            if (const auto row = row_at(candidates.handle, mouse.pt))
+            if (const auto row = candidate_row_at(candidates.handle, mouse.pt))
                 service->commit_choice(*row);
         }
         return true;  // no button-down on the candidate window goes further

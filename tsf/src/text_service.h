@@ -116,6 +116,10 @@ class TextService final
     HRESULT start_composition(TfEditCookie cookie, ITfContext* context,
                               ComPtr<ITfComposition>& composition);
     void drop_composition(TfEditCookie cookie, ITfContext* context);
+    // The word being typed is gone: forgets the composition and its context,
+    // empties the engine (its pending pick stays) and hides the candidates.
+    // `held_engine` is the engine when the caller has taken it already.
+    void reset_composition(CompositionEngine* held_engine = nullptr);
     ComPtr<ITfComposition> current_composition();
     // Takes the open composition out of the service: it is no longer open.
     ComPtr<ITfComposition> take_composition();

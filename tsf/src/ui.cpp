@@ -7,6 +7,8 @@
 #include "mode_hint.h"
 #include "module.h"
 
+#include "win/window_class.h"
+
 #include <algorithm>
 #include <atomic>
 #include <cmath>
@@ -43,14 +45,10 @@ LRESULT CALLBACK window_procedure(HWND window, UINT message, WPARAM w, LPARAM l)
 }
 
 bool register_class(const wchar_t* name) {
-    WNDCLASSEXW window_class{};
-    window_class.cbSize = sizeof(window_class);
-    window_class.style = CS_DROPSHADOW;
-    window_class.lpfnWndProc = window_procedure;
-    window_class.hInstance = module::handle();
-    window_class.hCursor = LoadCursorW(nullptr, MAKEINTRESOURCEW(32512));  // IDC_ARROW
-    window_class.lpszClassName = name;
-    return RegisterClassExW(&window_class) != 0 || GetLastError() == ERROR_CLASS_ALREADY_EXISTS;
+    return win::register_window_class({.name = name,
+                                       .procedure = window_procedure,
+                                       .instance = module::handle(),
+                                       .style = CS_DROPSHADOW});
 }
 
 // Both classes, the first time either window is created in the process; a
@@ -133,11 +131,47 @@ std::optional<RECT> caret_from_gui_thread() {
     return caret;
 }
 
-HWND create_popup(const wchar_t* window_class) {
+bool ThreadUiState::Window::ensure(const wchar_t* window_class) {
+    if (exists)
+        return true;
     if (!ensure_window_class(window_class))
-        return nullptr;
-    return CreateWindowExW(WS_EX_NOACTIVATE | WS_EX_TOOLWINDOW | WS_EX_TOPMOST, window_class, L"",
-                           WS_POPUP, 0, 0, 0, 0, nullptr, nullptr, module::handle(), nullptr);
+        return false;
+    handle = CreateWindowExW(WS_EX_NOACTIVATE | WS_EX_TOOLWINDOW | WS_EX_TOPMOST, window_class, L"",
+                             WS_POPUP, 0, 0, 0, 0, nullptr, nullptr, module::handle(), nullptr);
+    exists = handle != nullptr;
+    return exists;
+}
+
+void ThreadUiState::Window::show_at(POINT at, int width, int height) const {
+    SetWindowPos(handle, HWND_TOPMOST, at.x, at.y, width, height, SWP_SHOWWINDOW | SWP_NOACTIVATE);
+    InvalidateRect(handle, nullptr, FALSE);
+}
+
+void ThreadUiState::Window::hide() const {
+    if (exists)
+        ShowWindow(handle, SW_HIDE);
+}
+
+void ThreadUiState::Window::destroy() {
+    if (exists)
+        DestroyWindow(handle);
+    *this = {};
+}
+
+void fill(HDC dc, const RECT& rect, COLORREF colour) {
+    const Brush brush(CreateSolidBrush(colour));
+    FillRect(dc, &rect, brush.get());
+}
+
+void frame(HDC dc, const RECT& rect, COLORREF colour) {
+    const Brush brush(CreateSolidBrush(colour));
+    FrameRect(dc, &rect, brush.get());
+}
+
+void draw(HDC dc, HFONT font, COLORREF colour, std::wstring_view text, RECT rect, UINT format) {
+    const Selected selected(dc, font);
+    SetTextColor(dc, colour);
+    DrawTextW(dc, text.data(), static_cast<int>(text.size()), &rect, format);
 }
 
 }  // namespace vantoli::tsf

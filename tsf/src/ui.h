@@ -45,9 +45,20 @@ struct MouseHookSlot {
 // One per thread of the host program, created empty on first use and dropped
 // (releasing the service it holds) when the thread ends.
 struct ThreadUiState {
+    // One of the thread's popups: made on first need, destroyed at deactivation.
     struct Window {
         bool exists = false;
         HWND handle = nullptr;
+
+        // Makes the window of `window_class` (registering the classes the first
+        // time) unless it exists: a popup that never takes the focus. False
+        // when it cannot be made.
+        bool ensure(const wchar_t* window_class);
+        // Moves it to `at` with this size, topmost, without activating it, and
+        // has it repainted whole.
+        void show_at(POINT at, int width, int height) const;
+        void hide() const;
+        void destroy();
     };
     Window hint;
     bool hint_nepali = true;  // the mode the hint shows
@@ -79,8 +90,9 @@ POINT place_near(const RECT& anchor, int width, int height, int gap);
 // The caret that the foreground thread reports, in screen coordinates.
 std::optional<RECT> caret_from_gui_thread();
 
-// Creates this thread's window of `window_class` (registering the classes the
-// first time): a popup that never takes the focus.
-HWND create_popup(const wchar_t* window_class);
+// Painting: a solid rectangle, a one-pixel frame, and text in a font and colour.
+void fill(HDC dc, const RECT& rect, COLORREF colour);
+void frame(HDC dc, const RECT& rect, COLORREF colour);
+void draw(HDC dc, HFONT font, COLORREF colour, std::wstring_view text, RECT rect, UINT format);
 
 }  // namespace vantoli::tsf

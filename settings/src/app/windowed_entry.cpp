@@ -5,6 +5,7 @@
 #include "app/dpi.h"
 #include "app/message_loop.h"
 #include "app/settings_window.h"
+#include "win/window_class.h"
 
 #include <windows.h>
 
@@ -30,15 +31,11 @@ void size_for_dpi(HWND window) {
 }  // namespace
 
 bool register_settings_class(HINSTANCE instance) {
-    WNDCLASSEXW wc{};
-    wc.cbSize = sizeof(wc);
-    wc.lpfnWndProc = settings_window_proc;
-    wc.hInstance = instance;
-    wc.hIcon = LoadIconW(instance, MAKEINTRESOURCEW(1));
-    wc.hCursor = LoadCursorW(nullptr, MAKEINTRESOURCEW(32512));  // IDC_ARROW
-    wc.hbrBackground = CreateSolidBrush(kWhite);
-    wc.lpszClassName = kSettingsWindowClass;
-    return RegisterClassExW(&wc) != 0;
+    return win::register_window_class({.name = kSettingsWindowClass,
+                                       .procedure = settings_window_proc,
+                                       .instance = instance,
+                                       .icon = LoadIconW(instance, MAKEINTRESOURCEW(1)),
+                                       .background = CreateSolidBrush(kWhite)});
 }
 
 HWND create_settings_window(HINSTANCE instance) {

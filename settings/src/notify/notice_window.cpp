@@ -9,6 +9,7 @@
 #include "update/result_slots.h"
 #include "update/version.h"
 #include "win/utf16.h"
+#include "win/window_class.h"
 
 #include <windows.h>
 
@@ -138,15 +139,12 @@ LRESULT CALLBACK notice_procedure(HWND window, UINT message, WPARAM wparam, LPAR
 }
 
 void register_notice_class(HINSTANCE instance) {
-    WNDCLASSEXW wc{};
-    wc.cbSize = sizeof(wc);
-    wc.lpfnWndProc = notice_procedure;
-    wc.hInstance = instance;
-    wc.hIcon = LoadIconW(instance, MAKEINTRESOURCEW(1));
-    wc.hCursor = LoadCursorW(nullptr, MAKEINTRESOURCEW(32512));  // IDC_ARROW
-    wc.hbrBackground = static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH));
-    wc.lpszClassName = kNoticeClass;
-    RegisterClassExW(&wc);  // already registered by an earlier notice: fine
+    // A failure shows as no window.
+    win::register_window_class({.name = kNoticeClass,
+                                .procedure = notice_procedure,
+                                .instance = instance,
+                                .icon = LoadIconW(instance, MAKEINTRESOURCEW(1)),
+                                .background = static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH))});
 }
 
 }  // namespace
