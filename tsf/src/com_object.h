@@ -5,9 +5,6 @@
 
 #include <windows.h>
 
-#include <inspectable.h>
-#include <objidl.h>
-
 #include <atomic>
 #include <new>
 #include <utility>
@@ -21,31 +18,27 @@ namespace vantoli::tsf {
 }
 
 // Reference counting, the module's object count and QueryInterface for an
-// object implementing `Interfaces...`. Every object also answers IInspectable
-// (empty, base trust), IAgileObject, and IMarshal through the free-threaded
-// marshaler. Objects start with one reference, owned by their creator.
+// object implementing `Interfaces...`. Objects start with one reference, owned
+// by their creator. They answer IUnknown and their own interfaces only: the
+// service is apartment-threaded and each object is called only on the thread
+// that made it, so nothing asks for marshaling (IMarshal, IAgileObject) or a
+// WinRT identity (IInspectable).
 // COM objects are destroyed by their own Release, never through an interface
 // pointer, so the interfaces rightly have no virtual destructor.
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wnon-virtual-dtor"
 template <class First, class... Rest>
-class ComObject : public First, public Rest..., public IInspectable, public IAgileObject {
+class ComObject : public First, public Rest... {
   public:
     ComObject() { module::object_created(); }
     ComObject(const ComObject&) = delete;
     ComObject& operator=(const ComObject&) = delete;
-    virtual ~ComObject() {
-        if (IUnknown* marshaler = marshaler_.load())
-            marshaler->Release();
-        module::object_destroyed();
-    }
+    virtual ~ComObject() { module::object_destroyed(); }
 
     STDMETHODIMP QueryInterface(REFIID riid, void** out) override {
         if (is_null_address(&riid) || out == nullptr)
             return E_POINTER;
         *out = find(riid);
-        if (*out == nullptr && riid == IID_IMarshal)
-            return query_marshaler(out);
         if (*out == nullptr)
             return E_NOINTERFACE;
         AddRef();
@@ -59,26 +52,6 @@ class ComObject : public First, public Rest..., public IInspectable, public IAgi
         return left;
     }
 
-    STDMETHODIMP GetIids(ULONG* count, IID** iids) override {
-        if (count == nullptr || iids == nullptr)
-            return E_POINTER;
-        *count = 0;
-        *iids = nullptr;
-        return S_OK;
-    }
-    STDMETHODIMP GetRuntimeClassName(HSTRING* name) override {
-        if (name == nullptr)
-            return E_POINTER;
-        *name = nullptr;
-        return S_OK;
-    }
-    STDMETHODIMP GetTrustLevel(TrustLevel* level) override {
-        if (level == nullptr)
-            return E_POINTER;
-        *level = BaseTrust;
-        return S_OK;
-    }
-
   protected:
     IUnknown* identity() { return static_cast<First*>(this); }
     // Interfaces answered besides the listed ones (for example a base interface).
@@ -88,10 +61,6 @@ class ComObject : public First, public Rest..., public IInspectable, public IAgi
     void* find(REFIID riid) {
         if (riid == IID_IUnknown)
             return identity();
-        if (riid == __uuidof(IInspectable))
-            return static_cast<IInspectable*>(this);
-        if (riid == __uuidof(IAgileObject))
-            return static_cast<IAgileObject*>(this);
         void* found = nullptr;
         if (try_interface<First>(riid, found) || (try_interface<Rest>(riid, found) || ...))
             return found;
@@ -106,23 +75,7 @@ class ComObject : public First, public Rest..., public IInspectable, public IAgi
         return true;
     }
 
-    HRESULT query_marshaler(void** out) {
-        IUnknown* marshaler = marshaler_.load();
-        if (marshaler == nullptr) {
-            IUnknown* made = nullptr;
-            const HRESULT hr = CoCreateFreeThreadedMarshaler(identity(), &made);
-            if (FAILED(hr))
-                return hr;
-            if (marshaler_.compare_exchange_strong(marshaler, made))
-                marshaler = made;
-            else
-                made->Release();
-        }
-        return marshaler->QueryInterface(IID_IMarshal, out);
-    }
-
     std::atomic<ULONG> refs_{1};
-    std::atomic<IUnknown*> marshaler_{nullptr};
 };
 #pragma GCC diagnostic pop
 

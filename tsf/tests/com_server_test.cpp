@@ -55,52 +55,26 @@ TEST_F(ComServerTest, LockServerKeepsTheLibrary) {
     EXPECT_TRUE(host.can_unload());
 }
 
-// The interfaces every object answers besides its own.
-void expect_common_interfaces(IUnknown* object) {
-    ComPtr<IInspectable> inspectable;
-    ASSERT_EQ(object->QueryInterface(__uuidof(IInspectable), inspectable.put_void()), S_OK);
-    ULONG count = 9;
-    IID* iids = reinterpret_cast<IID*>(1);
-    EXPECT_EQ(inspectable->GetIids(&count, &iids), S_OK);
-    EXPECT_EQ(count, 0u);
-    EXPECT_EQ(iids, nullptr);
-    HSTRING name = reinterpret_cast<HSTRING>(1);
-    EXPECT_EQ(inspectable->GetRuntimeClassName(&name), S_OK);
-    EXPECT_EQ(name, nullptr);
-    TrustLevel trust = FullTrust;
-    EXPECT_EQ(inspectable->GetTrustLevel(&trust), S_OK);
-    EXPECT_EQ(trust, BaseTrust);
-
-    ComPtr<IUnknown> agile;
-    EXPECT_EQ(object->QueryInterface(__uuidof(IAgileObject), agile.put_void()), S_OK);
-    // IMarshal is the system's free-threaded marshaler: it unmarshals as one does.
-    ComPtr<IMarshal> marshal;
-    ASSERT_EQ(object->QueryInterface(IID_IMarshal, marshal.put_void()), S_OK);
-    ComPtr<IUnknown> reference;
-    ASSERT_EQ(CoCreateFreeThreadedMarshaler(nullptr, reference.put()), S_OK);
-    CLSID expected{};
-    CLSID marshaler{};
-    ASSERT_EQ(reference.query<IMarshal>()->GetUnmarshalClass(IID_IUnknown, object, MSHCTX_INPROC,
-                                                             nullptr, MSHLFLAGS_NORMAL, &expected),
-              S_OK);
-    EXPECT_EQ(marshal->GetUnmarshalClass(IID_IUnknown, object, MSHCTX_INPROC, nullptr,
-                                         MSHLFLAGS_NORMAL, &marshaler),
-              S_OK);
-    EXPECT_EQ(marshaler, expected);
-
-    void* out = reinterpret_cast<void*>(1);
-    EXPECT_EQ(object->QueryInterface(IID_IPersist, &out), E_NOINTERFACE);
-    EXPECT_EQ(out, nullptr);
+// The objects stay on their thread: none answers the marshaling or WinRT
+// interfaces, or any other interface it does not implement.
+void expect_only_own_interfaces(IUnknown* object) {
+    for (const IID& iid :
+         {__uuidof(IInspectable), __uuidof(IAgileObject), IID_IMarshal, IID_IPersist}) {
+        void* out = reinterpret_cast<void*>(1);
+        EXPECT_EQ(object->QueryInterface(iid, &out), E_NOINTERFACE);
+        EXPECT_EQ(out, nullptr);
+    }
+    void* out = nullptr;
     EXPECT_EQ(object->QueryInterface(IID_IUnknown, nullptr), E_POINTER);
     EXPECT_EQ(object->QueryInterface(*static_cast<const IID*>(nullptr), &out), E_POINTER);
 }
 
-TEST_F(ComServerTest, EveryObjectAnswersTheCommonInterfaces) {
+TEST_F(ComServerTest, EveryObjectAnswersOnlyItsOwnInterfaces) {
     ComPtr<IClassFactory> factory;
     ASSERT_EQ(host.get_class_object(kClsid, IID_IClassFactory, factory.put_void()), S_OK);
-    expect_common_interfaces(factory.get());
+    expect_only_own_interfaces(factory.get());
     ASSERT_EQ(host.create_service(), S_OK);
-    expect_common_interfaces(host.service());
+    expect_only_own_interfaces(host.service());
     for (const IID& iid : {IID_ITfTextInputProcessor, __uuidof(ITfTextInputProcessorEx),
                            IID_ITfKeyEventSink, IID_ITfCompositionSink, IID_ITfThreadMgrEventSink,
                            __uuidof(ITfDisplayAttributeProvider)}) {
@@ -111,10 +85,10 @@ TEST_F(ComServerTest, EveryObjectAnswersTheCommonInterfaces) {
         ComPtr<ITfTextInputProcessorEx>::copy(host.service()).query<ITfDisplayAttributeProvider>();
     ComPtr<ITfDisplayAttributeInfo> info;
     ASSERT_EQ(provider->GetDisplayAttributeInfo(kUnderline, info.put()), S_OK);
-    expect_common_interfaces(info.get());
+    expect_only_own_interfaces(info.get());
     ComPtr<IEnumTfDisplayAttributeInfo> items;
     ASSERT_EQ(provider->EnumDisplayAttributeInfo(items.put()), S_OK);
-    expect_common_interfaces(items.get());
+    expect_only_own_interfaces(items.get());
 
     info.reset();
     items.reset();
