@@ -1,6 +1,7 @@
 // The key event sink: which keys the service takes, the key's edit session,
 // and replaying keys that must still reach the document.
 
+#include "context_compartments.h"
 #include "debug_log.h"
 #include "edit_session.h"
 #include "field_check.h"
@@ -104,6 +105,8 @@ STDMETHODIMP TextService::OnTestKeyDown(ITfContext* context, WPARAM key, LPARAM,
     return guard([&] {
         FieldVerdict verdict = FieldVerdict::Ordinary;
         if (context != nullptr) {
+            if (context_leaves_keys_alone(context))
+                return S_OK;
             if (const auto cached = cached_verdict(context)) {
                 if (*cached == FieldVerdict::StandingAside)
                     return S_OK;
@@ -127,7 +130,7 @@ STDMETHODIMP TextService::OnKeyDown(ITfContext* context, WPARAM key, LPARAM data
         return E_INVALIDARG;
     *eaten = FALSE;
     return guard([&] {
-        if (context == nullptr)
+        if (context == nullptr || context_leaves_keys_alone(context))
             return S_OK;
         const std::optional<FieldVerdict> cached = cached_verdict(context);
         if (cached == FieldVerdict::StandingAside) {

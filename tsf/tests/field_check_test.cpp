@@ -158,6 +158,35 @@ TEST_F(FieldCacheTest, VerdictHoldsForTheContextUntilTheFocusMoves) {
               3);
 }
 
+// A context whose keyboard is disabled, or an empty context, gets every key
+// untouched, before any field check; once the compartment is cleared the
+// context is typed in as usual.
+TEST_F(FieldCacheTest, ContextThatKeepsTextServicesOutGetsItsKeysUntouched) {
+    write_setting(store::kSuggestions, 0);
+    ASSERT_EQ(host.activate(), S_OK);
+    for (const GUID& guid : {GUID_COMPARTMENT_KEYBOARD_DISABLED, GUID_COMPARTMENT_EMPTYCONTEXT}) {
+        SCOPED_TRACE(guid == GUID_COMPARTMENT_EMPTYCONTEXT ? "empty context" : "keyboard disabled");
+        HostContext& context = host.add_context();
+        host.focus(context);
+        context.compartment(guid).set_number(1);
+        const std::size_t passed_before = host.app_keys().size();
+        host.type("ka");
+        EXPECT_EQ(host.text(), "");
+        EXPECT_EQ(context.compositions_started(), 0);
+        EXPECT_EQ(host.app_keys().size(), passed_before + 2) << "both keys reached the document";
+
+        context.compartment(guid).set_number(0);
+        host.type("ka");
+        EXPECT_EQ(host.text(), "क");
+        EXPECT_TRUE(host.composition().has_value());
+    }
+    const auto messages = debug_log_messages();
+    EXPECT_EQ(std::count_if(messages.begin(), messages.end(),
+                            [](const std::string& m) { return m.rfind("field check: ", 0) == 0; }),
+              2)
+        << "a context that keeps text services out is not examined";
+}
+
 TEST_F(FieldCacheTest, KeyGoesToTheDocumentWhenNoEditCanRun) {
     write_setting(store::kSuggestions, 0);
     ASSERT_EQ(host.activate(), S_OK);

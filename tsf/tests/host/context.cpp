@@ -48,6 +48,8 @@ bool HostContext::refuse_query(REFIID riid) {
         return calls().fails("ITfContext::QueryInterface(ITfInsertAtSelection)");
     if (riid == __uuidof(ITfContextComposition))
         return calls().fails("ITfContext::QueryInterface(ITfContextComposition)");
+    if (riid == __uuidof(ITfCompartmentMgr))
+        return calls().fails("ITfContext::QueryInterface(ITfCompartmentMgr)");
     return false;
 }
 
@@ -89,6 +91,7 @@ void HostContext::shutdown() {
     waiting_.clear();
     const auto compositions = std::move(compositions_);
     compositions_.clear();
+    compartments_.clear();
 }
 
 STDMETHODIMP HostContext::RequestEditSession(TfClientId tid, ITfEditSession* session, DWORD flags,

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "compartments.h"
 #include "document.h"
 
 #include <optional>
@@ -56,10 +57,11 @@ class HostComposition final : public HostObject<ITfComposition> {
     bool active_ = true;
 };
 
-// One document context: the in-memory document, its compositions, properties
-// and view, and the edit sessions waiting for the document to allow them.
-class HostContext final
-    : public HostObject<ITfContext, ITfInsertAtSelection, ITfContextComposition> {
+// One document context: the in-memory document, its compositions, properties,
+// view and compartments, and the edit sessions waiting for the document to
+// allow them.
+class HostContext final : public HostObject<ITfContext, ITfInsertAtSelection, ITfContextComposition,
+                                            ITfCompartmentMgr> {
   public:
     explicit HostContext(TfClientId client) : document_(*this), client_(client) {}
 
@@ -73,7 +75,9 @@ class HostContext final
     void terminate_composition();
     std::optional<Span> open_composition() const;
     int compositions_started() const { return static_cast<int>(compositions_.size()); }
-    // Releases the compositions and waiting sessions (the host is done).
+    // The context's own compartments (keyboard disabled, empty context).
+    HostCompartment& compartment(REFGUID guid) { return compartments_.get(guid); }
+    // Releases the compositions, waiting sessions and compartments (the host is done).
     void shutdown();
 
     // ITfContext
@@ -119,6 +123,13 @@ class HostContext final
         return E_NOTIMPL;
     }
 
+    // ITfCompartmentMgr
+    STDMETHODIMP GetCompartment(REFGUID guid, ITfCompartment** out) override {
+        return compartments_.hand_out(guid, out);
+    }
+    STDMETHODIMP ClearCompartment(TfClientId, REFGUID) override { return E_NOTIMPL; }
+    STDMETHODIMP EnumCompartments(IEnumGUID**) override { return E_NOTIMPL; }
+
   protected:
     bool refuse_query(REFIID riid) override;
 
@@ -129,6 +140,7 @@ class HostContext final
     TfClientId client_;
     std::vector<ComPtr<ITfEditSession>> waiting_;
     std::vector<ComPtr<HostComposition>> compositions_;
+    Compartments compartments_;
 };
 
 }  // namespace vantoli::tsf::host

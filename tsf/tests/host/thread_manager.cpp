@@ -8,47 +8,6 @@
 
 namespace vantoli::tsf::host {
 
-HostCompartment::HostCompartment() {
-    VariantInit(&value_);
-}
-HostCompartment::~HostCompartment() {
-    VariantClear(&value_);
-}
-
-std::optional<LONG> HostCompartment::number() const {
-    if (value_.vt != VT_I4)
-        return std::nullopt;
-    return value_.lVal;
-}
-
-void HostCompartment::set_number(std::optional<LONG> value) {
-    VariantClear(&value_);
-    if (value) {
-        value_.vt = VT_I4;
-        value_.lVal = *value;
-    }
-}
-
-STDMETHODIMP HostCompartment::SetValue(TfClientId, const VARIANT* value) {
-    if (calls().fails("ITfCompartment::SetValue"))
-        return E_FAIL;
-    if (value == nullptr)
-        return E_INVALIDARG;
-    // VariantCopy does not change its source; MinGW declares it without const.
-    return VariantCopy(&value_, const_cast<VARIANT*>(value));
-}
-
-STDMETHODIMP HostCompartment::GetValue(VARIANT* value) {
-    if (calls().fails("ITfCompartment::GetValue"))
-        return E_FAIL;
-    if (value == nullptr)
-        return E_INVALIDARG;
-    VariantInit(value);
-    const HRESULT hr = VariantCopy(value, &value_);
-    // The framework reports an empty compartment with S_FALSE.
-    return SUCCEEDED(hr) && value_.vt == VT_EMPTY ? S_FALSE : hr;
-}
-
 bool HostThreadMgr::refuse_query(REFIID riid) {
     if (riid == __uuidof(ITfKeystrokeMgr))
         return calls().fails("ITfThreadMgr::QueryInterface(ITfKeystrokeMgr)");
@@ -61,15 +20,6 @@ bool HostThreadMgr::refuse_query(REFIID riid) {
 
 ITfThreadMgrEventSink* HostThreadMgr::event_sink() const {
     return event_sinks_.empty() ? nullptr : event_sinks_.begin()->second.get();
-}
-
-HostCompartment& HostThreadMgr::compartment(REFGUID guid) {
-    for (const auto& [id, compartment] : compartments_) {
-        if (id == guid)
-            return *compartment;
-    }
-    compartments_.emplace_back(guid, make_host<HostCompartment>());
-    return *compartments_.back().second;
 }
 
 void HostThreadMgr::shutdown() {
@@ -154,14 +104,7 @@ STDMETHODIMP HostThreadMgr::UnadviseSink(DWORD cookie) {
 }
 
 STDMETHODIMP HostThreadMgr::GetCompartment(REFGUID guid, ITfCompartment** out) {
-    if (out == nullptr)
-        return E_INVALIDARG;
-    *out = nullptr;
-    if (calls().fails("ITfCompartmentMgr::GetCompartment"))
-        return E_FAIL;
-    *out = &compartment(guid);
-    (*out)->AddRef();
-    return S_OK;
+    return compartments_.hand_out(guid, out);
 }
 
 STDMETHODIMP HostCategoryMgr::RegisterGUID(REFGUID guid, TfGuidAtom* atom) {

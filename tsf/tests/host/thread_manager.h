@@ -1,30 +1,13 @@
 #pragma once
 
+#include "compartments.h"
 #include "host_object.h"
 
 #include <map>
-#include <optional>
 #include <string>
 #include <vector>
 
 namespace vantoli::tsf::host {
-
-// A keyboard open/close style value holder.
-class HostCompartment final : public HostObject<ITfCompartment> {
-  public:
-    HostCompartment();
-    ~HostCompartment() override;
-
-    // The stored value: VT_I4 as a number, nothing for anything else.
-    std::optional<LONG> number() const;
-    void set_number(std::optional<LONG> value);
-
-    STDMETHODIMP SetValue(TfClientId tid, const VARIANT* value) override;
-    STDMETHODIMP GetValue(VARIANT* value) override;
-
-  private:
-    VARIANT value_;
-};
 
 struct PreservedKey {
     GUID guid;
@@ -40,7 +23,7 @@ class HostThreadMgr final
     bool key_sink_foreground() const { return key_sink_foreground_; }
     ITfThreadMgrEventSink* event_sink() const;
     const std::vector<PreservedKey>& preserved() const { return preserved_; }
-    HostCompartment& compartment(REFGUID guid);
+    HostCompartment& compartment(REFGUID guid) { return compartments_.get(guid); }
     // Releases every sink and compartment (the host is done).
     void shutdown();
 
@@ -102,7 +85,7 @@ class HostThreadMgr final
     std::vector<PreservedKey> preserved_;
     std::map<DWORD, ComPtr<ITfThreadMgrEventSink>> event_sinks_;
     DWORD next_cookie_ = 1;
-    std::vector<std::pair<GUID, ComPtr<HostCompartment>>> compartments_;
+    Compartments compartments_;
 };
 
 // The category manager the service creates with CoCreateInstance: registered
