@@ -28,22 +28,26 @@ TEST_F(StoreTest, EmptyKeyReadsAsDefaults) {
     EXPECT_EQ(read_dword(kLastUpdateCheck), std::nullopt);
 }
 
-TEST_F(StoreTest, StoredNumbersFollowTheReadRules) {
-    ASSERT_TRUE(write_dword(kMode, 2));
-    ASSERT_TRUE(write_dword(kSuggestionCount, 9));
-    ASSERT_TRUE(write_dword(kSuggestions, 7));
-    ASSERT_TRUE(write_dword(kSpaceAsTyped, 7));
-    TypingSettings s = load_typing_settings();
-    EXPECT_EQ(s.mode, 2);
-    EXPECT_EQ(s.suggestion_count, 9);
-    EXPECT_TRUE(s.suggestions);
-    EXPECT_TRUE(s.space_as_typed);
+// The read rules themselves are the engine's (core/tests/typing_settings_test);
+// here: each registry value reaches its own setting, and reading leaves the
+// stored numbers as they are.
+TEST_F(StoreTest, EachStoredValueReachesItsSetting) {
+    ASSERT_TRUE(write_dword(kMode, 1));
+    ASSERT_TRUE(write_dword(kScheme, 1));
+    ASSERT_TRUE(write_dword(kSuggestions, 0));
+    ASSERT_TRUE(write_dword(kSpaceAsTyped, 1));
+    ASSERT_TRUE(write_dword(kSuggestionCount, 7));
+    ASSERT_TRUE(write_dword(kLearn, 0));
+    const TypingSettings expected{.mode = 1,
+                                  .scheme = 1,
+                                  .suggestions = false,
+                                  .space_as_typed = true,
+                                  .suggestion_count = 7,
+                                  .learn = false};
+    EXPECT_EQ(load_typing_settings(), expected);
 
     ASSERT_TRUE(write_dword(kMode, 0xFFFFFFFFu));
-    ASSERT_TRUE(write_dword(kSuggestionCount, 10));
-    s = load_typing_settings();
-    EXPECT_EQ(s.mode, 0);
-    EXPECT_EQ(s.suggestion_count, 5);
+    load_typing_settings();
     EXPECT_EQ(read_dword(kMode), 0xFFFFFFFFu) << "reading never rewrites the stored value";
 }
 
