@@ -20,7 +20,9 @@ for f in /etc/apt/sources.list.d/*.sources; do
   sed 's/^Types:.*/Types: deb-src/' "$f" >"$apt_dir/sources.list.d/$(basename "$f")"
 done
 for f in /etc/apt/sources.list /etc/apt/sources.list.d/*.list; do
-  [[ -f "$f" ]] && sed -n 's/^[[:space:]]*deb[[:space:]]/deb-src /p' "$f" >>"$apt_dir/sources.list"
+  if [[ -f "$f" ]]; then
+    sed -n 's/^[[:space:]]*deb[[:space:]]/deb-src /p' "$f" >>"$apt_dir/sources.list"
+  fi
 done
 apt_opts=(-o "Dir::Etc::SourceList=$apt_dir/sources.list" -o "Dir::Etc::SourceParts=$apt_dir/sources.list.d"
   -o "Dir::State::Lists=$apt_dir/lists" -o DPkg::Lock::Timeout=900)
@@ -29,26 +31,54 @@ cd "$work/src"
 apt-get "${apt_opts[@]}" source -q "libsodium=$sodium_version" "utf8proc=$utf8proc_version"
 
 jobs="$(nproc)"
-rm -rf "$mingw_prefix"
-mkdir -p "$mingw_prefix"
+# The libraries are installed into a staging folder under their final paths
+# (DESTDIR) and replace the prefix only once both are built: a failed build
+# leaves the previous prefix as it was.
+stage="$work/stage"
+mkdir -p "$work/logs"
 
-sodium_dir="$(find . -maxdepth 1 -type d -name 'libsodium-*' | head -1)"
-(
-  cd "$sodium_dir"
-  autoreconf -ivf >/dev/null 2>&1
-  ./configure --host=x86_64-w64-mingw32 --prefix="$mingw_prefix" --disable-shared --enable-static \
-    --disable-dependency-tracking CC=x86_64-w64-mingw32-gcc-posix >/dev/null
-  make -j"$jobs" >/dev/null
-  make install >/dev/null
-)
+# Runs one build step with its output kept in a log; a failure shows the log
+# and stops the script.
+step() {
+  local name="$1" log
+  shift
+  log="$work/logs/$name.log"
+  if ! "$@" >"$log" 2>&1; then
+    echo "setup: $name failed: $*" >&2
+    echo "setup: the last lines of $log:" >&2
+    tail -n 40 "$log" >&2
+    exit 1
+  fi
+}
 
-utf8proc_dir="$(find . -maxdepth 1 -type d -name 'utf8proc-*' | head -1)"
-cmake -S "$utf8proc_dir" -B "$work/utf8proc-build" -G Ninja \
+sodium_dir="$(find "$work/src" -maxdepth 1 -type d -name 'libsodium-*' | head -1)"
+utf8proc_dir="$(find "$work/src" -maxdepth 1 -type d -name 'utf8proc-*' | head -1)"
+[[ -n "$sodium_dir" && -n "$utf8proc_dir" ]] || {
+  echo "setup: apt-get source gave no libsodium or utf8proc folder in $work/src" >&2
+  exit 1
+}
+
+cd "$sodium_dir"
+step libsodium-autoreconf autoreconf -ivf
+step libsodium-configure ./configure --host=x86_64-w64-mingw32 --prefix="$mingw_prefix" \
+  --disable-shared --enable-static --disable-dependency-tracking CC=x86_64-w64-mingw32-gcc-posix
+step libsodium-make make -j"$jobs"
+step libsodium-install make install DESTDIR="$stage"
+cd "$work"
+
+step utf8proc-configure cmake -S "$utf8proc_dir" -B "$work/utf8proc-build" -G Ninja \
   -DCMAKE_SYSTEM_NAME=Windows -DCMAKE_C_COMPILER=x86_64-w64-mingw32-gcc-posix \
   -DCMAKE_BUILD_TYPE=Release -DBUILD_SHARED_LIBS=OFF -DUTF8PROC_ENABLE_TESTING=OFF \
-  -DCMAKE_INSTALL_PREFIX="$mingw_prefix" >/dev/null
-cmake --build "$work/utf8proc-build" >/dev/null
-cmake --install "$work/utf8proc-build" >/dev/null
+  -DCMAKE_INSTALL_PREFIX="$mingw_prefix"
+step utf8proc-build cmake --build "$work/utf8proc-build"
+step utf8proc-install env DESTDIR="$stage" cmake --install "$work/utf8proc-build"
 
-touch "$stamp"
+touch "$stage$mingw_prefix/$(basename "$stamp")"
+rm -rf "$mingw_prefix.old"
+if [[ -e "$mingw_prefix" ]]; then
+  mv "$mingw_prefix" "$mingw_prefix.old"
+fi
+mkdir -p "$(dirname "$mingw_prefix")"
+mv "$stage$mingw_prefix" "$mingw_prefix"
+rm -rf "$mingw_prefix.old" "$stage"
 echo "setup: built MinGW libsodium $sodium_version and utf8proc $utf8proc_version"
