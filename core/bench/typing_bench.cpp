@@ -3,6 +3,7 @@
 #include "engine/composition_engine.h"
 #include "engine/virtual_keys.h"
 #include "keystrokes.h"
+#include "suggest/word_store.h"
 #include "unit_counters.h"
 #include "word_sets.h"
 
@@ -18,12 +19,18 @@ namespace {
 constexpr std::uint8_t kRomanized = 0;
 constexpr std::uint8_t kPreeti = 2;
 
+// The word data that the typing benchmarks' engines draw on.
+WordStore& bench_words() {
+    static WordStore words;
+    return words;
+}
+
 CompositionEngine engine_for(std::uint8_t mode, std::uint8_t scheme, bool suggestions = false) {
     TypingSettings settings;
     settings.mode = mode;
     settings.scheme = scheme;
     settings.suggestions = suggestions;
-    CompositionEngine engine;
+    CompositionEngine engine(bench_words());
     engine.apply_settings(settings);
     return engine;
 }

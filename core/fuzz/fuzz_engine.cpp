@@ -1,8 +1,11 @@
 // Arbitrary bytes as a session with one composition engine: settings, then a
 // run of key presses and the calls the text service makes between keys. After
-// every step the engine's invariants must hold, and a key tried on a copy (as
-// the text service does before the real press) must do exactly what the real
-// press then does.
+// every step the engine's invariants must hold, a key tried on a copy must do
+// exactly what the real press then does, and the engine's answer to whether it
+// wants a key (the text service's test before the real press) must match it.
+// The engine searches a small index of its own, the starter list's words, so
+// that the fuzzer spends its time on the engine rather than on walking the
+// whole built-in word list.
 //
 // Input: two bytes of settings, then two bytes per step. Step byte 0:
 //   bits 0-1 mode (3 is a mode number the engine does not know),
@@ -10,8 +13,11 @@
 //   bit 6 a virtual key above 0xFF, bit 7 not a key but a call (bits 0-1:
 //   take_commit, clear, choose, apply_settings).
 // Step byte 1: the virtual key (low byte), or the call's argument.
+#include "data/embedded_data.h"
 #include "engine/composition_engine.h"
 #include "fuzz_check.h"
+#include "suggest/word_sources.h"
+#include "suggest/word_store.h"
 #include "text/utf8.h"
 
 #include <algorithm>
@@ -78,12 +84,20 @@ bool same_state(const CompositionEngine& a, const CompositionEngine& b) {
            a.pending_pick() == b.pending_pick() && a.preeti() == b.preeti();
 }
 
+WordStore& fuzz_words() {
+    static WordStore words(build_word_index(load_starter_records(data::starter_words_csv)));
+    return words;
+}
+
 void press(CompositionEngine& engine, const KeyInput& key) {
     const std::string keys_before = engine.keys();
+    const bool wanted = engine.wants_key(key);
     CompositionEngine trial = engine;
     const EngineOutcome tried = trial.handle_key(key);
     const EngineOutcome outcome = engine.handle_key(key);
     check(tried == outcome && same_state(trial, engine), "a key tried on a copy does the same");
+    check(wanted == (outcome.kind != EngineOutcome::Kind::PassThrough),
+          "the engine wants exactly the keys it uses");
     check(is_valid_utf8(outcome.text), "the outcome text is UTF-8");
     switch (outcome.kind) {
         case EngineOutcome::Kind::PassThrough:
@@ -126,7 +140,7 @@ void call(CompositionEngine& engine, std::uint8_t bits, std::uint8_t arg) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     if (size < 2)
         return 0;
-    CompositionEngine engine;
+    CompositionEngine engine(fuzz_words());
     engine.apply_settings(settings_from(data[0], data[1]));
     check_invariants(engine);
     for (std::size_t i = 2; i + 1 < size; i += 2) {

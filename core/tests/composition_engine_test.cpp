@@ -163,6 +163,45 @@ TEST_F(EngineTest, CopiesTryKeysWithoutChangingTheOriginal) {
     EXPECT_EQ(engine_.display_text(), "नम्");
 }
 
+// The test pass of the text service asks wants_key: it must say yes exactly
+// when the real press uses the key, in every mode and state, and change nothing.
+TEST_F(EngineTest, WantsExactlyTheKeysThatThePressUses) {
+    std::vector<std::uint16_t> keys;
+    for (std::uint16_t k = 0; k < 0x100; ++k)
+        keys.push_back(k);
+    keys.push_back(0x1FF);
+    const std::uint32_t modifier_sets[] = {0, kModShift, kModCapsLock, kModCtrlOrAlt,
+                                           kModShift | kModCtrlOrAlt};
+    for (const std::uint8_t mode : {kRoman, kTraditional, kPreeti}) {
+        for (const char* typed : {"", "nam", "{a b"}) {
+            for (const bool on : {true, false}) {
+                engine_.clear();
+                configure(TypingSettings{.mode = mode, .suggestions = false});
+                type(typed);
+                for (const std::uint16_t key : keys) {
+                    for (const std::uint32_t modifiers : modifier_sets) {
+                        KeyInput input = vkey(key, mode, modifiers);
+                        input.nepali_on = on;
+                        const std::string before = engine_.keys();
+                        const bool wanted = engine_.wants_key(input);
+                        EXPECT_EQ(engine_.keys(), before);
+                        CompositionEngine trial = engine_;
+                        EXPECT_EQ(wanted, trial.handle_key(input).kind != Kind::PassThrough)
+                            << "mode " << int{mode} << ", keys '" << typed << "', key " << key
+                            << ", modifiers " << modifiers << ", on " << on;
+                    }
+                }
+            }
+        }
+    }
+    // A mode switch in the key itself is judged as the press would judge it.
+    configure(TypingSettings{.mode = kPreeti, .suggestions = false});
+    type("sf");
+    const KeyInput up = vkey(vk::kUp, kRoman);
+    CompositionEngine trial = engine_;
+    EXPECT_EQ(engine_.wants_key(up), trial.handle_key(up).kind != Kind::PassThrough);
+}
+
 TEST_F(EngineTest, EscapeCommitsAsTypedAndLearnsNothing) {
     configure(TypingSettings{.suggestions = false, .learn = true});
     type("nam");

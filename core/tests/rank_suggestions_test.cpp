@@ -19,10 +19,23 @@ WordIndex fixture(std::initializer_list<std::pair<const char*, std::uint32_t>> w
     return build_word_index(records);
 }
 
+// rank_suggestions over indexes searched each on its own.
+std::vector<RankedEntry> rank(std::string_view letters, std::size_t dots, std::string as_typed,
+                              unsigned count, const std::string* learned,
+                              const std::vector<const WordIndex*>& indexes) {
+    std::vector<LayeredIndex> layered;
+    for (const WordIndex* index : indexes)
+        layered.push_back(single_index(index->tables()));
+    std::vector<const LayeredIndex*> pointers;
+    for (const LayeredIndex& index : layered)
+        pointers.push_back(&index);
+    return rank_suggestions(letters, dots, std::move(as_typed), count, learned, pointers);
+}
+
 std::vector<std::string> texts(const std::vector<RankedEntry>& list) {
     std::vector<std::string> out;
     for (const RankedEntry& e : list)
-        out.push_back(e.candidate.text + (e.candidate.as_typed ? "*" : ""));
+        out.push_back(e.text + (e.as_typed ? "*" : ""));
     return out;
 }
 
@@ -30,7 +43,7 @@ using Texts = std::vector<std::string>;
 
 TEST(RankSuggestions, CloseCompleteWordPutsAsTypedLast) {
     const WordIndex index = fixture({{"नेपाल", 1}, {"नेपाली", 2}, {"घर", 1}});
-    const auto list = rank_suggestions("nepal", 0, {"नेपल्", true}, 5, nullptr, {&index});
+    const auto list = rank("nepal", 0, "नेपल्", 5, nullptr, {&index});
     EXPECT_EQ(texts(list), (Texts{"नेपाल", "नेपाली", "नेपल्*"}));
     // Typed a short where the word has it long: a small strict share only.
     EXPECT_NEAR(*list[0].score, 0.05f * 0.1f, 1e-6);
@@ -40,21 +53,17 @@ TEST(RankSuggestions, CloseCompleteWordPutsAsTypedLast) {
 
 TEST(RankSuggestions, AsTypedFirstForOneLetterOrFarWords) {
     const WordIndex index = fixture({{"अ", 1}, {"आ", 1}});
-    EXPECT_EQ(texts(rank_suggestions("a", 0, {"अ", true}, 5, nullptr, {&index})),
-              (Texts{"अ*", "आ"}))
+    EXPECT_EQ(texts(rank("a", 0, "अ", 5, nullptr, {&index})), (Texts{"अ*", "आ"}))
         << "n = 1: as typed first, its own text not repeated";
     const WordIndex far = fixture({{"नमस्ते", 2}});
-    EXPECT_EQ(texts(rank_suggestions("nmste", 0, {"न्म्स्ते", true}, 5, nullptr, {&far})),
-              (Texts{"न्म्स्ते*", "नमस्ते"}))
+    EXPECT_EQ(texts(rank("nmste", 0, "न्म्स्ते", 5, nullptr, {&far})), (Texts{"न्म्स्ते*", "नमस्ते"}))
         << "the best word scores above 0.8";
 }
 
 TEST(RankSuggestions, DotsBecomeDandasOnEveryWord) {
     const WordIndex index = fixture({{"म", 1}, {"मा", 1}});
-    EXPECT_EQ(texts(rank_suggestions("ma", 1, {"म।", true}, 5, nullptr, {&index})),
-              (Texts{"मा।", "म।"}));
-    EXPECT_EQ(texts(rank_suggestions("ma", 2, {"म॥", true}, 5, nullptr, {&index})),
-              (Texts{"मा॥", "म॥"}));
+    EXPECT_EQ(texts(rank("ma", 1, "म।", 5, nullptr, {&index})), (Texts{"मा।", "म।"}));
+    EXPECT_EQ(texts(rank("ma", 2, "म॥", 5, nullptr, {&index})), (Texts{"मा॥", "म॥"}));
 }
 
 TEST(RankSuggestions, LimitFollowsTheSuggestionCount) {
@@ -72,25 +81,24 @@ TEST(RankSuggestions, LimitFollowsTheSuggestionCount) {
                                      {"कः", 1}});
     for (const auto& [count, limit] : std::vector<std::pair<unsigned, std::size_t>>{
              {0, 2}, {2, 2}, {3, 3}, {5, 5}, {9, 9}, {10, 9}, {200, 9}}) {
-        EXPECT_EQ(rank_suggestions("ka", 0, {"क्अ", true}, count, nullptr, {&index}).size(), limit)
-            << count;
+        EXPECT_EQ(rank("ka", 0, "क्अ", count, nullptr, {&index}).size(), limit) << count;
     }
 }
 
 TEST(RankSuggestions, LearnedWordComesFirst) {
     const WordIndex index = fixture({{"मेरो", 1}, {"मेरा", 1}, {"मेरी", 1}, {"पुस्तक", 1}});
     const std::string picked = "मेरी";
-    auto list = rank_suggestions("mero", 0, {"मेरो", true}, 5, &picked, {&index});
+    auto list = rank("mero", 0, "मेरो", 5, &picked, {&index});
     EXPECT_EQ(texts(list), (Texts{"मेरी", "मेरो", "मेरा"}));
     EXPECT_NEAR(*list[0].score, 0.4f + 0.05f * 0.4f - 1.5f, 1e-4);
 
     const std::string unknown = "मेरोे";
-    list = rank_suggestions("mero", 0, {"मेरो", true}, 5, &unknown, {&index});
-    EXPECT_EQ(list[0].candidate.text, unknown) << "a learned word in no index still comes first";
+    list = rank("mero", 0, "मेरो", 5, &unknown, {&index});
+    EXPECT_EQ(list[0].text, unknown) << "a learned word in no index still comes first";
     EXPECT_EQ(list[0].score, -std::numeric_limits<float>::infinity());
 
     const std::string far = "पुस्तक";
-    list = rank_suggestions("mero", 0, {"मेरो", true}, 9, &far, {&index});
+    list = rank("mero", 0, "मेरो", 9, &far, {&index});
     EXPECT_EQ(texts(list), (Texts{"मेरो", "मेरा", "मेरी", "पुस्तक"}))
         << "a learned word far from the typing keeps +inf and comes after the matches";
     EXPECT_EQ(list.back().score, std::numeric_limits<float>::infinity());
@@ -99,7 +107,7 @@ TEST(RankSuggestions, LearnedWordComesFirst) {
 TEST(RankSuggestions, BothIndexesAreSearched) {
     const WordIndex builtin = fixture({{"घर", 2}});
     const WordIndex user = fixture({{"घरेलु", 1}, {"घर", 1}});
-    EXPECT_EQ(texts(rank_suggestions("ghar", 0, {"घर्", true}, 5, nullptr, {&builtin, &user})),
+    EXPECT_EQ(texts(rank("ghar", 0, "घर्", 5, nullptr, {&builtin, &user})),
               (Texts{"घर", "घरेलु", "घर्*"}))
         << "the same word from two indexes is listed once";
 }

@@ -1,8 +1,8 @@
 #include "data/embedded_data.h"
 #include "engine/composition_engine.h"
+#include "engine/record_pick.h"
 #include "engine/virtual_keys.h"
 #include "suggest/learned_picks.h"
-#include "suggest/record_pick.h"
 #include "suggest/word_sources.h"
 #include "suggest/word_store.h"
 #include "text/files.h"
@@ -34,12 +34,7 @@ KeyInput key(std::uint16_t vk_code) {
 // learned and no words of the user.
 class SuggestionsTest : public testing::Test {
   protected:
-    void SetUp() override {
-        replace_learned_picks({});
-        replace_user_index({});
-        engine_.apply_settings(TypingSettings{});
-    }
-    void TearDown() override { SetUp(); }
+    void SetUp() override { engine_.apply_settings(TypingSettings{}); }
 
     void type(std::string_view text) {
         for (char c : text)
@@ -52,7 +47,8 @@ class SuggestionsTest : public testing::Test {
         return out;
     }
 
-    CompositionEngine engine_;
+    WordStore words_;
+    CompositionEngine engine_{words_};
 };
 
 TEST_F(SuggestionsTest, UpAndDownWrapAround) {
@@ -133,19 +129,19 @@ TEST_F(SuggestionsTest, LearningRoundTripThroughLearnedTsv) {
               "mero\t" + second + "\nmero\t" + first + "\n");
 
     // A reload of the changed file replaces the map: the last line wins.
-    replace_learned_picks({});
+    words_.replace_learned_picks({});
     type("mero");
     EXPECT_EQ(engine_.candidates()[0].text, first);
     engine_.clear();
     append_to_file(folder / "learned.tsv", "mero\t" + second + "\n");
-    replace_learned_picks(load_learned_picks(*read_whole_file(folder / "learned.tsv")));
+    words_.replace_learned_picks(load_learned_picks(*read_whole_file(folder / "learned.tsv")));
     type("mero");
     EXPECT_EQ(engine_.candidates()[0].text, second);
     std::filesystem::remove_all(folder);
 }
 
 TEST_F(SuggestionsTest, LearningOffNeitherUsesNorRecordsPicks) {
-    replace_learned_picks({{"mero", "मेरी"}});
+    words_.replace_learned_picks({{"mero", "मेरी"}});
     engine_.apply_settings(TypingSettings{.learn = false});
     type("mero");
     EXPECT_NE(engine_.candidates()[0].text, "मेरी");
@@ -155,7 +151,7 @@ TEST_F(SuggestionsTest, LearningOffNeitherUsesNorRecordsPicks) {
 }
 
 TEST_F(SuggestionsTest, UserWordsAreSuggested) {
-    replace_user_index(build_word_index(load_my_words_records("भान्जा bhanja\n")));
+    words_.replace_user_index(build_word_index(load_my_words_records("भान्जा bhanja\n")));
     type("bhanja");
     const std::vector<std::string> list = texts();
     EXPECT_NE(std::find(list.begin(), list.end(), "भान्जा"), list.end());

@@ -1,4 +1,7 @@
 #include "suggest/word_index.h"
+#include "data/embedded_data.h"
+#include "suggest/builtin_index.h"
+#include "suggest/rank_suggestions.h"
 #include "suggest/word_sources.h"
 #include "suggest/word_store.h"
 #include "support/unpruned_scan.h"
@@ -6,7 +9,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstdio>
 #include <limits>
 #include <set>
 
@@ -49,7 +54,8 @@ TEST(WordIndex, MergesRecordsOfOneWord) {
                                [](const KeyRef& a, const KeyRef& b) {
                                    return a.key != b.key ? a.key < b.key : a.entry < b.entry;
                                }));
-    EXPECT_EQ(index.find("घर")->rank, 100003u);
+    EXPECT_EQ(index.tables().rank(*index.tables().find("घर")), 100003u);
+    EXPECT_FALSE(index.tables().find("घरै"));
 }
 
 TEST(WordIndex, WordsWithoutRomanLettersAreNeverMatched) {
@@ -90,9 +96,9 @@ TEST(MatchIndex, FullWordsAndCompletions) {
         record("तपाईं", 1, 5, "tapai"),
     });
     const auto match = [&](std::string_view typed, std::uint32_t entry) {
-        const MatchResult r = match_index(index, typed, match_threshold(typed.size()));
-        const auto it = r.find(entry);
-        return it == r.end() ? MatchDistance{-1, -1} : it->second;
+        const MatchResult r = match_index(index.tables(), typed, match_threshold(typed.size()));
+        const MatchDistance* m = find_match(r, entry);
+        return m == nullptr ? MatchDistance{-1, -1} : *m;
     };
     EXPECT_NEAR(match("nepa", 0).full, 1.0f, 1e-5);
     EXPECT_NEAR(match("nepa", 0).completion, 0.38f, 1e-5);
@@ -103,52 +109,149 @@ TEST(MatchIndex, FullWordsAndCompletions) {
     EXPECT_EQ(match("ma", 3).full, 0.0f);
     EXPECT_EQ(match("tapE", 4).full, 0.0f);
     EXPECT_EQ(match("xyzzy", 0).full, -1) << "no match beyond the threshold";
-    EXPECT_TRUE(match_index(index, "", 1.0f).empty());
-    EXPECT_TRUE(match_index(index, std::string(48, 'a'), 100.0f).empty());
+    EXPECT_TRUE(match_index(index.tables(), "", 1.0f).empty());
+    EXPECT_TRUE(match_index(index.tables(), std::string(48, 'a'), 100.0f).empty());
 }
 
-TEST(MatchIndex, PruningNeverLosesAMatchOnTheBuiltInIndex) {
-    const WordIndex& index = builtin_index();
-    const char* typed[] = {"nepal",    "nepa",     "mero",    "ma",     "a",
-                           "k",        "tapE",     "namaste", "nmst",   "kaTmandu",
-                           "saT",      "bidyalay", "xyz",     "ghr",    "Kusi",
-                           "pani",     "bhat",     "sarkar",  "prasad", "aaaaaaaaaaaaaaaaaaa",
-                           "rastriya", "c"};
-    for (const char* q : typed) {
-        const std::size_t n = std::string_view(q).size();
-        const MatchResult fast = match_index(index, q, match_threshold(n));
-        const MatchResult slow = reference::unpruned_scan(index, q, match_threshold(n));
-        EXPECT_EQ(fast.size(), slow.size()) << q;
-        for (const auto& [entry, d] : slow) {
-            const auto it = fast.find(entry);
-            ASSERT_NE(it, fast.end()) << q << ": lost " << index.entries[entry].word;
-            EXPECT_EQ(it->second.full, d.full) << q;
-            EXPECT_EQ(it->second.completion, d.completion) << q;
+// The keys of the flat tables, rebuilt from the bytes each stores after those
+// it shares with the key before it.
+std::vector<std::string> keys_of(const IndexTables& t) {
+    std::vector<std::string> keys;
+    std::string k;
+    for (std::size_t i = 0; i < t.key_count(); ++i) {
+        k.resize(t.key_shared[i]);
+        k.append(t.letters.data() + t.key_letters[i], t.key_length[i] - t.key_shared[i]);
+        keys.push_back(k);
+    }
+    return keys;
+}
+
+TEST(WordIndex, FlatTablesHoldTheKeysEntriesAndSkips) {
+    const WordIndex index = build_word_index({
+        record("नेपाल", 1, 1),
+        record("नेपाली", 1, 2),
+        record("नमस्ते", 2, 3, "namaste", {"namaskar"}),
+        record("म", 1, 4),
+    });
+    const IndexTables t = index.tables();
+    std::vector<std::string> expected;
+    for (const KeyRef& k : index.key_list)
+        expected.push_back(k.key);
+    EXPECT_EQ(keys_of(t), expected);
+    for (std::size_t i = 0; i < t.key_count(); ++i) {
+        EXPECT_EQ(t.key(i), expected[i]);
+        EXPECT_EQ(t.key_entry[i], index.key_list[i].entry);
+        // Each skip lands on the first later key without the prefix.
+        for (std::size_t d = t.key_shared[i] + 1u; d <= t.key_length[i]; ++d) {
+            const std::string prefix = expected[i].substr(0, d);
+            std::size_t j = i + 1;
+            while (j < expected.size() && expected[j].starts_with(prefix))
+                ++j;
+            EXPECT_EQ(t.skip[t.key_letters[i] + d - t.key_shared[i] - 1], j) << prefix;
+        }
+    }
+    ASSERT_EQ(t.entry_count(), 4u);
+    EXPECT_EQ(t.word(2), "नमस्ते");
+    EXPECT_EQ(t.rank(2), 100003u);
+    EXPECT_EQ(t.strict_key_count(2), 2u) << "namaste twice, namaskar once";
+    EXPECT_EQ(t.strict_key(2, 1), "namaskar");
+    for (std::uint32_t e = 0; e < 4; ++e)
+        EXPECT_EQ(t.find(t.word(e)), e);
+}
+
+// The index made while building is the one the engine's code makes from the
+// same data, table for table.
+TEST(BuiltinIndex, IsWhatTheIndexCodeBuildsFromTheData) {
+    const BuiltinWords builtin = embedded_builtin_words();
+    EXPECT_EQ(builtin.starter_text, data::starter_words_csv);
+    EXPECT_EQ(builtin.list_first_position, list_first_position(data::starter_words_csv));
+    const auto same = [](const IndexTables& a, const IndexTables& b) {
+        const auto eq = [](auto x, auto y) {
+            return std::equal(x.begin(), x.end(), y.begin(), y.end());
+        };
+        return eq(a.key_entry, b.key_entry) && eq(a.key_length, b.key_length) &&
+               eq(a.key_shared, b.key_shared) && eq(a.key_letters, b.key_letters) &&
+               eq(a.letters, b.letters) && eq(a.skip, b.skip) && eq(a.entry_rank, b.entry_rank) &&
+               eq(a.word_start, b.word_start) && eq(a.word_bytes, b.word_bytes) &&
+               eq(a.strict_start, b.strict_start) && eq(a.strict_key_start, b.strict_key_start) &&
+               eq(a.strict_bytes, b.strict_bytes) && eq(a.by_word, b.by_word);
+    };
+    EXPECT_TRUE(same(builtin.starter,
+                     build_word_index(load_starter_records(data::starter_words_csv)).tables()));
+    EXPECT_TRUE(same(builtin.list, build_word_index(load_list_records(data::word_list_tsv,
+                                                                      builtin.list_first_position))
+                                       .tables()));
+}
+
+const char* const kTyped[] = {"nepal",    "nepa",     "mero",    "ma",     "a",
+                              "k",        "tapE",     "namaste", "nmst",   "kaTmandu",
+                              "saT",      "bidyalay", "xyz",     "ghr",    "Kusi",
+                              "pani",     "bhat",     "sarkar",  "prasad", "aaaaaaaaaaaaaaaaaaa",
+                              "rastriya", "c",        "EOms"};
+
+TEST(MatchIndex, WalkEqualsTheUnprunedScanOnTheBuiltInIndex) {
+    const BuiltinWords builtin = embedded_builtin_words();
+    for (const IndexTables& index : {builtin.starter, builtin.list}) {
+        for (const char* q : kTyped) {
+            const std::size_t n = std::string_view(q).size();
+            const MatchResult fast = match_index(index, q, match_threshold(n));
+            const MatchResult slow = reference::unpruned_scan(index, q, match_threshold(n));
+            ASSERT_EQ(fast.size(), slow.size()) << q;
+            for (std::size_t i = 0; i < slow.size(); ++i) {
+                ASSERT_EQ(fast[i].entry, slow[i].entry)
+                    << q << ": lost " << index.word(slow[i].entry);
+                EXPECT_EQ(fast[i].distance.full, slow[i].distance.full) << q;
+                EXPECT_EQ(fast[i].distance.completion, slow[i].distance.completion) << q;
+            }
         }
     }
 }
 
-TEST(BuiltinIndex, HoldsTheStarterAndListWords) {
-    const WordIndex& index = builtin_index();
-    std::set<std::string> words;
-    for (std::string_view line : split_lines(starter_text_in_effect())) {
-        if (auto row = parse_starter_row(line))
-            words.insert(row->nepali);
+// Each entry with its score written exactly (in hexadecimal) and its rank.
+std::vector<std::string> listed(const std::vector<RankedEntry>& list) {
+    std::vector<std::string> out;
+    for (const RankedEntry& e : list) {
+        std::array<char, 64> score{'-'};
+        if (e.score)
+            std::snprintf(score.data(), score.size(), "%a", static_cast<double>(*e.score));
+        out.push_back(e.text + (e.as_typed ? " as typed " : " ") + score.data() + " " +
+                      std::to_string(e.rank));
     }
-    const std::size_t starter = words.size();
-    EXPECT_GT(starter, 600u);
-    std::size_t list_lines = 0;
-    for (const WordRecord& r : load_builtin_records(starter_text_in_effect())) {
-        if (r.spelling)
-            continue;
-        words.insert(r.word);
-        ++list_lines;
+    return out;
+}
+
+// The starter index in front of the list index ranks exactly as one index built
+// from all the records: with the built-in starter list and with a downloaded one
+// of another length, which moves every list position.
+TEST(BuiltinIndex, StarterInFrontOfTheListRanksAsOneIndex) {
+    const BuiltinWords builtin = embedded_builtin_words();
+    std::string downloaded(kStarterHeader);
+    downloaded += "\r\n\r\nनमस्ते,1,namaste,namaskar,\r\nमेरो,2,mero,,\r\nझ्याप्प,1,jhyapp,,\r\n";
+    for (const std::string& starter : {std::string(data::starter_words_csv), downloaded}) {
+        WordStore store(builtin);
+        if (starter != data::starter_words_csv) {
+            ASSERT_TRUE(store.accept_downloaded_starter_list(builtin_words_version() + 1, starter));
+        }
+        const LayeredIndex& layered = store.builtin();
+        const WordIndex whole =
+            build_word_index(load_builtin_records(starter, data::word_list_tsv));
+        const LayeredIndex one = single_index(whole.tables());
+        std::size_t words = layered.front.entry_count();
+        for (std::uint32_t b = 0; b < layered.back.entry_count(); ++b)
+            words += layered.front_of(b) == LayeredIndex::kNone;
+        EXPECT_EQ(words, whole.entries.size()) << "one entry per distinct word";
+        const std::string learned[] = {"मेरी", "झ्याप्प", "नेपाल"};
+        for (const char* q : kTyped) {
+            for (unsigned count : {5u, 9u}) {
+                for (const std::string* l : {static_cast<const std::string*>(nullptr), &learned[0],
+                                             &learned[1], &learned[2]}) {
+                    EXPECT_EQ(listed(rank_suggestions(q, 0, "x", count, l, {&layered})),
+                              listed(rank_suggestions(q, 0, "x", count, l, {&one})))
+                        << q << " " << count;
+                }
+            }
+        }
     }
-    EXPECT_EQ(list_lines, 40000u);
-    EXPECT_EQ(index.entries.size(), words.size()) << "one entry per distinct word";
-    EXPECT_GE(index.entries.size(), 40000u);
-    for (const KeyRef& k : index.key_list)
-        ASSERT_LE(k.key.size(), kMaxKeyLength);
 }
 
 }  // namespace

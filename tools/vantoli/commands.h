@@ -1,8 +1,13 @@
 #pragma once
 
+#include <functional>
 #include <span>
 #include <string>
 #include <string_view>
+
+namespace vantoli {
+class WordStore;
+}
 
 namespace vantoli::cli {
 
@@ -11,11 +16,12 @@ namespace vantoli::cli {
 struct Command {
     std::string_view name;
     std::string_view summary;
-    int (*run)(std::span<const std::string> args);
+    std::function<int(std::span<const std::string> args)> run;
 };
 
 int convert_command(std::span<const std::string> args);
-int keys_command(std::span<const std::string> args);
-int suggest_command(std::span<const std::string> args);
+// The typing commands draw their suggestions on the word store that main owns.
+int keys_command(std::span<const std::string> args, WordStore& words);
+int suggest_command(std::span<const std::string> args, WordStore& words);
 
 }  // namespace vantoli::cli

@@ -67,7 +67,7 @@ std::string describe(const EngineOutcome& outcome) {
 
 }  // namespace
 
-int keys_command(std::span<const std::string> args) {
+int keys_command(std::span<const std::string> args, WordStore& words) {
     const Arguments arguments = parse_arguments(args, kOptions);
     if (const std::optional<int> status = help_or_usage_error(arguments, kName, kUsage))
         return *status;
@@ -89,7 +89,7 @@ int keys_command(std::span<const std::string> args) {
     }
 
     const std::uint32_t caps = arguments.has("--caps") ? kModCapsLock : 0;
-    CompositionEngine engine;
+    CompositionEngine engine(words);
     engine.apply_settings(settings);
     for (const KeyPress& press : presses) {
         const KeyInput key{settings.mode, press.virtual_key, press.modifiers | caps,

@@ -4,6 +4,8 @@
 #include "platform.h"
 #include "release_command.h"
 
+#include "suggest/word_store.h"
+
 #include <array>
 #include <vector>
 
@@ -11,21 +13,26 @@ namespace vantoli::cli {
 namespace {
 
 // Every subcommand; the tool's help lists them in this order.
-constexpr std::array kCommands{
-    Command{"convert", "convert text to Devanagari, line by line", convert_command},
-    Command{"keys", "show what the typing engine does with each key press", keys_command},
-    Command{"suggest", "show the candidate list for typed spellings", suggest_command},
-    Command{"release", "make the release key and the signed update files", release_command},
-};
+std::array<Command, 4> commands(WordStore& words) {
+    return {
+        Command{"convert", "convert text to Devanagari, line by line", convert_command},
+        Command{"keys", "show what the typing engine does with each key press",
+                [&words](std::span<const std::string> args) { return keys_command(args, words); }},
+        Command{
+            "suggest", "show the candidate list for typed spellings",
+            [&words](std::span<const std::string> args) { return suggest_command(args, words); }},
+        Command{"release", "make the release key and the signed update files", release_command},
+    };
+}
 
-std::string usage() {
+std::string usage(const std::array<Command, 4>& list) {
     std::string text =
         "Usage: vantoli COMMAND [ARGUMENT...]\n"
         "\n"
         "The Vantoli engine on the command line.\n"
         "\n"
         "Commands:\n";
-    for (const Command& command : kCommands) {
+    for (const Command& command : list) {
         text.append("  ").append(command.name);
         text.append(10 - command.name.size(), ' ').append(command.summary).append("\n");
     }
@@ -43,13 +50,16 @@ std::string usage() {
 }
 
 int run(const std::vector<std::string>& args) {
+    // The word data of the typing commands: the built-in index as compiled in.
+    WordStore words;
+    const std::array<Command, 4> all = commands(words);
     if (args.empty())
         return usage_error("", "no COMMAND given");
     if (args[0] == "--help") {
-        write_output(usage());
+        write_output(usage(all));
         return kExitSuccess;
     }
-    for (const Command& command : kCommands) {
+    for (const Command& command : all) {
         if (args[0] == command.name)
             return command.run(std::span(args).subspan(1));
     }

@@ -5,8 +5,8 @@
 #include "output.h"
 #include "typing_options.h"
 
+#include "engine/candidate_list.h"
 #include "engine/composition_engine.h"
-#include "suggest/explain.h"
 #include "suggest/learned_picks.h"
 #include "suggest/word_index.h"
 #include "suggest/word_sources.h"
@@ -67,8 +67,8 @@ std::string list_lines(const CompositionEngine& engine, bool explain) {
         out += std::to_string(i + 1);
         if (i == engine.selected())
             out += '*';
-        out.append("\t").append(entry.candidate.text);
-        if (entry.candidate.as_typed)
+        out.append("\t").append(entry.text);
+        if (entry.as_typed)
             out += "\tas typed";
         if (explain && entry.score)
             out.append("\t")
@@ -82,7 +82,7 @@ std::string list_lines(const CompositionEngine& engine, bool explain) {
 
 }  // namespace
 
-int suggest_command(std::span<const std::string> args) {
+int suggest_command(std::span<const std::string> args, WordStore& words) {
     const Arguments arguments = parse_arguments(args, kOptions);
     if (const std::optional<int> status = help_or_usage_error(arguments, kName, kUsage))
         return *status;
@@ -109,18 +109,18 @@ int suggest_command(std::span<const std::string> args) {
         const FileText file = read_text_argument(kName, *path);
         if (!file.text)
             return file.status;
-        replace_user_index(build_word_index(load_my_words_records(*file.text)));
+        words.replace_user_index(build_word_index(load_my_words_records(*file.text)));
     }
     if (const std::optional<std::string> path = arguments.value("--learned")) {
         const FileText file = read_text_argument(kName, *path);
         if (!file.text)
             return file.status;
-        replace_learned_picks(load_learned_picks(*file.text));
+        words.replace_learned_picks(load_learned_picks(*file.text));
     }
 
     const bool explain = arguments.has("--explain");
     for (std::size_t s = 0; s < spellings.size(); ++s) {
-        CompositionEngine engine;
+        CompositionEngine engine(words);
         engine.apply_settings(settings);
         for (const KeyPress& press : spellings[s])
             engine.handle_key(KeyInput{settings.mode, press.virtual_key, press.modifiers, true});

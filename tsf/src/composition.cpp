@@ -8,7 +8,7 @@
 #include "word_files.h"
 
 #include "store/settings_store.h"
-#include "suggest/record_pick.h"
+#include "engine/record_pick.h"
 #include "win/utf16.h"
 
 #include <utility>

@@ -35,6 +35,9 @@ class FieldGroup {
         FieldGroup* group_;
     };
 
+    FieldGroup() = default;
+    explicit FieldGroup(T value) : value_(std::move(value)) {}
+
     // The group for one use, or an empty Use when a call in progress has it.
     Use take() { return Use(taken_ ? nullptr : this); }
 

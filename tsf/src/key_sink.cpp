@@ -113,14 +113,10 @@ STDMETHODIMP TextService::OnTestKeyDown(ITfContext* context, WPARAM key, LPARAM,
                 verdict = *cached;
             }
         }
-        std::optional<CompositionEngine> trial;
+        // The engine answers without changing anything and without searching
+        // for words: the real press does that once.
         if (const auto engine = engine_.take())
-            trial = *engine;
-        if (!trial)
-            return S_OK;
-        const EngineOutcome outcome =
-            trial->handle_key(key_input(static_cast<std::uint16_t>(key), verdict));
-        *eaten = outcome.kind != EngineOutcome::Kind::PassThrough;
+            *eaten = engine->wants_key(key_input(static_cast<std::uint16_t>(key), verdict));
         return S_OK;
     });
 }

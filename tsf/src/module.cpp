@@ -1,5 +1,7 @@
 #include "module.h"
 
+#include "suggest/word_store.h"
+
 #include <atomic>
 #include <cstdint>
 
@@ -10,6 +12,8 @@ HINSTANCE g_instance = nullptr;
 std::atomic<std::int64_t> g_live_objects{0};
 std::atomic<std::int64_t> g_locks{0};
 std::atomic<bool> g_window_classes{false};
+// Constant data and empty containers: constructing it at load costs nothing.
+WordStore g_word_store;
 
 }  // namespace
 
@@ -35,6 +39,10 @@ void mark_window_classes_registered() {
 }
 bool window_classes_registered() {
     return g_window_classes.load();
+}
+
+WordStore& word_store() {
+    return g_word_store;
 }
 
 bool can_unload() {

@@ -2,8 +2,13 @@
 
 #include <windows.h>
 
-// Module-wide state: the library's handle and the counters that decide
-// whether the library may be unloaded.
+namespace vantoli {
+class WordStore;
+}
+
+// Module-wide state: the library's handle, the counters that decide whether
+// the library may be unloaded, and the word data that every text service of
+// the process shares.
 namespace vantoli::tsf::module {
 
 void set_handle(HINSTANCE instance);
@@ -19,5 +24,10 @@ void mark_window_classes_registered();
 bool window_classes_registered();
 
 bool can_unload();
+
+// The word sources of every engine in the process: the built-in index, the
+// downloaded starter list, the user's words and the learned picks, each
+// behind the lock the store keeps beside it.
+WordStore& word_store();
 
 }  // namespace vantoli::tsf::module

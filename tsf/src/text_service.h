@@ -2,10 +2,12 @@
 
 #include "com_object.h"
 #include "field_group.h"
+#include "module.h"
 #include "tsf_declarations.h"
 
 #include "engine/composition_engine.h"
 #include "settings/typing_settings.h"
+#include "suggest/word_store.h"
 
 #include <cstdint>
 #include <optional>
@@ -132,7 +134,7 @@ class TextService final
     FieldGroup<ComPtr<ITfComposition>> composition_;
     FieldGroup<ComPtr<ITfContext>> composition_context_;
     std::optional<TfGuidAtom> underline_atom_;
-    FieldGroup<CompositionEngine> engine_;
+    FieldGroup<CompositionEngine> engine_{CompositionEngine(module::word_store())};
     FieldGroup<FieldCheckCache> field_check_cache_;
     DWORD thread_mgr_sink_cookie_ = TF_INVALID_COOKIE;
     TypingSettings typing_settings_;

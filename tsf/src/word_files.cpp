@@ -4,6 +4,7 @@
 #include "word_files.h"
 
 #include "debug_log.h"
+#include "module.h"
 
 #include "store/settings_store.h"
 #include "suggest/learned_picks.h"
@@ -73,7 +74,7 @@ void reload_learned(const std::filesystem::path& folder) {
         const FileStamp seen = observe(path);
         if (seen == file.stamp)
             return;
-        replace_learned_picks(load_learned_picks(read_text_or_empty(path)));
+        module::word_store().replace_learned_picks(load_learned_picks(read_text_or_empty(path)));
         file.stamp = seen;
     }
     debug_log("learned picks loaded");
@@ -87,7 +88,8 @@ void reload_my_words(const std::filesystem::path& folder) {
         const FileStamp seen = observe(path);
         if (seen == file.stamp)
             return;
-        replace_user_index(build_word_index(load_my_words_records(read_text_or_empty(path))));
+        module::word_store().replace_user_index(
+            build_word_index(load_my_words_records(read_text_or_empty(path))));
         file.stamp = seen;
     }
     debug_log("my words loaded");
@@ -108,7 +110,8 @@ void load_downloaded_starter_list_once() {
     const std::optional<std::string> text = read_utf8_file(*folder / store::kStarterWordsFile);
     if (!text)
         return;
-    const bool in_use = accept_downloaded_starter_list(version, std::string_view(*text));
+    const bool in_use =
+        module::word_store().accept_downloaded_starter_list(version, std::string_view(*text));
     debug_log_with([&] {
         return "downloaded word list " + std::to_string(*version) + ": " +
                (in_use ? "in use" : "not newer or not readable");

@@ -128,6 +128,20 @@ EngineOutcome CompositionEngine::handle_key(const KeyInput& key) {
     return by_key(key, c);
 }
 
+bool CompositionEngine::wants_key(const KeyInput& key) const {
+    if (is_modifier_key(key.virtual_key))
+        return false;
+    const std::optional<char32_t> c = key_to_char(key.virtual_key, key.shift(), key.caps_lock());
+    if (key.mode == kModeTraditional && key.nepali_on && !key.ctrl_or_alt() && c)
+        return true;
+    // With a word in progress every other key edits, extends or ends it.
+    if (!keys_.empty())
+        return true;
+    // Nothing composed, so no candidates either: a shortcut passes, and so does
+    // every key without a character (Backspace, Enter, Escape and the like).
+    return !key.ctrl_or_alt() && c.has_value();
+}
+
 EngineOutcome CompositionEngine::candidate_key(const KeyInput& key, bool& handled) {
     handled = false;
     const std::size_t count = candidates_.size();
@@ -241,7 +255,7 @@ void CompositionEngine::recompute() {
         default_index_ = 0;
         return;
     }
-    build_candidates(*this);
+    build_candidates();
 }
 
 }  // namespace vantoli

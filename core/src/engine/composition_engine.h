@@ -12,15 +12,18 @@
 
 namespace vantoli {
 
-class CompositionEngine;
-// Rebuilds the engine's candidate list from its keys and settings.
-void build_candidates(CompositionEngine& engine);
+class WordStore;
 
 // The per-thread state between the keyboard and the document: the keys of the
 // word being typed, its candidates, and what each key press does. A plain
-// value: a copy can try a key without touching the original.
+// value: a copy can try a key without touching the original. Its suggestions
+// come from the word store it was given, which its owner keeps alive and
+// shares; an engine given none suggests nothing but the as-typed text.
 class CompositionEngine {
   public:
+    CompositionEngine() = default;
+    explicit CompositionEngine(WordStore& words) : words_(&words) {}
+
     struct PendingPick {
         std::string typed;  // the keys without their trailing dots
         std::string word;   // the committed text without trailing dandas
@@ -29,6 +32,9 @@ class CompositionEngine {
 
     void apply_settings(const TypingSettings& settings);
     EngineOutcome handle_key(const KeyInput& key);
+    // Whether handle_key would use the key (any outcome but PassThrough),
+    // answered without changing anything and without searching for words.
+    bool wants_key(const KeyInput& key) const;
     std::string take_commit();
     std::string choose(std::size_t index);
     void clear();
@@ -50,12 +56,14 @@ class CompositionEngine {
     bool learn() const { return learn_; }
     unsigned suggestion_count() const { return suggestion_count_; }
 
+    WordStore* word_store() const { return words_; }
+
     // The keys are a plain word: Romanized, and without their trailing dots
     // non-empty and made only of ASCII letters.
     bool is_plain_word() const;
 
   private:
-    friend void build_candidates(CompositionEngine& engine);
+    void build_candidates();
 
     EngineOutcome candidate_key(const KeyInput& key, bool& handled);
     EngineOutcome by_key(const KeyInput& key, std::optional<char32_t> c);
@@ -63,6 +71,7 @@ class CompositionEngine {
     bool is_word_key(char32_t c) const;
     std::string commit_prefix();
 
+    WordStore* words_ = nullptr;
     std::string keys_;
     std::vector<Candidate> candidates_;
     std::optional<PendingPick> pending_pick_;

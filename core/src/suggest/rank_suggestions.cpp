@@ -24,44 +24,106 @@ struct Typed {
     const std::string* learned;
 };
 
-// Scores the matches of one index, visiting entries in index order so that
-// candidates equal in score and rank come out alike on every platform.
-void score_index(const WordIndex& index, const Typed& typed, std::vector<WordCandidate>& out) {
-    MatchResult matches;
-    if (typed.loose.size() <= kMaxKeyLength) {
-        matches = match_index(index, typed.loose, typed.threshold);
+// The matches of `part`, or none when the typed key is too long to match.
+MatchResult matches_in(const IndexTables& part, const Typed& typed) {
+    if (typed.loose.size() > kMaxKeyLength)
+        return {};
+    return match_index(part, typed.loose, typed.threshold);
+}
+
+void merge_match(MatchResult& result, std::uint32_t entry, MatchDistance d) {
+    result.push_back({entry, d});
+}
+
+// Sorts by entry and keeps each entry once with its best distances.
+void settle(MatchResult& result) {
+    std::sort(result.begin(), result.end(),
+              [](const EntryMatch& a, const EntryMatch& b) { return a.entry < b.entry; });
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < result.size(); ++i) {
+        if (kept > 0 && result[kept - 1].entry == result[i].entry) {
+            MatchDistance& m = result[kept - 1].distance;
+            m.full = std::min(m.full, result[i].distance.full);
+            m.completion = std::min(m.completion, result[i].distance.completion);
+        } else {
+            result[kept++] = result[i];
+        }
     }
+    result.resize(kept);
+}
+
+void add_learned(MatchResult& result, std::uint32_t entry) {
+    if (find_match(result, entry) == nullptr) {
+        result.insert(
+            std::lower_bound(result.begin(), result.end(), entry,
+                             [](const EntryMatch& m, std::uint32_t e) { return m.entry < e; }),
+            {entry, {kInfinity, kInfinity}});
+    }
+}
+
+float smallest_strict(const IndexTables& part, std::uint32_t entry, const std::string& typed,
+                      float so_far) {
+    const std::size_t count = part.strict_key_count(entry);
+    for (std::size_t i = 0; i < count; ++i)
+        so_far = std::min(so_far, strict_distance(typed, part.strict_key(entry, i)));
+    return so_far;
+}
+
+// Scores the matches of one index, visiting entries in index order (the front
+// part's, then the back part's own) so that candidates equal in score and rank
+// come out alike on every platform.
+void score_index(const LayeredIndex& index, const Typed& typed, std::vector<WordCandidate>& out) {
+    MatchResult front = matches_in(index.front, typed);
+    MatchResult back;
+    for (const EntryMatch& m : matches_in(index.back, typed)) {
+        const std::uint32_t f = index.front_of(m.entry);
+        if (f == LayeredIndex::kNone)
+            back.push_back(m);
+        else
+            merge_match(front, f, m.distance);
+    }
+    if (!index.back_to_front.empty())
+        settle(front);
     if (typed.learned != nullptr) {
-        std::uint32_t number = 0;
-        if (index.find(*typed.learned, &number) != nullptr) {
-            matches.try_emplace(number, MatchDistance{kInfinity, kInfinity});
-        }
+        if (const std::optional<std::uint32_t> f = index.front.find(*typed.learned))
+            add_learned(front, *f);
+        else if (const std::optional<std::uint32_t> b = index.back.find(*typed.learned))
+            add_learned(back, *b);
     }
-    std::vector<std::pair<std::uint32_t, MatchDistance>> ordered(matches.begin(), matches.end());
-    std::sort(ordered.begin(), ordered.end(),
-              [](const auto& a, const auto& b) { return a.first < b.first; });
-    for (const auto& [number, distance] : ordered) {
-        const WordEntry& entry = index.entries[number];
+
+    const auto score = [&](std::string_view word, std::uint32_t rank, MatchDistance distance,
+                           const auto& strict_of) {
         const float d = std::min(distance.full, distance.completion);
-        float score = static_cast<float>(entry.rank / 100000u) * 0.1f + d;
-        if (d <= typed.threshold) {
-            float strict = kInfinity;
-            for (const std::string& key : entry.strict_keys) {
-                strict = std::min(strict, strict_distance(typed.strict, key));
-            }
-            score += 0.05f * strict;
-        }
-        const bool learned = typed.learned != nullptr && entry.word == *typed.learned;
+        float s = static_cast<float>(rank / 100000u) * 0.1f + d;
+        if (d <= typed.threshold)
+            s += 0.05f * strict_of();
+        const bool learned = typed.learned != nullptr && word == *typed.learned;
         if (learned)
-            score -= 1.5f;
+            s -= 1.5f;
         out.push_back(
-            {entry.word, score, entry.rank, distance.full <= distance.completion || learned});
+            {std::string(word), s, rank, distance.full <= distance.completion || learned});
+    };
+    for (const EntryMatch& m : front) {
+        const std::uint32_t b = index.front_to_back[m.entry];
+        std::uint32_t rank = index.front.rank(m.entry);
+        if (b != LayeredIndex::kNone)
+            rank = std::min(rank, index.back.rank(b) + index.back_rank_shift);
+        score(index.front.word(m.entry), rank, m.distance, [&] {
+            const float own = smallest_strict(index.front, m.entry, typed.strict, kInfinity);
+            return b == LayeredIndex::kNone ? own
+                                            : smallest_strict(index.back, b, typed.strict, own);
+        });
+    }
+    for (const EntryMatch& m : back) {
+        score(index.back.word(m.entry), index.back.rank(m.entry) + index.back_rank_shift,
+              m.distance,
+              [&] { return smallest_strict(index.back, m.entry, typed.strict, kInfinity); });
     }
 }
 
 bool has_text(const std::vector<RankedEntry>& list, const std::string& text) {
     return std::any_of(list.begin(), list.end(),
-                       [&](const RankedEntry& e) { return e.candidate.text == text; });
+                       [&](const RankedEntry& e) { return e.text == text; });
 }
 
 }  // namespace
@@ -73,9 +135,9 @@ std::size_t candidate_limit(unsigned suggestion_count) {
 }
 
 std::vector<RankedEntry> rank_suggestions(std::string_view letters, std::size_t dots,
-                                          Candidate as_typed, unsigned suggestion_count,
+                                          std::string as_typed, unsigned suggestion_count,
                                           const std::string* learned,
-                                          const std::vector<const WordIndex*>& indexes) {
+                                          const std::vector<const LayeredIndex*>& indexes) {
     const std::string suffix = dots == 0 ? "" : dots == 1 ? "\u0964" : "\u0965";
     Typed typed{spelling_key(letters, KeyKind::Loose), spelling_key(letters, KeyKind::Strict), 0.0f,
                 learned};
@@ -83,7 +145,7 @@ std::vector<RankedEntry> rank_suggestions(std::string_view letters, std::size_t 
     typed.threshold = match_threshold(n);
 
     std::vector<WordCandidate> words;
-    for (const WordIndex* index : indexes)
+    for (const LayeredIndex* index : indexes)
         score_index(*index, typed, words);
     std::stable_sort(words.begin(), words.end(),
                      [](const WordCandidate& a, const WordCandidate& b) {
@@ -102,17 +164,17 @@ std::vector<RankedEntry> rank_suggestions(std::string_view letters, std::size_t 
     if (as_typed_last) {
         --limit;
     } else {
-        list.push_back({as_typed, std::nullopt, 0});
+        list.push_back({as_typed, true, std::nullopt, 0});
     }
     for (const WordCandidate& w : words) {
         if (list.size() >= limit)
             break;
         std::string text = w.word + suffix;
         if (!has_text(list, text))
-            list.push_back({{std::move(text), false}, w.score, w.rank});
+            list.push_back({std::move(text), false, w.score, w.rank});
     }
-    if (as_typed_last && !has_text(list, as_typed.text)) {
-        list.push_back({std::move(as_typed), std::nullopt, 0});
+    if (as_typed_last && !has_text(list, as_typed)) {
+        list.push_back({std::move(as_typed), true, std::nullopt, 0});
     }
     return list;
 }

@@ -1,7 +1,6 @@
 #pragma once
 
-#include "engine/candidate.h"
-#include "suggest/word_index.h"
+#include "suggest/layered_index.h"
 
 #include <cstdint>
 #include <optional>
@@ -13,18 +12,19 @@ namespace vantoli {
 
 // One entry of a ranked candidate list; word entries carry their score and rank.
 struct RankedEntry {
-    Candidate candidate;
+    std::string text;
+    bool as_typed = false;       // the plain conversion of the keys
     std::optional<float> score;  // none for the as-typed entry
     std::uint32_t rank = 0;
 };
 
 // The candidate list for a plain word: `letters` (ASCII letters) followed by
-// `dots` (0 to 2) dots, its as-typed entry, the list size setting, the word
-// learned for its loose key (or null), and the indexes to search in order.
+// `dots` (0 to 2) dots, the text of its as-typed entry, the list size setting,
+// the word learned for its loose key (or null), and the indexes to search in order.
 std::vector<RankedEntry> rank_suggestions(std::string_view letters, std::size_t dots,
-                                          Candidate as_typed, unsigned suggestion_count,
+                                          std::string as_typed, unsigned suggestion_count,
                                           const std::string* learned,
-                                          const std::vector<const WordIndex*>& indexes);
+                                          const std::vector<const LayeredIndex*>& indexes);
 
 // How many entries a list may have for the suggestion count setting.
 std::size_t candidate_limit(unsigned suggestion_count);

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <array>
 #include <limits>
+#include <unordered_map>
 
 namespace vantoli {
 namespace {
@@ -50,17 +51,108 @@ float strict_substitution_cost(char typed, char key) {
 
 }  // namespace
 
-const WordEntry* WordIndex::find(std::string_view word, std::uint32_t* number) const {
-    const auto it = entry_of_word.find(std::string(word));
-    if (it == entry_of_word.end())
-        return nullptr;
-    if (number != nullptr)
-        *number = it->second;
-    return &entries[it->second];
+std::string_view IndexTables::word(std::uint32_t entry) const {
+    return {word_bytes.data() + word_start[entry], word_start[entry + 1] - word_start[entry]};
 }
+
+std::size_t IndexTables::strict_key_count(std::uint32_t entry) const {
+    return strict_start[entry + 1] - strict_start[entry];
+}
+
+std::string_view IndexTables::strict_key(std::uint32_t entry, std::size_t i) const {
+    const std::size_t k = strict_start[entry] + i;
+    return {strict_bytes.data() + strict_key_start[k],
+            strict_key_start[k + 1] - strict_key_start[k]};
+}
+
+std::optional<std::uint32_t> IndexTables::find(std::string_view w) const {
+    const auto it =
+        std::lower_bound(by_word.begin(), by_word.end(), w,
+                         [&](std::uint32_t e, std::string_view x) { return word(e) < x; });
+    if (it == by_word.end() || word(*it) != w)
+        return std::nullopt;
+    return *it;
+}
+
+std::string IndexTables::key(std::size_t i) const {
+    std::string k;
+    for (std::size_t j = 0; j <= i; ++j) {
+        k.resize(key_shared[j]);
+        k.append(letters.data() + key_letters[j], key_length[j] - key_shared[j]);
+    }
+    return k;
+}
+
+IndexTables IndexStorage::tables() const {
+    return {key_entry,  key_length, key_shared, key_letters,  letters,          skip,
+            entry_rank, word_start, word_bytes, strict_start, strict_key_start, strict_bytes,
+            by_word};
+}
+
+namespace {
+
+void store_entries(const std::vector<WordEntry>& entries, IndexStorage& s) {
+    s.word_start.push_back(0);
+    s.strict_start.push_back(0);
+    s.strict_key_start.push_back(0);
+    for (const WordEntry& e : entries) {
+        s.entry_rank.push_back(e.rank);
+        s.word_bytes.insert(s.word_bytes.end(), e.word.begin(), e.word.end());
+        s.word_start.push_back(static_cast<std::uint32_t>(s.word_bytes.size()));
+        // Scoring takes the smallest distance over the strict keys, so each
+        // distinct key is kept once.
+        std::vector<std::string_view> kept;
+        for (const std::string& k : e.strict_keys) {
+            if (std::find(kept.begin(), kept.end(), k) != kept.end())
+                continue;
+            kept.push_back(k);
+            s.strict_bytes.insert(s.strict_bytes.end(), k.begin(), k.end());
+            s.strict_key_start.push_back(static_cast<std::uint32_t>(s.strict_bytes.size()));
+        }
+        s.strict_start.push_back(static_cast<std::uint32_t>(s.strict_key_start.size() - 1));
+    }
+    s.by_word.resize(entries.size());
+    for (std::uint32_t e = 0; e < entries.size(); ++e)
+        s.by_word[e] = e;
+    std::sort(s.by_word.begin(), s.by_word.end(),
+              [&](std::uint32_t a, std::uint32_t b) { return entries[a].word < entries[b].word; });
+}
+
+void store_keys(const std::vector<KeyRef>& keys, IndexStorage& s) {
+    std::string_view previous;
+    for (const KeyRef& ref : keys) {
+        const std::string_view k = ref.key;
+        std::size_t shared = 0;
+        while (shared < k.size() && shared < previous.size() && k[shared] == previous[shared])
+            ++shared;
+        s.key_entry.push_back(ref.entry);
+        s.key_length.push_back(static_cast<std::uint8_t>(k.size()));
+        s.key_shared.push_back(static_cast<std::uint8_t>(shared));
+        s.key_letters.push_back(static_cast<std::uint32_t>(s.letters.size()));
+        s.letters.insert(s.letters.end(), k.begin() + static_cast<std::ptrdiff_t>(shared), k.end());
+        previous = k;
+    }
+    // Walking back from the end: next_break[d] is the first key after the
+    // current one that shares fewer than d bytes with the key before it, which
+    // is where the keys that begin with the current key's first d bytes end.
+    s.skip.resize(s.letters.size());
+    std::array<std::uint32_t, kRows + 1> next_break;
+    next_break.fill(static_cast<std::uint32_t>(keys.size()));
+    for (std::size_t i = keys.size(); i-- > 0;) {
+        if (i + 1 < keys.size()) {
+            for (std::size_t d = s.key_shared[i + 1] + 1u; d <= kRows; ++d)
+                next_break[d] = static_cast<std::uint32_t>(i + 1);
+        }
+        for (std::size_t d = s.key_shared[i] + 1u; d <= s.key_length[i]; ++d)
+            s.skip[s.key_letters[i] + d - s.key_shared[i] - 1] = next_break[d];
+    }
+}
+
+}  // namespace
 
 WordIndex build_word_index(const std::vector<WordRecord>& records) {
     WordIndex index;
+    std::unordered_map<std::string, std::uint32_t> entry_of_word;
     for (const WordRecord& record : records) {
         std::vector<std::string> spellings;
         spellings.push_back(derive_spelling(record.word));
@@ -74,7 +166,7 @@ WordIndex build_word_index(const std::vector<WordRecord>& records) {
             add_keys(loose, spelling_key(s, KeyKind::Loose));
             add_keys(strict, spelling_key(s, KeyKind::Strict));
         }
-        const auto [it, inserted] = index.entry_of_word.try_emplace(
+        const auto [it, inserted] = entry_of_word.try_emplace(
             record.word, static_cast<std::uint32_t>(index.entries.size()));
         if (inserted) {
             index.entries.push_back(
@@ -101,6 +193,8 @@ WordIndex build_word_index(const std::vector<WordRecord>& records) {
                                          return a.entry == b.entry && a.key == b.key;
                                      }),
                          index.key_list.end());
+    store_entries(index.entries, index.storage);
+    store_keys(index.key_list, index.storage);
     return index;
 }
 
@@ -172,60 +266,69 @@ float match_threshold(std::size_t length) {
     return std::min(0.12f * static_cast<float>(length) + 0.55f, 1.6f);
 }
 
-MatchResult match_index(const WordIndex& index, std::string_view q, float threshold) {
+const MatchDistance* find_match(const MatchResult& result, std::uint32_t entry) {
+    const auto it =
+        std::lower_bound(result.begin(), result.end(), entry,
+                         [](const EntryMatch& m, std::uint32_t e) { return m.entry < e; });
+    return it != result.end() && it->entry == entry ? &it->distance : nullptr;
+}
+
+MatchResult match_index(const IndexTables& index, std::string_view q, float threshold) {
     MatchResult result;
     const std::size_t n = q.size();
     if (n == 0 || n > kMaxKeyLength)
         return result;
 
+    // The costs of the typed letters, looked up once per call: the weight of
+    // each, and for every key letter its substitution cost against each.
+    std::array<float, kRows> typed_weight;
+    std::array<std::array<float, kRows>, 128> against;
+    for (std::size_t j = 1; j <= n; ++j) {
+        const std::size_t c = ascii_index(q[j - 1]);
+        typed_weight[j] = kCosts.weight[c];
+        for (std::size_t x = 0; x < 128; ++x)
+            against[x][j] = kCosts.substitution[x][c];
+    }
+
     // Row r holds the distances of the key's first r letters against every
-    // prefix of q. Keys are sorted, so a key reuses the rows of the common
-    // prefix it shares with the key before it.
+    // prefix of q. Keys are sorted, so a key reuses the rows of the bytes it
+    // shares with the key before it; a key reached by a skip shares with the
+    // last key walked exactly what it shares with the key before it.
     std::array<std::array<float, kRows>, kRows> d;
     std::array<float, kRows> best;  // best[r]: all of q against the key's first r letters
     best.fill(kInfinity);
     d[0][0] = 0.0f;
     for (std::size_t j = 1; j <= n; ++j)
-        d[0][j] = d[0][j - 1] + letter_weight(q[j - 1]);
+        d[0][j] = d[0][j - 1] + typed_weight[j];
 
-    std::string_view previous;
-    std::size_t valid_rows = 0;
-    const std::vector<KeyRef>& keys = index.key_list;
-    for (std::size_t i = 0; i < keys.size();) {
-        const std::string_view k = keys[i].key;
-        std::size_t u = 0;
-        while (u < k.size() && u < previous.size() && k[u] == previous[u])
-            ++u;
-        u = std::min(u, valid_rows);
-        previous = k;
-
+    const std::size_t key_count = index.key_count();
+    for (std::size_t i = 0; i < key_count;) {
+        const std::size_t shared = index.key_shared[i];
+        const std::size_t length = index.key_length[i];
+        const std::size_t own = index.key_letters[i];
         bool pruned = false;
-        for (std::size_t r = u; r < k.size(); ++r) {
-            const char x = k[r];
-            const float wx = letter_weight(x);
-            const std::array<float, 128>& against_x = kCosts.substitution[ascii_index(x)];
-            std::array<float, kRows>& row = d[r + 1];
-            const std::array<float, kRows>& above = d[r];
-            row[0] = above[0] + wx;
-            float row_min = row[0];
+        for (std::size_t r = shared; r < length; ++r) {
+            const std::size_t x = ascii_index(index.letters[own + r - shared]);
+            const float wx = kCosts.weight[x];
+            const float* sub = against[x].data();
+            const float* above = d[r].data();
+            float* row = d[r + 1].data();
+            float left = above[0] + wx;
+            row[0] = left;
+            float row_min = left;
             for (std::size_t j = 1; j <= n; ++j) {
-                const char c = q[j - 1];
-                row[j] = std::min({above[j - 1] + against_x[ascii_index(c)],
-                                   row[j - 1] + kCosts.weight[ascii_index(c)], above[j] + wx});
-                row_min = std::min(row_min, row[j]);
+                const float cell = std::min(std::min(above[j - 1] + sub[j], left + typed_weight[j]),
+                                            above[j] + wx);
+                row[j] = cell;
+                left = cell;
+                row_min = std::min(row_min, cell);
             }
             const float depth = static_cast<float>(r + 1);
             best[r + 1] = r + 1 < n ? kInfinity : std::min(best[r], row[n] - 0.08f * depth);
-            valid_rows = r + 1;
-            if (r + 1 < k.size() && row_min > threshold &&
+            if (r + 1 < length && row_min > threshold &&
                 best[r + 1] + 0.3f + 0.08f * (depth + 1.0f) > threshold) {
                 // No key that starts with these r + 1 letters can come within reach.
-                const std::string_view prefix = k.substr(0, r + 1);
-                ++i;
-                while (i < keys.size() && keys[i].key.size() > r + 1 &&
-                       std::string_view(keys[i].key).starts_with(prefix)) {
-                    ++i;
-                }
+                i = index.skip[own + r - shared];
                 pruned = true;
                 break;
             }
@@ -233,18 +336,28 @@ MatchResult match_index(const WordIndex& index, std::string_view q, float thresh
         if (pruned)
             continue;
 
-        const std::size_t len = k.size();
-        const float full = d[len][n];
+        const float full = d[length][n];
         const float completion =
-            len > n ? best[len - 1] + 0.3f + 0.08f * static_cast<float>(len) : kInfinity;
-        if (std::min(full, completion) <= threshold) {
-            const auto [it, inserted] =
-                result.try_emplace(keys[i].entry, MatchDistance{kInfinity, kInfinity});
-            it->second.full = std::min(it->second.full, full);
-            it->second.completion = std::min(it->second.completion, completion);
-        }
+            length > n ? best[length - 1] + 0.3f + 0.08f * static_cast<float>(length) : kInfinity;
+        if (std::min(full, completion) <= threshold)
+            result.push_back({index.key_entry[i], {full, completion}});
         ++i;
     }
+
+    // An entry matched through several keys keeps its best distances.
+    std::sort(result.begin(), result.end(),
+              [](const EntryMatch& a, const EntryMatch& b) { return a.entry < b.entry; });
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < result.size(); ++i) {
+        if (kept > 0 && result[kept - 1].entry == result[i].entry) {
+            MatchDistance& m = result[kept - 1].distance;
+            m.full = std::min(m.full, result[i].distance.full);
+            m.completion = std::min(m.completion, result[i].distance.completion);
+        } else {
+            result[kept++] = result[i];
+        }
+    }
+    result.resize(kept);
     return result;
 }
 

@@ -1,6 +1,5 @@
 #include "suggest/word_sources.h"
 
-#include "data/embedded_data.h"
 #include "text/utf8.h"
 #include "text/white_space.h"
 
@@ -232,11 +231,9 @@ std::optional<std::string> my_words_to_list_line(std::string_view line) {
     return out;
 }
 
-std::vector<WordRecord> load_builtin_records(std::string_view starter_text,
-                                             std::string_view word_list_text) {
+std::vector<WordRecord> load_starter_records(std::string_view starter_text) {
     std::vector<WordRecord> records;
     const std::vector<std::string_view> starter_lines = split_lines(starter_text);
-    const auto list_start = static_cast<std::uint32_t>(starter_lines.size() + 1);
     for (std::size_t i = 1; i < starter_lines.size(); ++i) {
         if (trim_white_space(starter_lines[i]).empty())
             continue;
@@ -251,18 +248,34 @@ std::vector<WordRecord> load_builtin_records(std::string_view starter_text,
         r.also_typed_as = std::move(row->also_typed_as);
         records.push_back(std::move(r));
     }
+    return records;
+}
+
+std::uint32_t list_first_position(std::string_view starter_text) {
+    return static_cast<std::uint32_t>(split_lines(starter_text).size() + 1);
+}
+
+std::vector<WordRecord> load_list_records(std::string_view word_list_text,
+                                          std::uint32_t first_position) {
+    std::vector<WordRecord> records;
     const std::vector<std::string_view> list_lines = split_lines(word_list_text);
     for (std::size_t i = 0; i < list_lines.size(); ++i) {
         std::optional<WordRecord> r =
-            parse_list_line(list_lines[i], list_start + static_cast<std::uint32_t>(i));
+            parse_list_line(list_lines[i], first_position + static_cast<std::uint32_t>(i));
         if (r)
             records.push_back(std::move(*r));
     }
     return records;
 }
 
-std::vector<WordRecord> load_builtin_records(std::string_view starter_text) {
-    return load_builtin_records(starter_text, data::word_list_tsv);
+std::vector<WordRecord> load_builtin_records(std::string_view starter_text,
+                                             std::string_view word_list_text) {
+    std::vector<WordRecord> records = load_starter_records(starter_text);
+    std::vector<WordRecord> list =
+        load_list_records(word_list_text, list_first_position(starter_text));
+    records.insert(records.end(), std::make_move_iterator(list.begin()),
+                   std::make_move_iterator(list.end()));
+    return records;
 }
 
 std::vector<WordRecord> load_my_words_records(std::string_view my_words_text) {

@@ -1,67 +1,94 @@
 #include "suggest/word_store.h"
 
-#include "data/embedded_data.h"
+#include "suggest/spelling_key.h"
 #include "suggest/word_sources.h"
 
 namespace vantoli {
-namespace {
 
-struct StarterInEffect {
-    std::mutex mutex;
-    bool downloaded_set = false;
-    std::string downloaded;  // never changes once set
-};
+WordStore::WordStore(BuiltinWords builtin) : builtin_words_(builtin) {}
 
-StarterInEffect& starter_state() {
-    static StarterInEffect state;
-    return state;
+WordStore::WordStore(WordIndex own) : own_(std::move(own)) {
+    builtin_words_.list = own_.tables();
 }
 
-}  // namespace
-
-bool accept_downloaded_starter_list(std::optional<std::uint32_t> words_version,
-                                    std::optional<std::string_view> file_text) {
+bool WordStore::accept_downloaded_starter_list(std::optional<std::uint32_t> words_version,
+                                               std::optional<std::string_view> file_text) {
     if (!words_version || !file_text)
         return false;
     if (builtin_words_version() >= *words_version)
         return false;
     if (!check_starter_list(*file_text))
         return false;
-    StarterInEffect& state = starter_state();
-    const std::lock_guard lock(state.mutex);
-    if (state.downloaded_set)
+    const std::lock_guard lock(starter_mutex_);
+    if (downloaded_)
         return false;
-    state.downloaded.assign(*file_text);
-    state.downloaded_set = true;
+    downloaded_.emplace(*file_text);
     return true;
 }
 
-std::string_view starter_text_in_effect() {
-    StarterInEffect& state = starter_state();
-    const std::lock_guard lock(state.mutex);
-    return state.downloaded_set ? std::string_view(state.downloaded) : data::starter_words_csv;
+std::string_view WordStore::starter_text_in_effect() {
+    const std::lock_guard lock(starter_mutex_);
+    return downloaded_ ? std::string_view(*downloaded_) : builtin_words_.starter_text;
 }
 
-const WordIndex& builtin_index() {
-    static const WordIndex index = build_word_index(load_builtin_records(starter_text_in_effect()));
-    return index;
+const LayeredIndex& WordStore::builtin() {
+    std::call_once(settled_, [this] {
+        std::optional<std::string_view> downloaded;
+        {
+            const std::lock_guard lock(starter_mutex_);
+            if (downloaded_)
+                downloaded = *downloaded_;
+        }
+        if (!downloaded) {
+            builtin_ = layer_indexes(builtin_words_.starter, builtin_words_.list, 0);
+            return;
+        }
+        // Only the starter part is indexed here; the list's ranks move by the
+        // difference in starter lines, as they would in an index built whole.
+        downloaded_index_ = build_word_index(load_starter_records(*downloaded));
+        builtin_ =
+            layer_indexes(downloaded_index_.tables(), builtin_words_.list,
+                          list_first_position(*downloaded) - builtin_words_.list_first_position);
+    });
+    return builtin_;
 }
 
-SharedWords& shared_words() {
-    static SharedWords words;
-    return words;
+void WordStore::replace_learned_picks(LearnedPicks picks) {
+    const std::lock_guard lock(learned_mutex_);
+    learned_ = std::move(picks);
 }
 
-void replace_learned_picks(LearnedPicks picks) {
-    SharedWords& words = shared_words();
-    const std::lock_guard lock(words.learned_mutex);
-    words.learned = std::move(picks);
+void WordStore::replace_user_index(WordIndex index) {
+    const std::lock_guard lock(user_mutex_);
+    user_words_ = std::move(index);
+    user_ = single_index(user_words_.tables());
 }
 
-void replace_user_index(WordIndex index) {
-    SharedWords& words = shared_words();
-    const std::lock_guard lock(words.user_mutex);
-    words.user_index = std::move(index);
+bool WordStore::learn(const std::string& key, const std::string& word) {
+    const std::lock_guard lock(learned_mutex_);
+    if (key.empty())
+        return false;
+    const auto it = learned_.find(key);
+    if (it != learned_.end() && it->second == word)
+        return false;
+    learned_.insert_or_assign(key, word);
+    return true;
+}
+
+std::vector<RankedEntry> WordStore::rank(std::string_view letters, std::size_t dots,
+                                         std::string as_typed, unsigned suggestion_count,
+                                         bool use_learned) {
+    const LayeredIndex& built_in = builtin();
+    const std::lock_guard learned_lock(learned_mutex_);
+    const std::lock_guard user_lock(user_mutex_);
+    const std::string* learned = nullptr;
+    if (use_learned) {
+        const auto it = learned_.find(spelling_key(letters, KeyKind::Loose));
+        if (it != learned_.end())
+            learned = &it->second;
+    }
+    return rank_suggestions(letters, dots, std::move(as_typed), suggestion_count, learned,
+                            {&built_in, &user_});
 }
 
 }  // namespace vantoli

@@ -1,6 +1,9 @@
 #pragma once
 
+#include "suggest/builtin_index.h"
+#include "suggest/layered_index.h"
 #include "suggest/learned_picks.h"
+#include "suggest/rank_suggestions.h"
 #include "suggest/word_index.h"
 
 #include <cstdint>
@@ -8,32 +11,62 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
-// The process-wide word data shared by every engine of a process.
 namespace vantoli {
 
-// Puts a downloaded starter list in effect instead of the built-in one, when its
-// version is newer than the built-in data and the text passes the checks. Can
-// succeed once per process; gives true when this call put the list in effect.
-bool accept_downloaded_starter_list(std::optional<std::uint32_t> words_version,
-                                    std::optional<std::string_view> file_text);
-// The starter text in effect (the built-in one unless a downloaded one was accepted).
-std::string_view starter_text_in_effect();
+// The word sources that engines draw on: the built-in index (or a downloaded
+// starter list in front of the built-in word list), the user's words and the
+// learned picks. One owner (the text service's module, the tool's main, a
+// test) keeps it and hands it to its engines; every engine of the owner
+// shares it, from any thread. Lock order: learned picks before the user index.
+class WordStore {
+  public:
+    explicit WordStore(BuiltinWords builtin = embedded_builtin_words());
+    // An index of the caller's own in place of the built-in data.
+    explicit WordStore(WordIndex own);
+    WordStore(const WordStore&) = delete;
+    WordStore& operator=(const WordStore&) = delete;
 
-// Built once, from the starter text in effect, the first time it is needed.
-const WordIndex& builtin_index();
+    // Puts a downloaded starter list in effect instead of the built-in one, when
+    // its version is newer than the built-in data and the text passes the
+    // checks. Can succeed once; gives true when this call put the list in
+    // effect. A list accepted after the first search is used by no search.
+    bool accept_downloaded_starter_list(std::optional<std::uint32_t> words_version,
+                                        std::optional<std::string_view> file_text);
+    // The starter text in effect (the built-in one unless a downloaded one was accepted).
+    std::string_view starter_text_in_effect();
 
-// The user index (from my-words.txt) and the learned picks, each behind its own
-// mutex. Lock order: learned picks before the user index.
-struct SharedWords {
-    std::mutex learned_mutex;
-    LearnedPicks learned;
-    std::mutex user_mutex;
-    WordIndex user_index;
+    // The built-in index in effect, settled on its first use.
+    const LayeredIndex& builtin();
+
+    void replace_learned_picks(LearnedPicks picks);
+    void replace_user_index(WordIndex index);
+    // Sets the word learned for a loose key; false when the key is empty or
+    // already maps to exactly this word.
+    bool learn(const std::string& key, const std::string& word);
+
+    // The ranked list for a plain word (see rank_suggestions), searched in the
+    // built-in index and then the user's words, with the learned word for the
+    // typed letters when `use_learned`.
+    std::vector<RankedEntry> rank(std::string_view letters, std::size_t dots, std::string as_typed,
+                                  unsigned suggestion_count, bool use_learned);
+
+  private:
+    BuiltinWords builtin_words_;
+    WordIndex own_;
+
+    std::mutex starter_mutex_;
+    std::optional<std::string> downloaded_;  // never changes once set
+    std::once_flag settled_;
+    WordIndex downloaded_index_;
+    LayeredIndex builtin_;
+
+    std::mutex learned_mutex_;
+    LearnedPicks learned_;
+    std::mutex user_mutex_;
+    WordIndex user_words_;
+    LayeredIndex user_;
 };
-SharedWords& shared_words();
-
-void replace_learned_picks(LearnedPicks picks);
-void replace_user_index(WordIndex index);
 
 }  // namespace vantoli

@@ -4,26 +4,31 @@
 
 #include <algorithm>
 #include <limits>
+#include <map>
+#include <string>
 #include <string_view>
 #include <vector>
 
 namespace vantoli::reference {
 
 // match_index's distances computed for every key on its own, with no rows
-// shared between keys and no pruning: the yardstick that the index walk must
-// equal exactly, and the baseline its speed is measured against.
-inline MatchResult unpruned_scan(const WordIndex& index, std::string_view q, float threshold) {
+// shared between keys, no pruning and no cost tables: the yardstick that the
+// index walk must equal exactly, and the baseline its speed is measured against.
+inline MatchResult unpruned_scan(const IndexTables& index, std::string_view q, float threshold) {
     constexpr float kInf = std::numeric_limits<float>::infinity();
-    MatchResult result;
+    std::map<std::uint32_t, MatchDistance> found;
     const std::size_t n = q.size();
     if (n == 0 || n > kMaxKeyLength)
-        return result;
+        return {};
     std::vector<std::vector<float>> d(kMaxKeyLength + 1, std::vector<float>(n + 1));
     std::vector<float> best(kMaxKeyLength + 1);
     for (std::size_t j = 1; j <= n; ++j)
         d[0][j] = d[0][j - 1] + letter_weight(q[j - 1]);
-    for (const KeyRef& ref : index.key_list) {
-        const std::string& k = ref.key;
+    std::string k;
+    for (std::size_t i = 0; i < index.key_count(); ++i) {
+        k.resize(index.key_shared[i]);
+        k.append(index.letters.data() + index.key_letters[i],
+                 index.key_length[i] - index.key_shared[i]);
         std::fill(best.begin(), best.end(), kInf);
         for (std::size_t r = 0; r < k.size(); ++r) {
             d[r + 1][0] = d[r][0] + letter_weight(k[r]);
@@ -41,10 +46,13 @@ inline MatchResult unpruned_scan(const WordIndex& index, std::string_view q, flo
             k.size() > n ? best[k.size() - 1] + 0.3f + 0.08f * static_cast<float>(k.size()) : kInf;
         if (std::min(full, completion) > threshold)
             continue;
-        auto [it, inserted] = result.try_emplace(ref.entry, MatchDistance{kInf, kInf});
+        auto [it, inserted] = found.try_emplace(index.key_entry[i], MatchDistance{kInf, kInf});
         it->second.full = std::min(it->second.full, full);
         it->second.completion = std::min(it->second.completion, completion);
     }
+    MatchResult result;
+    for (const auto& [entry, distance] : found)
+        result.push_back({entry, distance});
     return result;
 }
 

@@ -1,0 +1,155 @@
+// What one key costs with suggestions on, key by key: the first 200 common=1
+// rows of the starter list typed letter by letter and committed with Space,
+// as the composition engine alone runs it ("engine") and as the text service
+// runs it for one physical key ("service": the test pass, then the real press).
+//
+//   key_cost engine|service [ROUNDS]   per-key medians over ROUNDS (default 31)
+//   key_cost first                     the first key of a new process, and the
+//                                      heap the word data keeps
+//
+// Under callgrind (--collect-atstart=no) every measured key is collected on its
+// own and dumped, so each dump holds exactly that key's instructions.
+#include "data/embedded_data.h"
+#include "engine/composition_engine.h"
+#include "engine/virtual_keys.h"
+#include "key_cost_setup.h"
+#include "suggest/word_sources.h"
+
+#include <valgrind/callgrind.h>
+
+#include <malloc.h>
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace vantoli::bench {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+struct TypedKey {
+    KeyInput key;
+    std::size_t length;  // letters typed so far, with this one; 0 for the Space
+};
+
+std::vector<TypedKey> starter_typing() {
+    std::vector<TypedKey> keys;
+    std::size_t rows = 0;
+    for (std::string_view line : split_lines(data::starter_words_csv)) {
+        const std::optional<StarterRow> row = parse_starter_row(line);
+        if (!row || row->common != 1)
+            continue;
+        for (std::size_t i = 0; i < row->spelling.size(); ++i) {
+            const std::optional<UsKey> us =
+                us_key_for(static_cast<unsigned char>(row->spelling[i]));
+            keys.push_back({{0, us->virtual_key, us->shift ? kModShift : 0u, true}, i + 1});
+        }
+        keys.push_back({{0, vk::kSpace, 0, true}, 0});
+        if (++rows == 200)
+            break;
+    }
+    return keys;
+}
+
+// One physical key in the text service: the framework's test, then the press.
+void service_key(CompositionEngine& engine, const KeyInput& key) {
+    test_key(engine, key);
+    engine.handle_key(key);
+}
+
+double percentile(std::vector<double> v, double p) {
+    std::sort(v.begin(), v.end());
+    const auto i = static_cast<std::size_t>(p * static_cast<double>(v.size() - 1) + 0.5);
+    return v[i];
+}
+
+void print_row(const char* label, const std::vector<double>& v) {
+    double mean = 0;
+    for (double x : v)
+        mean += x;
+    mean /= static_cast<double>(v.size());
+    std::printf("%-8s %5zu keys  mean %8.1f  median %8.1f  p90 %8.1f  p99 %8.1f  max %8.1f\n",
+                label, v.size(), mean, percentile(v, 0.5), percentile(v, 0.9), percentile(v, 0.99),
+                percentile(v, 1.0));
+}
+
+int typing(bool service, int rounds) {
+    const std::vector<TypedKey> keys = starter_typing();
+    WordSourcesForBench words;
+    CompositionEngine engine = suggesting_engine(words);
+    const bool valgrind = RUNNING_ON_VALGRIND != 0;
+    if (valgrind)
+        rounds = 1;
+    for (const TypedKey& k : keys)  // builds what the first key builds
+        engine.handle_key(k.key);
+    std::vector<std::vector<double>> times(keys.size());
+    for (int round = 0; round < rounds; ++round) {
+        for (std::size_t i = 0; i < keys.size(); ++i) {
+            if (keys[i].length == 0) {
+                engine.handle_key(keys[i].key);
+                continue;
+            }
+            CALLGRIND_TOGGLE_COLLECT;
+            const Clock::time_point start = Clock::now();
+            if (service)
+                service_key(engine, keys[i].key);
+            else
+                engine.handle_key(keys[i].key);
+            const Clock::time_point end = Clock::now();
+            CALLGRIND_TOGGLE_COLLECT;
+            CALLGRIND_DUMP_STATS_AT(std::to_string(keys[i].length).c_str());
+            times[i].push_back(std::chrono::duration<double, std::micro>(end - start).count());
+        }
+    }
+    if (valgrind)
+        return 0;
+    std::map<std::size_t, std::vector<double>> by_length;
+    std::vector<double> all;
+    for (std::size_t i = 0; i < keys.size(); ++i) {
+        if (keys[i].length == 0)
+            continue;
+        const double median = percentile(times[i], 0.5);
+        all.push_back(median);
+        by_length[std::min<std::size_t>(keys[i].length, 9)].push_back(median);
+    }
+    std::printf("%s, microseconds per key (median of %d rounds for each key)\n",
+                service ? "service" : "engine", rounds);
+    print_row("all", all);
+    for (const auto& [length, v] : by_length) {
+        const std::string label = length == 9 ? "9+" : std::to_string(length);
+        print_row(label.c_str(), v);
+    }
+    return 0;
+}
+
+int first_key() {
+    const std::size_t heap_before = mallinfo2().uordblks;
+    const Clock::time_point start = Clock::now();
+    CALLGRIND_TOGGLE_COLLECT;
+    WordSourcesForBench words;
+    CompositionEngine engine = suggesting_engine(words);
+    engine.handle_key({0, 'N', 0, true});
+    CALLGRIND_TOGGLE_COLLECT;
+    const Clock::time_point end = Clock::now();
+    const std::size_t heap_after = mallinfo2().uordblks;
+    std::printf("first key %.3f ms, heap kept %.2f MB, candidates %zu\n",
+                std::chrono::duration<double, std::milli>(end - start).count(),
+                static_cast<double>(heap_after - heap_before) / 1e6, engine.candidates().size());
+    return 0;
+}
+
+}  // namespace
+}  // namespace vantoli::bench
+
+int main(int argc, char** argv) {
+    using namespace vantoli::bench;
+    const std::string mode = argc > 1 ? argv[1] : "engine";
+    const int rounds = argc > 2 ? std::atoi(argv[2]) : 31;
+    if (mode == "first")
+        return first_key();
+    return typing(mode == "service", rounds);
+}
