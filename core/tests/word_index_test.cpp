@@ -13,6 +13,7 @@
 #include <cmath>
 #include <cstdio>
 #include <limits>
+#include <random>
 #include <set>
 
 namespace vantoli {
@@ -189,11 +190,25 @@ const char* const kTyped[] = {"nepal",    "nepa",     "mero",    "ma",     "a",
                               "pani",     "bhat",     "sarkar",  "prasad", "aaaaaaaaaaaaaaaaaaa",
                               "rastriya", "c",        "EOms"};
 
+// The typed keys above and random ones over the key alphabet, 1 to 16 letters.
+std::vector<std::string> typed_keys() {
+    std::vector<std::string> keys(std::begin(kTyped), std::end(kTyped));
+    constexpr std::string_view kAlphabet = "aaaeeiioouEOAIUnmkgtdpbhrlsyjcfKGTDBJ0";
+    std::mt19937 random(12);
+    for (int i = 0; i < 40; ++i) {
+        std::string k(1 + random() % 16, 'a');
+        for (char& c : k)
+            c = kAlphabet[random() % kAlphabet.size()];
+        keys.push_back(k);
+    }
+    return keys;
+}
+
 TEST(MatchIndex, WalkEqualsTheUnprunedScanOnTheBuiltInIndex) {
     const BuiltinWords builtin = embedded_builtin_words();
     for (const IndexTables& index : {builtin.starter, builtin.list}) {
-        for (const char* q : kTyped) {
-            const std::size_t n = std::string_view(q).size();
+        for (const std::string& q : typed_keys()) {
+            const std::size_t n = q.size();
             const MatchResult fast = match_index(index, q, match_threshold(n));
             const MatchResult slow = reference::unpruned_scan(index, q, match_threshold(n));
             ASSERT_EQ(fast.size(), slow.size()) << q;

@@ -7,6 +7,7 @@
 #include <array>
 #include <limits>
 #include <unordered_map>
+#include <utility>
 
 namespace vantoli {
 namespace {
@@ -24,29 +25,6 @@ void add_keys(std::vector<std::string>& keys, std::string key) {
     keys.push_back(std::move(key));
     if (differs)
         keys.push_back(std::move(variant));
-}
-
-char short_vowel(char c) {
-    switch (c) {
-        case 'A':
-            return 'a';
-        case 'I':
-            return 'i';
-        case 'U':
-            return 'u';
-        default:
-            return c;
-    }
-}
-
-float strict_substitution_cost(char typed, char key) {
-    if (is_pair(typed, key, 'A', 'a') || is_pair(typed, key, 'I', 'i') ||
-        is_pair(typed, key, 'U', 'u')) {
-        // A long vowel typed where the word has a short one counts fully; the
-        // other way round is the common shortcut of typing every vowel short.
-        return (typed == 'A' || typed == 'I' || typed == 'U') ? 1.0f : 0.1f;
-    }
-    return substitution_cost(short_vowel(typed), short_vowel(key));
 }
 
 }  // namespace
@@ -225,11 +203,35 @@ constexpr float substitution_cost_of(char a, char b) {
     return 1.0f;
 }
 
+constexpr char short_vowel(char c) {
+    switch (c) {
+        case 'A':
+            return 'a';
+        case 'I':
+            return 'i';
+        case 'U':
+            return 'u';
+        default:
+            return c;
+    }
+}
+
+constexpr float strict_substitution_cost_of(char typed, char key) {
+    if (is_pair(typed, key, 'A', 'a') || is_pair(typed, key, 'I', 'i') ||
+        is_pair(typed, key, 'U', 'u')) {
+        // A long vowel typed where the word has a short one counts fully; the
+        // other way round is the common shortcut of typing every vowel short.
+        return (typed == 'A' || typed == 'I' || typed == 'U') ? 1.0f : 0.1f;
+    }
+    return substitution_cost_of(short_vowel(typed), short_vowel(key));
+}
+
 // Keys are ASCII, so the costs the distance loops ask for on every cell are
 // looked up in tables made at compile time.
 struct CostTables {
     std::array<float, 128> weight{};
     std::array<std::array<float, 128>, 128> substitution{};
+    std::array<std::array<float, 128>, 128> strict_substitution{};  // [typed][key]
 };
 
 constexpr CostTables make_cost_tables() {
@@ -239,6 +241,8 @@ constexpr CostTables make_cost_tables() {
         for (int b = 0; b < 128; ++b) {
             t.substitution[static_cast<std::size_t>(a)][static_cast<std::size_t>(b)] =
                 substitution_cost_of(static_cast<char>(a), static_cast<char>(b));
+            t.strict_substitution[static_cast<std::size_t>(a)][static_cast<std::size_t>(b)] =
+                strict_substitution_cost_of(static_cast<char>(a), static_cast<char>(b));
         }
     }
     return t;
@@ -273,16 +277,28 @@ const MatchDistance* find_match(const MatchResult& result, std::uint32_t entry) 
     return it != result.end() && it->entry == entry ? &it->distance : nullptr;
 }
 
-MatchResult match_index(const IndexTables& index, std::string_view q, float threshold) {
-    MatchResult result;
-    const std::size_t n = q.size();
-    if (n == 0 || n > kMaxKeyLength)
-        return result;
+namespace {
+
+// No key that starts with a prefix whose last row has the smallest value
+// `row_min` and the best whole-typed-key value `best` can come within the
+// threshold: row minima never decrease with depth, and a completion from a
+// deeper prefix costs at least 0.08 more per letter.
+bool out_of_reach(float row_min, float best, float depth, float threshold) {
+    return row_min > threshold && best + 0.3f + 0.08f * (depth + 1.0f) > threshold;
+}
+
+// The walk over the sorted keys. Width is the typed key's length when it is
+// known at compile time (the common short keys, whose rows then stay small and
+// whose cell loops unroll), or 0 for any length up to the maximum.
+template <std::size_t Width>
+void walk_keys(const IndexTables& index, std::string_view q, float threshold, MatchResult& result) {
+    const std::size_t n = Width == 0 ? q.size() : Width;
+    constexpr std::size_t kColumns = Width == 0 ? kRows : Width + 1;
 
     // The costs of the typed letters, looked up once per call: the weight of
     // each, and for every key letter its substitution cost against each.
-    std::array<float, kRows> typed_weight;
-    std::array<std::array<float, kRows>, 128> against;
+    std::array<float, kColumns> typed_weight{};
+    std::array<std::array<float, kColumns>, 128> against;
     for (std::size_t j = 1; j <= n; ++j) {
         const std::size_t c = ascii_index(q[j - 1]);
         typed_weight[j] = kCosts.weight[c];
@@ -294,7 +310,7 @@ MatchResult match_index(const IndexTables& index, std::string_view q, float thre
     // prefix of q. Keys are sorted, so a key reuses the rows of the bytes it
     // shares with the key before it; a key reached by a skip shares with the
     // last key walked exactly what it shares with the key before it.
-    std::array<std::array<float, kRows>, kRows> d;
+    std::array<std::array<float, kColumns>, kRows> d;
     std::array<float, kRows> best;  // best[r]: all of q against the key's first r letters
     best.fill(kInfinity);
     d[0][0] = 0.0f;
@@ -302,33 +318,39 @@ MatchResult match_index(const IndexTables& index, std::string_view q, float thre
         d[0][j] = d[0][j - 1] + typed_weight[j];
 
     const std::size_t key_count = index.key_count();
+    const std::uint8_t* const shared_of = index.key_shared.data();
+    const std::uint8_t* const length_of = index.key_length.data();
+    const std::uint32_t* const letters_of = index.key_letters.data();
+    const char* const letters = index.letters.data();
     for (std::size_t i = 0; i < key_count;) {
-        const std::size_t shared = index.key_shared[i];
-        const std::size_t length = index.key_length[i];
-        const std::size_t own = index.key_letters[i];
+        const std::size_t shared = shared_of[i];
+        const std::size_t length = length_of[i];
+        const std::size_t own = letters_of[i] - shared;  // letters[own + r] is the key's byte r
         bool pruned = false;
+        float row_min = 0.0f;
         for (std::size_t r = shared; r < length; ++r) {
-            const std::size_t x = ascii_index(index.letters[own + r - shared]);
+            const std::size_t x = ascii_index(letters[own + r]);
             const float wx = kCosts.weight[x];
-            const float* sub = against[x].data();
-            const float* above = d[r].data();
-            float* row = d[r + 1].data();
+            const std::array<float, kColumns>& sub = against[x];
+            const std::array<float, kColumns>& above = d[r];
+            std::array<float, kColumns>& row = d[r + 1];
             float left = above[0] + wx;
             row[0] = left;
-            float row_min = left;
+            row_min = left;
+            // The two cells from the row above do not wait for the one to the
+            // left, so only one add and one min stand between neighbours.
+#pragma GCC unroll 12
             for (std::size_t j = 1; j <= n; ++j) {
-                const float cell = std::min(std::min(above[j - 1] + sub[j], left + typed_weight[j]),
-                                            above[j] + wx);
-                row[j] = cell;
-                left = cell;
-                row_min = std::min(row_min, cell);
+                const float from_above = std::min(above[j - 1] + sub[j], above[j] + wx);
+                left = std::min(from_above, left + typed_weight[j]);
+                row[j] = left;
+                row_min = std::min(row_min, left);
             }
             const float depth = static_cast<float>(r + 1);
-            best[r + 1] = r + 1 < n ? kInfinity : std::min(best[r], row[n] - 0.08f * depth);
-            if (r + 1 < length && row_min > threshold &&
-                best[r + 1] + 0.3f + 0.08f * (depth + 1.0f) > threshold) {
+            best[r + 1] = r + 1 < n ? kInfinity : std::min(best[r], left - 0.08f * depth);
+            if (r + 1 < length && out_of_reach(row_min, best[r + 1], depth, threshold)) {
                 // No key that starts with these r + 1 letters can come within reach.
-                i = index.skip[own + r - shared];
+                i = index.skip[own + r];
                 pruned = true;
                 break;
             }
@@ -339,10 +361,44 @@ MatchResult match_index(const IndexTables& index, std::string_view q, float thre
         const float full = d[length][n];
         const float completion =
             length > n ? best[length - 1] + 0.3f + 0.08f * static_cast<float>(length) : kInfinity;
-        if (std::min(full, completion) <= threshold)
+        const bool matched = std::min(full, completion) <= threshold;
+        if (matched)
             result.push_back({index.key_entry[i], {full, completion}});
+        if (shared < length &&
+            out_of_reach(row_min, best[length], static_cast<float>(length), threshold)) {
+            // The same test after the key's last row: the keys that continue
+            // it are out of reach too. The copies of the key itself (for other
+            // entries) come first and match as it does.
+            const std::size_t end = index.skip[own + length - 1];
+            for (++i; i < end && length_of[i] == length; ++i) {
+                if (matched)
+                    result.push_back({index.key_entry[i], {full, completion}});
+            }
+            i = end;
+            continue;
+        }
         ++i;
     }
+}
+
+template <std::size_t... Widths>
+void walk_for_width(const IndexTables& index, std::string_view q, float threshold,
+                    MatchResult& result, std::index_sequence<Widths...>) {
+    const bool fixed =
+        ((q.size() == Widths + 1 ? (walk_keys<Widths + 1>(index, q, threshold, result), true)
+                                 : false) ||
+         ...);
+    if (!fixed)
+        walk_keys<0>(index, q, threshold, result);
+}
+
+}  // namespace
+
+MatchResult match_index(const IndexTables& index, std::string_view q, float threshold) {
+    MatchResult result;
+    if (q.empty() || q.size() > kMaxKeyLength)
+        return result;
+    walk_for_width(index, q, threshold, result, std::make_index_sequence<12>());
 
     // An entry matched through several keys keeps its best distances.
     std::sort(result.begin(), result.end(),
@@ -364,20 +420,23 @@ MatchResult match_index(const IndexTables& index, std::string_view q, float thre
 float strict_distance(std::string_view typed, std::string_view key) {
     if (typed.size() > kMaxKeyLength || key.size() > kMaxKeyLength)
         return kInfinity;
-    std::array<float, kRows> previous;
-    std::array<float, kRows> current;
+    std::array<float, kRows> rows[2];
+    float* previous = rows[0].data();
+    float* current = rows[1].data();
     previous[0] = 0.0f;
-    for (std::size_t j = 1; j <= key.size(); ++j) {
-        previous[j] = previous[j - 1] + letter_weight(key[j - 1]);
-    }
+    for (std::size_t j = 1; j <= key.size(); ++j)
+        previous[j] = previous[j - 1] + kCosts.weight[ascii_index(key[j - 1])];
     for (const char c : typed) {
-        current[0] = previous[0] + letter_weight(c);
+        const std::array<float, 128>& against = kCosts.strict_substitution[ascii_index(c)];
+        const float wc = kCosts.weight[ascii_index(c)];
+        current[0] = previous[0] + wc;
         for (std::size_t j = 1; j <= key.size(); ++j) {
-            current[j] = std::min({previous[j - 1] + strict_substitution_cost(c, key[j - 1]),
-                                   current[j - 1] + letter_weight(key[j - 1]),
-                                   previous[j] + letter_weight(c)});
+            const std::size_t x = ascii_index(key[j - 1]);
+            current[j] =
+                std::min(std::min(previous[j - 1] + against[x], current[j - 1] + kCosts.weight[x]),
+                         previous[j] + wc);
         }
-        previous = current;
+        std::swap(previous, current);
     }
     return previous[key.size()];
 }
