@@ -2,6 +2,10 @@
 #include "text/utf8.h"
 
 #include <gtest/gtest.h>
+#include <utf8proc.h>
+
+#include <cstdint>
+#include <cstdlib>
 
 #include <fstream>
 #include <sstream>
@@ -45,6 +49,43 @@ TEST(Normalization, PassesUnicodeConformanceTest) {
     }
     EXPECT_EQ(failures, 0);
     EXPECT_GT(checked, 10000) << "the file was not read whole";
+}
+
+std::string normalized_by_the_library(const std::string& text) {
+    utf8proc_uint8_t* mapped = nullptr;
+    const utf8proc_ssize_t length =
+        utf8proc_map(reinterpret_cast<const utf8proc_uint8_t*>(text.data()),
+                     static_cast<utf8proc_ssize_t>(text.size()), &mapped,
+                     static_cast<utf8proc_option_t>(UTF8PROC_STABLE | UTF8PROC_COMPOSE));
+    std::string out =
+        length < 0 ? text
+                   : std::string(reinterpret_cast<char*>(mapped), static_cast<std::size_t>(length));
+    std::free(mapped);
+    return out;
+}
+
+// The quick check may say "perhaps not" too often but never "yes" for a text
+// that normalization changes: every code point of the first two planes alone,
+// after a letter, and before the marks that compose or reorder.
+TEST(Normalization, QuickCheckNeverPassesATextThatWouldChange) {
+    int plain = 0;
+    for (char32_t c = 1; c < 0x20000; ++c) {
+        if (c >= 0xD800 && c <= 0xDFFF)
+            continue;
+        const std::u32string cases[] = {{c}, {U'क', c}, {c, 0x093C}, {c, 0x0301}, {0x0301, c}};
+        for (const std::u32string& chars : cases) {
+            const std::string text = encode_utf8(chars);
+            if (!is_plainly_nfc(text))
+                continue;
+            ++plain;
+            ASSERT_EQ(normalized_by_the_library(text), text)
+                << std::hex << static_cast<std::uint32_t>(c);
+        }
+    }
+    EXPECT_GT(plain, 100000) << "most text passes the quick check";
+    EXPECT_TRUE(is_plainly_nfc("namaste, 123"));
+    EXPECT_TRUE(is_plainly_nfc("नमस्ते"));
+    EXPECT_FALSE(is_plainly_nfc("\u0915\u093C")) << "क + nukta is composition-excluded";
 }
 
 TEST(Normalization, InvalidUtf8IsLeftAlone) {

@@ -6,6 +6,9 @@
 #include "text/utf8.h"
 
 #include <algorithm>
+#include <array>
+#include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace vantoli {
@@ -46,9 +49,62 @@ Glyph classify(char32_t c) {
     return Glyph::Other;
 }
 
-void push_text(std::vector<Token>& tokens, std::string_view text) {
+std::vector<Token> tokens_of(std::string_view text) {
+    std::vector<Token> tokens;
     for (char32_t c : decode_utf8(text))
         tokens.push_back({c, classify(c)});
+    return tokens;
+}
+
+// The rules looked up by key character, made once from the Preeti rules: the
+// tokens of each single ASCII key, and which ASCII keys start a key pair, so
+// that a key's lookup is an index instead of a text built and hashed.
+struct KeyTable {
+    struct Single {
+        bool reph = false;
+        bool has_glyph = false;
+        std::vector<Token> tokens;
+    };
+    std::array<Single, 128> ascii;
+    std::array<bool, 128> starts_pair{};
+    std::unordered_map<std::string, std::vector<Token>> modifiers;
+    std::unordered_map<std::string, std::vector<Token>> glyphs;
+};
+
+KeyTable make_key_table(const PreetiRules& rules) {
+    KeyTable t;
+    for (const auto& [key, text] : rules.modifiers)
+        t.modifiers.emplace(key, tokens_of(text));
+    for (const auto& [key, text] : rules.glyphs)
+        t.glyphs.emplace(key, tokens_of(text));
+    for (char32_t c = 0; c < 128; ++c) {
+        std::string key;
+        append_utf8(key, c);
+        KeyTable::Single& single = t.ascii[c];
+        single.reph = key == rules.reph;
+        if (const auto it = t.glyphs.find(key); it != t.glyphs.end()) {
+            single.has_glyph = true;
+            single.tokens = it->second;
+        }
+    }
+    const auto mark_pair = [&](std::string_view pair) {
+        const std::u32string chars = decode_utf8(pair);
+        if (chars.size() == 2 && chars[0] < 128)
+            t.starts_pair[chars[0]] = true;
+    };
+    mark_pair(rules.double_danda);
+    for (const auto& [key, text] : rules.modifiers)
+        mark_pair(key);
+    return t;
+}
+
+const KeyTable& key_table() {
+    static const KeyTable table = make_key_table(preeti_rules());
+    return table;
+}
+
+void push_tokens(std::vector<Token>& tokens, const std::vector<Token>& more) {
+    tokens.insert(tokens.end(), more.begin(), more.end());
 }
 
 std::string key_text(std::u32string_view chars) {
@@ -57,29 +113,43 @@ std::string key_text(std::u32string_view chars) {
 
 // Keys to glyph tokens: the double danda and modifier pairs win over single keys.
 std::vector<Token> keys_to_tokens(const std::u32string& in, const PreetiRules& rules) {
+    const KeyTable& table = key_table();
     std::vector<Token> tokens;
     tokens.reserve(in.size() * 2);
     for (std::size_t i = 0; i < in.size();) {
-        if (i + 1 < in.size()) {
+        const char32_t c = in[i];
+        if (i + 1 < in.size() && (c >= 128 || table.starts_pair[c])) {
             const std::string pair = key_text(std::u32string_view(in).substr(i, 2));
             if (pair == rules.double_danda) {
                 tokens.push_back({0x0965, Glyph::Other});
                 i += 2;
                 continue;
             }
-            if (const auto it = rules.modifiers.find(pair); it != rules.modifiers.end()) {
-                push_text(tokens, it->second);
+            if (const auto it = table.modifiers.find(pair); it != table.modifiers.end()) {
+                push_tokens(tokens, it->second);
                 i += 2;
                 continue;
             }
         }
+        if (c < 128) {
+            const KeyTable::Single& single = table.ascii[c];
+            if (single.reph) {
+                tokens.push_back({0, Glyph::Reph});
+            } else if (single.has_glyph) {
+                push_tokens(tokens, single.tokens);
+            } else {
+                tokens.push_back({c, Glyph::Other});
+            }
+            ++i;
+            continue;
+        }
         const std::string key = key_text(std::u32string_view(in).substr(i, 1));
         if (key == rules.reph) {
             tokens.push_back({0, Glyph::Reph});
-        } else if (const auto it = rules.glyphs.find(key); it != rules.glyphs.end()) {
-            push_text(tokens, it->second);
+        } else if (const auto it = table.glyphs.find(key); it != table.glyphs.end()) {
+            push_tokens(tokens, it->second);
         } else {
-            tokens.push_back({in[i], Glyph::Other});
+            tokens.push_back({c, Glyph::Other});
         }
         ++i;
     }
@@ -221,10 +291,12 @@ std::string preeti_to_unicode(std::string_view text) {
     if (text.empty())
         return {};
     const PreetiRules& rules = preeti_rules();
-    std::u32string in = decode_utf8(to_nfc(text));
+    // Preeti keys are ASCII, which needs no normalizing.
+    std::u32string in = decode_utf8(is_plainly_nfc(text) ? text : to_nfc(text));
     std::transform(in.begin(), in.end(), in.begin(), windows1252_c1);
     const std::vector<Token> tokens = join_vowels(keys_to_tokens(in, rules));
-    return to_nfc(encode_utf8(build_syllables(tokens)));
+    std::string out = encode_utf8(build_syllables(tokens));
+    return is_plainly_nfc(out) ? out : to_nfc(out);
 }
 
 }  // namespace vantoli

@@ -13,8 +13,10 @@ void add_rule(SchemeTable& table, std::string_view roman, std::string text, std:
     const std::u32string chars = decode_utf8(roman);
     if (chars.empty())
         return;
-    table.rules[chars.front()].push_back(
-        {chars.substr(1), std::move(text), std::move(sign), chars.size(), kind});
+    const char32_t first = chars.front();
+    std::vector<RomanRule>& list =
+        first < 128 ? table.ascii_rules[first] : table.other_rules[first];
+    list.push_back({chars.substr(1), std::move(text), std::move(sign), chars.size(), kind});
 }
 
 }  // namespace
@@ -33,11 +35,15 @@ Parsed<SchemeTable> build_scheme_table(const RuleData& data, std::string_view sc
     for (const Letter& m : scheme->marks)
         add_rule(table, m.roman, m.unicode, {}, RuleKind::Mark);
     add_rule(table, scheme->visarga, "\u0903", {}, RuleKind::Visarga);
-    for (auto& [first, list] : table.rules) {
+    const auto longest_first = [](std::vector<RomanRule>& list) {
         std::stable_sort(list.begin(), list.end(), [](const RomanRule& a, const RomanRule& b) {
             return a.length > b.length;
         });
-    }
+    };
+    for (std::vector<RomanRule>& list : table.ascii_rules)
+        longest_first(list);
+    for (auto& [first, list] : table.other_rules)
+        longest_first(list);
     if (scheme->separator) {
         const std::u32string sep = decode_utf8(*scheme->separator);
         if (!sep.empty())

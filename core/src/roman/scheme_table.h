@@ -3,6 +3,7 @@
 #include "data/internal_error.h"
 #include "roman/rule_data.h"
 
+#include <array>
 #include <cstddef>
 #include <optional>
 #include <string>
@@ -24,12 +25,19 @@ struct RomanRule {
 
 struct SchemeTable {
     std::optional<char32_t> separator;
-    // First character of a spelling to its rules, longest spelling first.
-    std::unordered_map<char32_t, std::vector<RomanRule>> rules;
+    // First character of a spelling to its rules, longest spelling first: the
+    // ASCII characters (which almost every spelling starts with) by index, the
+    // others by lookup.
+    std::array<std::vector<RomanRule>, 128> ascii_rules;
+    std::unordered_map<char32_t, std::vector<RomanRule>> other_rules;
 
     const std::vector<RomanRule>* rules_for(char32_t first) const {
-        const auto it = rules.find(first);
-        return it == rules.end() ? nullptr : &it->second;
+        if (first < 128) {
+            const std::vector<RomanRule>& list = ascii_rules[first];
+            return list.empty() ? nullptr : &list;
+        }
+        const auto it = other_rules.find(first);
+        return it == other_rules.end() ? nullptr : &it->second;
     }
 };
 

@@ -19,7 +19,7 @@ class Transliterator {
     std::string run() {
         while (p_ < in_.size())
             step();
-        return to_nfc(out_);
+        return is_plainly_nfc(out_) ? std::move(out_) : to_nfc(out_);
     }
 
   private:
@@ -82,11 +82,18 @@ class Transliterator {
         while (end < in_.size() && !is_token_space(in_[end]))
             ++end;
         const std::u32string_view token = in_.substr(p_, end - p_);
-        std::u32string lowered(token);
-        std::transform(lowered.begin(), lowered.end(), lowered.begin(), ascii_lower);
+        const auto starts_with_lowered = [&](std::u32string_view prefix) {
+            if (token.size() <= prefix.size())
+                return false;
+            for (std::size_t i = 0; i < prefix.size(); ++i) {
+                if (ascii_lower(token[i]) != prefix[i])
+                    return false;
+            }
+            return true;
+        };
         bool keep = false;
         for (std::u32string_view prefix : {U"https://", U"http://", U"www."}) {
-            if (lowered.size() > prefix.size() && lowered.starts_with(prefix))
+            if (starts_with_lowered(prefix))
                 keep = true;
         }
         if (!keep)

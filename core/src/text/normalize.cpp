@@ -2,14 +2,81 @@
 
 #include <utf8proc.h>
 
+#include <array>
+#include <cstdint>
 #include <cstdlib>
 #include <memory>
 
 namespace vantoli {
+namespace {
+
+// A code point that composition leaves as it is wherever it stands: no
+// canonical decomposition, never the second of a composing pair, and no
+// Hangul jamo or syllable (composed by rule, not by table).
+bool stays_as_it_is(const utf8proc_property_t& p, utf8proc_int32_t c) {
+    const bool canonical_decomposition = p.decomp_seqindex != UINT16_MAX && p.decomp_type == 0;
+    const bool composes_with_previous = p.comb_index != UINT16_MAX && p.comb_index >= 0x8000;
+    const bool hangul = (c >= 0x1100 && c <= 0x11FF) || (c >= 0xAC00 && c <= 0xD7A3);
+    return !canonical_decomposition && !composes_with_previous && !hangul;
+}
+
+// What the quick check needs of one code point: its combining class, or -1
+// when composition may change it.
+int quick_class(utf8proc_int32_t c) {
+    const utf8proc_property_t& p = *utf8proc_get_property(c);
+    return stays_as_it_is(p, c) ? p.combining_class : -1;
+}
+
+// The Devanagari block, which nearly all text here is written in, looked up
+// from a table made once from the library's data.
+const std::array<std::int8_t, 128>& devanagari_classes() {
+    static const std::array<std::int8_t, 128> classes = [] {
+        std::array<std::int8_t, 128> t{};
+        for (utf8proc_int32_t c = 0; c < 128; ++c)
+            t[static_cast<std::size_t>(c)] = static_cast<std::int8_t>(quick_class(0x0900 + c));
+        return t;
+    }();
+    return classes;
+}
+
+}  // namespace
+
+bool is_plainly_nfc(std::string_view text) {
+    const auto* bytes = reinterpret_cast<const utf8proc_uint8_t*>(text.data());
+    const auto size = static_cast<utf8proc_ssize_t>(text.size());
+    const std::array<std::int8_t, 128>& devanagari = devanagari_classes();
+    int last_class = 0;
+    for (utf8proc_ssize_t i = 0; i < size;) {
+        if (bytes[i] < 0x80) {
+            last_class = 0;
+            ++i;
+            continue;
+        }
+        int ccc = 0;
+        // U+0900 to U+097F are E0 A4 80 to E0 A5 BF.
+        if (bytes[i] == 0xE0 && i + 2 < size && (bytes[i + 1] == 0xA4 || bytes[i + 1] == 0xA5) &&
+            (bytes[i + 2] & 0xC0u) == 0x80u) {
+            ccc = devanagari[((bytes[i + 1] & 1u) << 6) | (bytes[i + 2] & 0x3Fu)];
+            i += 3;
+        } else {
+            utf8proc_int32_t c = 0;
+            const utf8proc_ssize_t length = utf8proc_iterate(bytes + i, size - i, &c);
+            if (length < 0)
+                return false;
+            ccc = quick_class(c);
+            i += length;
+        }
+        // Marks out of canonical order would be reordered.
+        if (ccc < 0 || (ccc != 0 && last_class > ccc))
+            return false;
+        last_class = ccc;
+    }
+    return true;
+}
 
 std::string to_nfc(std::string_view text) {
-    if (text.empty())
-        return {};
+    if (text.empty() || is_plainly_nfc(text))
+        return std::string(text);
     utf8proc_uint8_t* mapped = nullptr;
     const utf8proc_ssize_t length =
         utf8proc_map(reinterpret_cast<const utf8proc_uint8_t*>(text.data()),
