@@ -53,13 +53,18 @@ void check_scheme_table(const RuleData& d, std::string_view id) {
     }
     check(table.value.has_value(), "a present scheme gives a table");
     std::size_t rules = 0;
-    for (const auto& [first, list] : table.value->rules) {
-        check(!list.empty(), "no first character has an empty list");
+    const auto check_list = [&](const std::vector<RomanRule>& list) {
         for (std::size_t i = 0; i < list.size(); ++i) {
             check(list[i].length == list[i].rest.size() + 1, "a rule's length counts its spelling");
             check(i == 0 || list[i - 1].length >= list[i].length, "rules are longest first");
         }
         rules += list.size();
+    };
+    for (const std::vector<RomanRule>& list : table.value->ascii_rules)
+        check_list(list);
+    for (const auto& [first, list] : table.value->other_rules) {
+        check(first >= 128 && !list.empty(), "other first characters are beyond ASCII, with rules");
+        check_list(list);
     }
     check(rules == spellings(d, *scheme), "every spelled rule is in the table once");
     const std::u32string separator = decode_utf8(scheme->separator.value_or(""));

@@ -46,6 +46,8 @@ for ((t = 0; t < ${#targets[@]}; t += 2)); do
   args=(-max_total_time="$seconds" -timeout=10 -artifact_prefix="$artifacts/$target-")
   case "$target" in
     fuzz_roman) args+=(-dict=core/fuzz/roman.dict) ;;
+    # Two bytes a step: up to 128 key presses and calls, from the first run on.
+    fuzz_engine) args+=(-max_len=256 -len_control=0) ;;
     fuzz_rule_data)
       # The shipped rule files are the best seeds; they stay where they are.
       cp desktop/data/*.json "$corpus"/

@@ -216,22 +216,11 @@ constexpr char short_vowel(char c) {
     }
 }
 
-constexpr float strict_substitution_cost_of(char typed, char key) {
-    if (is_pair(typed, key, 'A', 'a') || is_pair(typed, key, 'I', 'i') ||
-        is_pair(typed, key, 'U', 'u')) {
-        // A long vowel typed where the word has a short one counts fully; the
-        // other way round is the common shortcut of typing every vowel short.
-        return (typed == 'A' || typed == 'I' || typed == 'U') ? 1.0f : 0.1f;
-    }
-    return substitution_cost_of(short_vowel(typed), short_vowel(key));
-}
-
 // Keys are ASCII, so the costs the distance loops ask for on every cell are
 // looked up in tables made at compile time.
 struct CostTables {
     std::array<float, 128> weight{};
     std::array<std::array<float, 128>, 128> substitution{};
-    std::array<std::array<float, 128>, 128> strict_substitution{};  // [typed][key]
 };
 
 constexpr CostTables make_cost_tables() {
@@ -241,14 +230,36 @@ constexpr CostTables make_cost_tables() {
         for (int b = 0; b < 128; ++b) {
             t.substitution[static_cast<std::size_t>(a)][static_cast<std::size_t>(b)] =
                 substitution_cost_of(static_cast<char>(a), static_cast<char>(b));
-            t.strict_substitution[static_cast<std::size_t>(a)][static_cast<std::size_t>(b)] =
-                strict_substitution_cost_of(static_cast<char>(a), static_cast<char>(b));
         }
     }
     return t;
 }
 
 constexpr CostTables kCosts = make_cost_tables();
+
+// The strict distance's costs, [typed][key]: a long vowel typed where the word
+// has a short one counts fully; the other way round is the common shortcut of
+// typing every vowel short. Made apart from the tables above so that each
+// stays within the compilers' limits on work at compile time.
+constexpr std::array<std::array<float, 128>, 128> make_strict_costs() {
+    std::array<std::array<float, 128>, 128> t{};
+    for (std::size_t a = 0; a < 128; ++a) {
+        for (std::size_t b = 0; b < 128; ++b) {
+            const char typed = static_cast<char>(a);
+            const char key = static_cast<char>(b);
+            if (is_pair(typed, key, 'A', 'a') || is_pair(typed, key, 'I', 'i') ||
+                is_pair(typed, key, 'U', 'u')) {
+                t[a][b] = (typed == 'A' || typed == 'I' || typed == 'U') ? 1.0f : 0.1f;
+            } else {
+                t[a][b] = kCosts.substitution[static_cast<unsigned char>(short_vowel(typed))]
+                                             [static_cast<unsigned char>(short_vowel(key))];
+            }
+        }
+    }
+    return t;
+}
+
+constexpr std::array<std::array<float, 128>, 128> kStrictCosts = make_strict_costs();
 
 std::size_t ascii_index(char c) {
     return static_cast<unsigned char>(c) & 0x7Fu;
@@ -427,7 +438,7 @@ float strict_distance(std::string_view typed, std::string_view key) {
     for (std::size_t j = 1; j <= key.size(); ++j)
         previous[j] = previous[j - 1] + kCosts.weight[ascii_index(key[j - 1])];
     for (const char c : typed) {
-        const std::array<float, 128>& against = kCosts.strict_substitution[ascii_index(c)];
+        const std::array<float, 128>& against = kStrictCosts[ascii_index(c)];
         const float wc = kCosts.weight[ascii_index(c)];
         current[0] = previous[0] + wc;
         for (std::size_t j = 1; j <= key.size(); ++j) {
