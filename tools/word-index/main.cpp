@@ -12,6 +12,7 @@
 #include <optional>
 #include <sstream>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 namespace vantoli {
@@ -56,45 +57,39 @@ void write_bytes(std::ostream& out, const std::string& name, const std::vector<c
     out << ";\n";
 }
 
-template <class T>
-std::string span_of(const std::string& name, const std::vector<T>& values) {
-    return "std::span(" + name + ", " + std::to_string(values.size()) + ")";
+// Calls `f(name, element type, values)` for every table of an index, in the
+// order of IndexTables' members.
+template <class F>
+void for_each_table(const IndexStorage& s, F f) {
+    f("key_entry", "std::uint32_t", s.key_entry);
+    f("key_length", "std::uint8_t", s.key_length);
+    f("key_shared", "std::uint8_t", s.key_shared);
+    f("key_letters", "std::uint32_t", s.key_letters);
+    f("letters", "char", s.letters);
+    f("skip", "std::uint32_t", s.skip);
+    f("entry_rank", "std::uint32_t", s.entry_rank);
+    f("word_start", "std::uint32_t", s.word_start);
+    f("word_bytes", "char", s.word_bytes);
+    f("strict_start", "std::uint32_t", s.strict_start);
+    f("strict_key_start", "std::uint32_t", s.strict_key_start);
+    f("strict_bytes", "char", s.strict_bytes);
+    f("by_word", "std::uint32_t", s.by_word);
 }
 
 void write_index(std::ostream& out, const std::string& prefix, const IndexStorage& s) {
-    write_numbers(out, "std::uint32_t", prefix + "key_entry", s.key_entry);
-    write_numbers(out, "std::uint8_t", prefix + "key_length", s.key_length);
-    write_numbers(out, "std::uint8_t", prefix + "key_shared", s.key_shared);
-    write_numbers(out, "std::uint32_t", prefix + "key_letters", s.key_letters);
-    write_bytes(out, prefix + "letters", s.letters);
-    write_numbers(out, "std::uint32_t", prefix + "skip", s.skip);
-    write_numbers(out, "std::uint32_t", prefix + "entry_rank", s.entry_rank);
-    write_numbers(out, "std::uint32_t", prefix + "word_start", s.word_start);
-    write_bytes(out, prefix + "word_bytes", s.word_bytes);
-    write_numbers(out, "std::uint32_t", prefix + "strict_start", s.strict_start);
-    write_numbers(out, "std::uint32_t", prefix + "strict_key_start", s.strict_key_start);
-    write_bytes(out, prefix + "strict_bytes", s.strict_bytes);
-    write_numbers(out, "std::uint32_t", prefix + "by_word", s.by_word);
+    for_each_table(s, [&](const char* name, const char* type, const auto& values) {
+        if constexpr (std::is_same_v<std::decay_t<decltype(values)>, std::vector<char>>)
+            write_bytes(out, prefix + name, values);
+        else
+            write_numbers(out, type, prefix + name, values);
+    });
 }
 
 std::string tables_of(const std::string& prefix, const IndexStorage& s) {
     std::string t = "IndexTables{";
-    const auto add = [&](const std::string& name, const auto& values) {
-        t += "\n        " + span_of(prefix + name, values) + ",";
-    };
-    add("key_entry", s.key_entry);
-    add("key_length", s.key_length);
-    add("key_shared", s.key_shared);
-    add("key_letters", s.key_letters);
-    add("letters", s.letters);
-    add("skip", s.skip);
-    add("entry_rank", s.entry_rank);
-    add("word_start", s.word_start);
-    add("word_bytes", s.word_bytes);
-    add("strict_start", s.strict_start);
-    add("strict_key_start", s.strict_key_start);
-    add("strict_bytes", s.strict_bytes);
-    add("by_word", s.by_word);
+    for_each_table(s, [&](const char* name, const char*, const auto& values) {
+        t += "\n        std::span(" + prefix + name + ", " + std::to_string(values.size()) + "),";
+    });
     t.pop_back();
     return t + "}";
 }

@@ -31,27 +31,6 @@ MatchResult matches_in(const IndexTables& part, const Typed& typed) {
     return match_index(part, typed.loose, typed.threshold);
 }
 
-void merge_match(MatchResult& result, std::uint32_t entry, MatchDistance d) {
-    result.push_back({entry, d});
-}
-
-// Sorts by entry and keeps each entry once with its best distances.
-void settle(MatchResult& result) {
-    std::sort(result.begin(), result.end(),
-              [](const EntryMatch& a, const EntryMatch& b) { return a.entry < b.entry; });
-    std::size_t kept = 0;
-    for (std::size_t i = 0; i < result.size(); ++i) {
-        if (kept > 0 && result[kept - 1].entry == result[i].entry) {
-            MatchDistance& m = result[kept - 1].distance;
-            m.full = std::min(m.full, result[i].distance.full);
-            m.completion = std::min(m.completion, result[i].distance.completion);
-        } else {
-            result[kept++] = result[i];
-        }
-    }
-    result.resize(kept);
-}
-
 void add_learned(MatchResult& result, std::uint32_t entry) {
     if (find_match(result, entry) == nullptr) {
         result.insert(
@@ -80,10 +59,10 @@ void score_index(const LayeredIndex& index, const Typed& typed, std::vector<Word
         if (f == LayeredIndex::kNone)
             back.push_back(m);
         else
-            merge_match(front, f, m.distance);
+            front.push_back({f, m.distance});
     }
     if (!index.back_to_front.empty())
-        settle(front);
+        merge_matches(front);
     if (typed.learned != nullptr) {
         if (const std::optional<std::uint32_t> f = index.front.find(*typed.learned))
             add_learned(front, *f);

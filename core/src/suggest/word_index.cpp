@@ -412,6 +412,11 @@ MatchResult match_index(const IndexTables& index, std::string_view q, float thre
     walk_for_width(index, q, threshold, result, std::make_index_sequence<12>());
 
     // An entry matched through several keys keeps its best distances.
+    merge_matches(result);
+    return result;
+}
+
+void merge_matches(MatchResult& result) {
     std::sort(result.begin(), result.end(),
               [](const EntryMatch& a, const EntryMatch& b) { return a.entry < b.entry; });
     std::size_t kept = 0;
@@ -425,7 +430,6 @@ MatchResult match_index(const IndexTables& index, std::string_view q, float thre
         }
     }
     result.resize(kept);
-    return result;
 }
 
 float strict_distance(std::string_view typed, std::string_view key) {

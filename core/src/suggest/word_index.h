@@ -110,6 +110,10 @@ struct EntryMatch {
 // Matched entries in ascending entry order, each once.
 using MatchResult = std::vector<EntryMatch>;
 
+// Sorts matches by entry and keeps each entry once, with the smallest full and
+// the smallest completion distance of its matches.
+void merge_matches(MatchResult& result);
+
 // The match of `entry`, if it matched.
 const MatchDistance* find_match(const MatchResult& result, std::uint32_t entry);
 
