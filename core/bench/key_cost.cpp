@@ -12,8 +12,8 @@
 #include "data/embedded_data.h"
 #include "engine/composition_engine.h"
 #include "engine/virtual_keys.h"
-#include "key_cost_setup.h"
 #include "suggest/word_sources.h"
+#include "suggest/word_store.h"
 
 #include <valgrind/callgrind.h>
 
@@ -55,9 +55,17 @@ std::vector<TypedKey> starter_typing() {
     return keys;
 }
 
+// An engine with the default settings over the built-in word data, as a
+// program owns it.
+CompositionEngine suggesting_engine(WordStore& words) {
+    CompositionEngine engine(words);
+    engine.apply_settings(TypingSettings{});
+    return engine;
+}
+
 // One physical key in the text service: the framework's test, then the press.
 void service_key(CompositionEngine& engine, const KeyInput& key) {
-    test_key(engine, key);
+    static_cast<void>(engine.wants_key(key));
     engine.handle_key(key);
 }
 
@@ -79,7 +87,7 @@ void print_row(const char* label, const std::vector<double>& v) {
 
 int typing(bool service, int rounds) {
     const std::vector<TypedKey> keys = starter_typing();
-    WordSourcesForBench words;
+    WordStore words;
     CompositionEngine engine = suggesting_engine(words);
     const bool valgrind = RUNNING_ON_VALGRIND != 0;
     if (valgrind)
@@ -130,7 +138,7 @@ int first_key() {
     const std::size_t heap_before = mallinfo2().uordblks;
     const Clock::time_point start = Clock::now();
     CALLGRIND_TOGGLE_COLLECT;
-    WordSourcesForBench words;
+    WordStore words;
     CompositionEngine engine = suggesting_engine(words);
     engine.handle_key({0, 'N', 0, true});
     CALLGRIND_TOGGLE_COLLECT;
