@@ -14,7 +14,8 @@ constexpr std::string_view kVirama = "\u094D";
 
 class Transliterator {
   public:
-    Transliterator(std::u32string_view in, const SchemeTable& table) : in_(in), table_(table) {}
+    Transliterator(std::u32string_view in, const SchemeTable& table)
+        : in_(in), table_(table), has_at_sign_(in.find(U'@') != std::u32string_view::npos) {}
 
     std::string run() {
         while (p_ < in_.size())
@@ -78,30 +79,36 @@ class Transliterator {
         const char32_t c = in_[p_];
         if (is_token_space(c) || (p_ > 0 && !is_token_space(in_[p_ - 1])))
             return false;
+        // A web address shows in its first characters; a mail address needs
+        // an "@", and most lines have none, so most tokens are never scanned.
+        bool keep = false;
+        for (std::u32string_view prefix : {U"https://", U"http://", U"www."}) {
+            if (starts_token_with(prefix))
+                keep = true;
+        }
+        if (!keep && !has_at_sign_)
+            return false;
         std::size_t end = p_;
         while (end < in_.size() && !is_token_space(in_[end]))
             ++end;
         const std::u32string_view token = in_.substr(p_, end - p_);
-        const auto starts_with_lowered = [&](std::u32string_view prefix) {
-            if (token.size() <= prefix.size())
-                return false;
-            for (std::size_t i = 0; i < prefix.size(); ++i) {
-                if (ascii_lower(token[i]) != prefix[i])
-                    return false;
-            }
-            return true;
-        };
-        bool keep = false;
-        for (std::u32string_view prefix : {U"https://", U"http://", U"www."}) {
-            if (starts_with_lowered(prefix))
-                keep = true;
-        }
         if (!keep)
             keep = is_mail_address(token);
         if (!keep)
             return false;
         emit_literal(token);
         p_ = end;
+        return true;
+    }
+
+    // The token at p_ starts with `prefix` (in any case) and goes on after it.
+    bool starts_token_with(std::u32string_view prefix) const {
+        if (in_.size() - p_ <= prefix.size() || is_token_space(in_[p_ + prefix.size()]))
+            return false;
+        for (std::size_t i = 0; i < prefix.size(); ++i) {
+            if (is_token_space(in_[p_ + i]) || ascii_lower(in_[p_ + i]) != prefix[i])
+                return false;
+        }
         return true;
     }
 
@@ -236,6 +243,7 @@ class Transliterator {
 
     std::u32string_view in_;
     const SchemeTable& table_;
+    const bool has_at_sign_;
     std::size_t p_ = 0;
     std::string out_;
     bool pending_virama_ = false;
