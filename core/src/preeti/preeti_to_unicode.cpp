@@ -198,7 +198,7 @@ std::vector<Token> join_vowels(const std::vector<Token>& tokens) {
 
 // Appends the kept vowel signs, with ा and े (or else ा and ै) merged into
 // one sign in the place of whichever of the two came first.
-void append_signs(std::u32string& out, std::vector<char32_t> signs) {
+void append_signs(std::u32string& out, std::vector<char32_t>& signs) {
     const auto merge = [&](char32_t other, char32_t merged) {
         const auto aa = std::find(signs.begin(), signs.end(), kAa);
         const auto second = std::find(signs.begin(), signs.end(), other);
@@ -218,12 +218,17 @@ void append_signs(std::u32string& out, std::vector<char32_t> signs) {
 // Puts the i sign and the reph where Unicode wants them, syllable by syllable.
 std::u32string build_syllables(const std::vector<Token>& t) {
     std::u32string out;
+    out.reserve(t.size() + 8);
     bool i_pending = false;
     const auto is = [&](std::size_t k, Glyph g) { return k < t.size() && t[k].cls == g; };
+    // Reused for every syllable, so that a line allocates them once.
+    std::u32string cluster;
+    std::vector<char32_t> signs;
+    std::u32string marks;
     for (std::size_t i = 0; i < t.size();) {
         const Token& tok = t[i];
         if (tok.cls == Glyph::Consonant) {
-            std::u32string cluster(1, tok.ch);
+            cluster.assign(1, tok.ch);
             ++i;
             while (is(i, Glyph::Virama)) {
                 if (is(i + 1, Glyph::Consonant)) {
@@ -242,8 +247,8 @@ std::u32string build_syllables(const std::vector<Token>& t) {
                 }
             }
             bool reph = false;
-            std::vector<char32_t> signs;
-            std::u32string marks;
+            signs.clear();
+            marks.clear();
             for (; i < t.size(); ++i) {
                 const Token& x = t[i];
                 if (x.cls == Glyph::Reph) {
@@ -264,7 +269,7 @@ std::u32string build_syllables(const std::vector<Token>& t) {
             out += cluster;
             if (i_pending)
                 out += kISign;
-            append_signs(out, std::move(signs));
+            append_signs(out, signs);
             out += marks;
             i_pending = false;
         } else if (tok.cls == Glyph::ISign) {
