@@ -23,5 +23,6 @@ int convert_command(std::span<const std::string> args);
 // The typing commands draw their suggestions on the word store that main owns.
 int keys_command(std::span<const std::string> args, WordStore& words);
 int suggest_command(std::span<const std::string> args, WordStore& words);
+int word_data_command(std::span<const std::string> args);
 
 }  // namespace vantoli::cli

@@ -13,7 +13,7 @@ namespace vantoli::cli {
 namespace {
 
 // Every subcommand; the tool's help lists them in this order.
-std::array<Command, 4> commands(WordStore& words) {
+std::array<Command, 5> commands(WordStore& words) {
     return {
         Command{"convert", "convert text to Devanagari, line by line", convert_command},
         Command{"keys", "show what the typing engine does with each key press",
@@ -22,10 +22,11 @@ std::array<Command, 4> commands(WordStore& words) {
             "suggest", "show the candidate list for typed spellings",
             [&words](std::span<const std::string> args) { return suggest_command(args, words); }},
         Command{"release", "make the release key and the signed update files", release_command},
+        Command{"word-data", "the engine's word rules for the word-data tools", word_data_command},
     };
 }
 
-std::string usage(const std::array<Command, 4>& list) {
+std::string usage(const std::array<Command, 5>& list) {
     std::string text =
         "Usage: vantoli COMMAND [ARGUMENT...]\n"
         "\n"
@@ -52,7 +53,7 @@ std::string usage(const std::array<Command, 4>& list) {
 int run(const std::vector<std::string>& args) {
     // The word data of the typing commands: the built-in index as compiled in.
     WordStore words;
-    const std::array<Command, 4> all = commands(words);
+    const std::array<Command, 5> all = commands(words);
     if (args.empty())
         return usage_error("", "no COMMAND given");
     if (args[0] == "--help") {

@@ -1,0 +1,200 @@
+#include "arguments.h"
+#include "commands.h"
+#include "exit_codes.h"
+#include "input_file.h"
+#include "output.h"
+#include "platform.h"
+#include "typing_options.h"
+
+#include "data/embedded_data.h"
+#include "roman/transliterate.h"
+#include "suggest/rank_suggestions.h"
+#include "suggest/spelling_key.h"
+#include "suggest/word_index.h"
+#include "suggest/word_sources.h"
+#include "suggest/word_store.h"
+#include "text/utf8.h"
+
+#include <array>
+#include <cerrno>
+#include <cstring>
+
+// The engine's word rules for the word-data tools (tools/wordlist), so that
+// they ask the engine instead of keeping a second copy of its rules.
+namespace vantoli::cli {
+namespace {
+
+constexpr std::string_view kName = "word-data";
+
+constexpr std::string_view kUsage =
+    R"(Usage: vantoli word-data keys
+       vantoli word-data starter
+       vantoli word-data suggest [--starter FILE] [--word-list FILE] [--count N]
+
+For the word-data tools of the repository: applies the engine's word rules to
+standard input, one line at a time, and prints one line for each.
+
+Modes:
+  keys     each line is a word, optionally followed by TAB and spellings
+           separated by spaces; prints the word, TAB, its derived spelling,
+           TAB, its loose keys and TAB, its strict keys (keys separated by
+           spaces, in the order the word index files them)
+  starter  the input is a starter list; prints "accepted" or "rejected" for
+           the whole list, then for every line after the first that is not
+           blank: its line number, TAB, and either "rejected" or "row" with
+           the fields nepali, common, spelling, also_typed_as (separated by
+           spaces) and notes, each after a TAB
+  suggest  each line is a typed spelling; prints its candidate list with the
+           words given by --starter and --word-list (the built-in ones by
+           default), entries separated by TAB, the as-typed entry marked with
+           a leading "="; an empty line for a spelling without a list
+
+Options:
+  --starter FILE    the starter list to use (suggest)
+  --word-list FILE  the word list to use (suggest)
+  --count N         how many candidates a list may hold (default 9)
+  --help            show this help and exit
+
+Exit status:
+  0  every line was answered
+  1  the input or a FILE cannot be read or is not valid UTF-8, or standard
+     output cannot be written
+  2  usage error: unknown mode or option, or a bad --count
+)";
+
+constexpr std::array kOptions{OptionRule{"--starter", true}, OptionRule{"--word-list", true},
+                              OptionRule{"--count", true}};
+
+std::string joined(const std::vector<std::string>& pieces) {
+    std::string out;
+    for (const std::string& piece : pieces) {
+        if (!out.empty())
+            out += ' ';
+        out += piece;
+    }
+    return out;
+}
+
+std::string keys_line(std::string_view line) {
+    const std::size_t tab = line.find('\t');
+    WordRecord record;
+    record.word = std::string(line.substr(0, tab));
+    if (tab != std::string_view::npos) {
+        for (std::string_view spelling : split_white_space(line.substr(tab + 1)))
+            record.also_typed_as.emplace_back(spelling);
+    }
+    const WordIndex index = build_word_index({record});
+    const WordEntry& entry = index.entries.at(0);
+    return record.word + "\t" + derive_spelling(record.word) + "\t" + joined(entry.loose_keys) +
+           "\t" + joined(entry.strict_keys) + "\n";
+}
+
+std::string starter_lines(std::string_view text) {
+    std::string out = check_starter_list(text) ? "accepted\n" : "rejected\n";
+    const std::vector<std::string_view> lines = split_lines(text);
+    for (std::size_t i = 1; i < lines.size(); ++i) {
+        if (trim_white_space(lines[i]).empty())
+            continue;
+        out += std::to_string(i + 1) + "\t";
+        const std::optional<StarterRow> row = parse_starter_row(lines[i]);
+        if (!row) {
+            out += "rejected\n";
+            continue;
+        }
+        out += "row\t" + row->nepali + "\t" + std::to_string(row->common) + "\t" + row->spelling +
+               "\t" + joined(row->also_typed_as) + "\t" + row->notes + "\n";
+    }
+    return out;
+}
+
+std::string suggest_line(WordStore& words, std::string_view letters, unsigned count) {
+    bool plain = !letters.empty();
+    for (char ch : letters)
+        plain = plain && ((ch >= 'a' && ch <= 'z') || (ch >= 'A' && ch <= 'Z'));
+    if (!plain)
+        return "\n";
+    const std::vector<RankedEntry> list =
+        words.rank(letters, 0, roman_to_devanagari(letters, 0), count, false);
+    std::string out;
+    for (const RankedEntry& entry : list) {
+        if (!out.empty())
+            out += '\t';
+        if (entry.as_typed)
+            out += '=';
+        out += entry.text;
+    }
+    return out + "\n";
+}
+
+std::optional<std::string> read_standard_input() {
+    const InputFile input = InputFile::standard_input();
+    std::string text;
+    char buffer[65536];
+    for (;;) {
+        const std::ptrdiff_t n = platform::read_some(input.descriptor(), buffer, sizeof buffer);
+        if (n < 0)
+            return std::nullopt;
+        if (n == 0)
+            return text;
+        text.append(buffer, static_cast<std::size_t>(n));
+    }
+}
+
+// The named file's text, or the built-in text when no file is named.
+std::optional<std::string> data_text(const Arguments& arguments, std::string_view option,
+                                     std::string_view builtin, int& status) {
+    const std::optional<std::string> path = arguments.value(option);
+    if (!path)
+        return std::string(builtin);
+    FileText file = read_text_argument(kName, *path);
+    status = file.status;
+    return std::move(file.text);
+}
+
+}  // namespace
+
+int word_data_command(std::span<const std::string> args) {
+    const Arguments arguments = parse_arguments(args, kOptions);
+    if (const std::optional<int> status = help_or_usage_error(arguments, kName, kUsage))
+        return *status;
+    if (arguments.operands.size() != 1)
+        return usage_error(kName, "give one mode: keys, starter or suggest");
+    const std::string& mode = arguments.operands[0];
+    if (mode != "keys" && mode != "starter" && mode != "suggest")
+        return usage_error(kName, "unknown mode '" + mode + "' (use keys, starter or suggest)");
+    TypingSettings settings;
+    settings.suggestion_count = 9;
+    if (const std::optional<int> status = apply_typing_options(arguments, kName, settings))
+        return *status;
+
+    const std::optional<std::string> input = read_standard_input();
+    if (!input)
+        return input_error(kName,
+                           "cannot read standard input: " + std::string(std::strerror(errno)));
+    if (!is_valid_utf8(*input))
+        return input_error(kName, "standard input is not valid UTF-8");
+    if (mode == "starter") {
+        write_output(starter_lines(*input));
+        return kExitSuccess;
+    }
+    if (mode == "keys") {
+        for (std::string_view line : split_lines(*input))
+            write_output(keys_line(line));
+        return kExitSuccess;
+    }
+    int status = kExitSuccess;
+    const std::optional<std::string> starter =
+        data_text(arguments, "--starter", data::starter_words_csv, status);
+    if (!starter)
+        return status;
+    const std::optional<std::string> word_list =
+        data_text(arguments, "--word-list", data::word_list_tsv, status);
+    if (!word_list)
+        return status;
+    WordStore words(build_word_index(load_builtin_records(*starter, *word_list)));
+    for (std::string_view line : split_lines(*input))
+        write_output(suggest_line(words, line, settings.suggestion_count));
+    return kExitSuccess;
+}
+
+}  // namespace vantoli::cli
