@@ -1,0 +1,252 @@
+#!/usr/bin/env python3
+"""Measures how well the word data serves people who type Nepali by sound.
+
+    python3 tools/wordlist/evaluate.py --counts FREQ.tsv [--lexicon LEXICON.tsv]
+        [--starter starter-words.csv] [--word-list word-list.tsv]
+        [--vantoli build/native/tools/vantoli/vantoli] [--json]
+
+FREQ.tsv holds running-text counts (word<TAB>count). For every distinct word
+the typist model (typist.py) writes a casual and a careful spelling; the
+built `vantoli` tool types each one against the given starter list and word
+list with nine suggestions, and the figures say, weighted by the word's
+count, how often the intended word is the default entry, among the first 3
+and among the first 9. Also measured:
+
+- coverage: running words whose word is in the data (starter list or word
+  list), and in the starter list plus the first 3,000 list words;
+- exact: of the 1,500 most frequent words, how many are typed exactly in the
+  standard scheme (a spelling that the tool converts to the word) and still
+  get another word as the default;
+- human: when the lexicon also holds Roman spellings with the same phonemes
+  as a Devanagari word (loanwords and names as people write them), how often
+  such a spelling gives its word as the default and among the first 9;
+- the ten most frequent words that the casual spelling misses (not in the
+  first 3).
+
+Standard library only.
+"""
+
+import sys
+
+sys.dont_write_bytecode = True
+
+import argparse
+import collections
+import json
+import os
+import re
+import subprocess
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+ROOT = os.path.dirname(os.path.dirname(HERE))
+sys.path.insert(0, HERE)
+
+import typist  # noqa: E402
+
+EXACT_WORDS = 1500
+TOP_TIER = 3000
+MISSES_SHOWN = 10
+
+
+def read_counts(path):
+    counts = {}
+    with open(path, encoding="utf-8") as f:
+        for line in f:
+            word, _, count = line.rstrip("\n").partition("\t")
+            if word and count.isdigit():
+                counts[word] = counts.get(word, 0) + int(count)
+    return counts
+
+
+def read_data_words(starter, word_list):
+    """(every word of the data, the starter words plus the first 3,000 list words)."""
+    with open(starter, encoding="utf-8") as f:
+        starter_words = [l.split(",", 1)[0] for l in f.read().splitlines()[1:] if l.strip()]
+    listed = []
+    with open(word_list, encoding="utf-8") as f:
+        for line in f:
+            if not line.startswith("#") and "\t" in line:
+                listed.append(line.split("\t", 1)[0])
+    return set(starter_words) | set(listed), set(starter_words) | set(listed[:TOP_TIER])
+
+
+def ask(vantoli, args, lines):
+    """The tool's output lines for the input lines (one for each)."""
+    proc = subprocess.run([vantoli, "word-data"] + args, input="".join(l + "\n" for l in lines),
+                          capture_output=True, text=True, check=True)
+    out = proc.stdout.split("\n")[:-1]
+    if len(out) != len(lines):
+        raise SystemExit("vantoli word-data %s gave %d lines for %d" % (args[0], len(out), len(lines)))
+    return out
+
+
+def candidate_lists(vantoli, starter, word_list, spellings):
+    """{spelling: [entry texts]} for the distinct spellings."""
+    spellings = sorted(set(spellings))
+    lines = ask(vantoli, ["suggest", "--starter", starter, "--word-list", word_list], spellings)
+    return {s: [e.lstrip("=") for e in l.split("\t")] if l else [] for s, l in zip(spellings, lines)}
+
+
+def place(lists, spelling, word):
+    entries = lists.get(spelling, [])
+    return entries.index(word) if word in entries else None
+
+
+def exact_spellings(words):
+    """A spelling in the standard scheme for each word, written letter by
+    letter from the scheme's rule file (checked by converting it back)."""
+    with open(os.path.join(ROOT, "desktop", "data", "roman-rules.json"), encoding="utf-8") as f:
+        rules = json.load(f)
+    consonant = {}
+    for c in rules["consonants"]:
+        consonant.setdefault(c["unicode"], c["roman"])
+    vowel, sign = {}, {}
+    for v in rules["vowels"]:
+        vowel[v["unicode"]] = v["roman"]
+        if v["sign"]:
+            sign[v["sign"]] = v["roman"]
+    standard = next(s for s in rules["schemes"] if s["id"] == "standard")
+    marks = {m["unicode"]: m["roman"] for m in standard["marks"]}
+    marks["ः"] = standard["visarga"]
+    out = {}
+    for w in words:
+        text = []
+        cps = list(w)
+        ok = True
+        i = 0
+        while i < len(cps):
+            c = cps[i]
+            if c in consonant:
+                text.append(consonant[c])
+                nxt = cps[i + 1] if i + 1 < len(cps) else ""
+                if nxt in sign:
+                    text.append(sign[nxt])
+                    i += 1
+                elif nxt == typist.VIRAMA:
+                    i += 1
+                else:
+                    text.append("a")
+            elif c in vowel:
+                text.append(vowel[c])
+            elif c in marks:
+                text.append(marks[c])
+            else:
+                ok = False
+                break
+            i += 1
+        if ok:
+            out[w] = "".join(text)
+    return out
+
+
+def converts_to(vantoli, spellings):
+    words = sorted(spellings)
+    proc = subprocess.run([vantoli, "convert", "--from", "roman"],
+                          input="".join(spellings[w] + "\n" for w in words),
+                          capture_output=True, text=True, check=True)
+    back = proc.stdout.split("\n")
+    return {w for w, b in zip(words, back) if b == w}
+
+
+def human_pairs(lexicon_path):
+    """(Roman spelling, word) pairs: a Roman entry of the lexicon whose
+    phonemes belong to exactly one Devanagari entry."""
+    by_sound = collections.defaultdict(set)
+    roman = []
+    with open(lexicon_path, encoding="utf-8") as f:
+        for line in f:
+            if line.startswith("#") or "\t" not in line:
+                continue
+            parts = line.rstrip("\n").split("\t")
+            if re.fullmatch("[a-z]+", parts[0]):
+                roman.append((parts[0], parts[1]))
+            elif re.fullmatch("[\u0900-\u097f]+", parts[0]):
+                by_sound[parts[1]].add(parts[0])
+    pairs = set()
+    for spelling, sound in roman:
+        words = by_sound.get(sound, set())
+        if len(words) == 1:
+            pairs.add((spelling, next(iter(words))))
+    return sorted(pairs)
+
+
+def percent(part, whole):
+    return round(100.0 * part / whole, 1) if whole else 0.0
+
+
+def evaluate(args):
+    counts = read_counts(args.counts)
+    lexicon = typist.read_lexicon(args.lexicon) if args.lexicon else None
+    data_words, top_words = read_data_words(args.starter, args.word_list)
+    total = sum(counts.values())
+    result = {
+        "running words": total,
+        "distinct words": len(counts),
+        "coverage %": percent(sum(c for w, c in counts.items() if w in data_words), total),
+        "coverage of the starter list and the first 3,000 %":
+            percent(sum(c for w, c in counts.items() if w in top_words), total),
+    }
+
+    typed = {}
+    for style in ("casual", "careful"):
+        typed[style] = {w: typist.spell(w, style == "casual", lexicon) for w in counts}
+    exact = exact_spellings(sorted(counts, key=lambda w: (-counts[w], w))[:EXACT_WORDS])
+    exact = {w: s for w, s in exact.items() if w in converts_to(args.vantoli, exact)}
+    pairs = human_pairs(args.lexicon) if args.lexicon else []
+
+    spellings = [s for t in typed.values() for s in t.values() if s] + list(exact.values()) \
+        + [s for s, _ in pairs]
+    lists = candidate_lists(args.vantoli, args.starter, args.word_list, spellings)
+
+    misses = collections.Counter()
+    for style, spelled in typed.items():
+        hits = collections.Counter()
+        for w, s in spelled.items():
+            at = place(lists, s, w) if s else None
+            for name, limit in (("default", 1), ("first 3", 3), ("first 9", 9)):
+                if at is not None and at < limit:
+                    hits[name] += counts[w]
+            if style == "casual" and (at is None or at >= 3):
+                misses[(w, s)] = counts[w]
+        for name in ("default", "first 3", "first 9"):
+            result["%s: %s %%" % (style, name)] = percent(hits[name], total)
+    result["exact spellings of the %d most frequent words" % EXACT_WORDS] = len(exact)
+    result["... whose default is another word"] = sum(
+        1 for w, s in exact.items() if place(lists, s, w) != 0)
+    if pairs:
+        result["human spellings"] = len(pairs)
+        result["human: default %"] = percent(sum(1 for s, w in pairs if place(lists, s, w) == 0),
+                                             len(pairs))
+        at9 = [place(lists, s, w) for s, w in pairs]
+        result["human: first 9 %"] = percent(sum(1 for a in at9 if a is not None), len(pairs))
+    result["most frequent casual misses"] = [
+        "%s %s (%d)" % (w, s, c) for (w, s), c in
+        sorted(misses.items(), key=lambda kv: (-kv[1], kv[0]))[:MISSES_SHOWN]]
+    return result
+
+
+def main():
+    ap = argparse.ArgumentParser(description=__doc__.split("\n\n")[0])
+    ap.add_argument("--counts", required=True, help="running-text counts, word<TAB>count")
+    ap.add_argument("--lexicon", help="pronunciation lexicon, word<TAB>phonemes")
+    ap.add_argument("--starter", default=os.path.join(ROOT, "desktop", "data", "starter-words.csv"))
+    ap.add_argument("--word-list", default=os.path.join(ROOT, "desktop", "data", "word-list.tsv"))
+    ap.add_argument("--vantoli", default=os.path.join(ROOT, "build", "native", "tools", "vantoli",
+                                                      "vantoli"))
+    ap.add_argument("--json", action="store_true", help="print the figures as JSON")
+    args = ap.parse_args()
+    result = evaluate(args)
+    if args.json:
+        print(json.dumps(result, ensure_ascii=False, indent=1))
+        return
+    for k, v in result.items():
+        if isinstance(v, list):
+            print("%s:" % k)
+            for item in v:
+                print("  " + item)
+        else:
+            print("%s: %s" % (k, v))
+
+
+if __name__ == "__main__":
+    main()
