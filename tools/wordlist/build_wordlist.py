@@ -28,6 +28,7 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 ROOT = os.path.dirname(os.path.dirname(HERE))
 sys.path.insert(0, HERE)
 
+import evidence  # noqa: E402
 import nepali  # noqa: E402
 import sources  # noqa: E402
 
@@ -37,10 +38,19 @@ LIST_SIZE = sum(n for _, n in TIER_SIZES)
 LAST_HEADER_LINE = "# word\ttier, most frequent first. Tiers 2 to 4 (tier 1 is the starter list)."
 
 # Scoring constants (see docs/word-data.md, "How the order is decided").
+RUN_WEIGHT = 1.0      # per ln(1 + uses per million) in running text (corpus/)
+COUNTED_WEIGHT = 0.5  # per ln(1 + uses per million) in the counted package text
 UI_CAP = 3.0          # interface use counts at most this many times the general use ...
 UI_FLOOR = 0.01       # ... plus this share of the interface use
-DICT_POINT = 0.7      # score per dictionary that knows the word
+DICT_POINT = 0.7      # per dictionary or lexicon that knows the word
 STEM_POINT = 0.2      # extra score for a stem of the hunspell dictionary (a base form)
+HAND_POINT = 1.5      # a word of the core vocabulary or the starter list
+LENGTH_POINT = 0.02   # less per code point: shorter words are used more
+MIN_RUNNING = 2       # running-text uses that admit a word no dictionary knows
+VARIANT_FLOOR = 3     # uses of a spelling that push its near-copies after it ...
+RARE_SHARE = 0.25     # ... a near-copy being one used less than this share of it
+RARE_USES = 10        # ... and fewer than this many times (or never)
+FORM_FAMILY = 20      # stem families this large have their unseen forms checked by hunspell
 MAX_LENGTH = 24       # longer tokens are compounds or run-together text
 
 
@@ -75,61 +85,94 @@ def read_core(path):
     return core, top
 
 
-def read_starter(path):
+def read_starter(path, engine):
     with open(path, encoding="utf-8") as f:
         text = f.read()
-    rows, problems = nepali.check_starter_list(text)
-    if problems:
+    accepted, rows, _ = engine.starter_list(text)
+    if not accepted:
         raise SystemExit("starter list has problems; run check_starter_list.py")
     return rows
 
 
 class Ranked:
-    def __init__(self, word, band, score, g, u, d):
+    def __init__(self, word, score, run, estimate, g, u, d, hand):
         self.word = word
-        self.band = band      # 0 top words, 1 to 3 core bands, 4 the rest
         self.score = score
+        self.run = run            # uses in running text
+        self.estimate = estimate  # estimated uses when the text shows none
         self.general = g
         self.ui = u
-        self.dicts = d
+        self.dicts = d            # dictionaries and the lexicon that know the word
+        self.hand = hand          # in the core vocabulary or the starter list
+
+    def attested(self):
+        """In running text or in a dictionary or the lexicon."""
+        return self.run > 0 or self.dicts > 0
 
 
-def rank_words(corpus, core, top, accepted):
+def evidence_score(run, g, u, d, stem, hand, length):
+    rel_u = u
+    ui_eff = min(rel_u, UI_CAP * g + UI_FLOOR * rel_u)
+    return (RUN_WEIGHT * math.log1p(run * 1e6) + COUNTED_WEIGHT * math.log1p((g + ui_eff) * 1e6)
+            + DICT_POINT * d + STEM_POINT * stem + HAND_POINT * hand - LENGTH_POINT * length)
+
+
+def rank_words(corpus, core, running, lexicon, pool, accepted):
     n_g = max(corpus.general_total, 1)
     n_u = max(corpus.ui_total, 1)
-    pool = set(corpus.general) | set(corpus.ui) | corpus.hunspell_stems \
-        | corpus.thesaurus_heads | corpus.ocr_words | set(core)
+    n_r = max(sum(running.values()), 1)
+    estimator = evidence.Estimator(running)
     ranked = []
     for w in sorted(pool):
         if not nepali.is_nepali_word(w) or len(w) > MAX_LENGTH:
             continue
         g = corpus.general.get(w, 0)
         u = corpus.ui.get(w, 0)
+        run = running.get(w, 0)
         in_h = w in corpus.hunspell_stems or w in accepted
-        d = int(in_h) + int(w in corpus.ocr_words) + int(w in corpus.thesaurus_heads)
-        band = core.get(w, 4)
-        if band == 4:
+        d = int(in_h) + int(w in corpus.ocr_words) + int(w in corpus.thesaurus_heads) \
+            + int(w in lexicon)
+        hand = w in core
+        if not hand:
             # Very short words are mostly letters and abbreviations; keep the
-            # ones both the dictionary and the OCR list know.
+            # ones both the dictionary and the OCR list know, or that running
+            # text uses and a dictionary knows.
             if len(w) == 1:
                 continue
-            if len(w) == 2 and not (in_h and w in corpus.ocr_words):
+            if len(w) == 2 and not (in_h and w in corpus.ocr_words) \
+                    and not (run >= MIN_RUNNING and d > 0):
                 continue
-            # Counted text ranks words but never adds one: a word outside the
-            # core vocabulary must be known to a dictionary or the OCR list.
-            if d == 0:
+            # A word outside the core vocabulary is known to a dictionary or
+            # the lexicon, or used in running text more than once.
+            if d == 0 and run < MIN_RUNNING:
                 continue
-        rel_g = g / n_g
-        rel_u = u / n_u
-        ui_eff = min(rel_u, UI_CAP * rel_g + UI_FLOOR * rel_u)
-        per_million = (rel_g + ui_eff) * 1e6
-        score = math.log1p(per_million) + DICT_POINT * d \
-            + STEM_POINT * (w in corpus.hunspell_stems)
-        ranked.append(Ranked(w, band, score, g, u, d))
-    place = {w: i for i, w in enumerate(top)}
-    ranked.sort(key=lambda r: (r.band, place.get(r.word, 0), -round(r.score, 9),
-                               len(r.word), r.word))
+        estimate = estimator.estimate(w) if run == 0 else 0.0
+        score = evidence_score((run or estimate) / n_r, g / n_g, u / n_u, d,
+                               w in corpus.hunspell_stems, hand, len(w))
+        ranked.append(Ranked(w, score, run, estimate, g, u, d, hand))
+    ranked = place_variants(ranked, accepted, lexicon)
+    ranked.sort(key=lambda r: (not r.attested(), -round(r.score, 9), len(r.word), r.word))
     return ranked
+
+
+def place_variants(ranked, accepted, lexicon):
+    """Spellings of one word (evidence.variant_key): a near-copy (a spelling
+    running text never uses, or uses rarely) of one it uses at least
+    VARIANT_FLOOR times is dropped unless hunspell, the lexicon or the core
+    vocabulary knows it, and otherwise ranks after it."""
+    groups = collections.defaultdict(list)
+    for r in ranked:
+        groups[evidence.variant_key(r.word)].append(r)
+    out = []
+    for r in ranked:
+        used = [o for o in groups[evidence.variant_key(r.word)]
+                if o is not r and o.run >= VARIANT_FLOOR and r.run < RARE_SHARE * o.run]
+        if r.run < RARE_USES and used:
+            if r.word not in accepted and r.word not in lexicon and not r.hand:
+                continue
+            r.score = min(r.score, min(o.score for o in used) - 0.001)
+        out.append(r)
+    return out
 
 
 def tiers_of(words):
@@ -260,7 +303,7 @@ def notices_lines(packages):
 
 # --- report ----------------------------------------------------------------------
 
-def report(ranked, listed, core, starter_rows, corpus, accepted):
+def report(ranked, listed, core, starter_rows, corpus, accepted, lexicon):
     starter = {r["nepali"]: r for r in starter_rows}
     listed_words = [w for w, _ in listed]
     pos = {w: i for i, w in enumerate(listed_words)}
@@ -279,7 +322,10 @@ def report(ranked, listed, core, starter_rows, corpus, accepted):
     for w in listed_words:
         r = ranked_by_word[w]
         flags = {
-            "core vocabulary or starter list": r.band < 4,
+            "core vocabulary or starter list": r.hand,
+            "used in running text": r.run > 0,
+            "estimated from stem and ending": r.run == 0 and r.estimate > 0,
+            "pronunciation lexicon": w in lexicon,
             "hunspell stem": w in corpus.hunspell_stems,
             "hunspell accepts": w in corpus.hunspell_stems or w in accepted,
             "OCR word list": w in corpus.ocr_words,
@@ -287,7 +333,7 @@ def report(ranked, listed, core, starter_rows, corpus, accepted):
             "counted in general text": r.general > 0,
             "counted in translations": r.ui > 0,
         }
-        flags["only in counted text"] = r.band == 4 and r.dicts == 0
+        flags["known to no dictionary or lexicon"] = r.dicts == 0
         for k, v in flags.items():
             if v:
                 by_source[k] += 1
@@ -308,7 +354,7 @@ def report(ranked, listed, core, starter_rows, corpus, accepted):
     missing = [w for w in starter if w not in pos]
     print("\nstarter words not in the list (%d):" % len(missing))
     print(" ".join(missing))
-    first_noncore = [r.word for r in ranked if r.band == 4][:300]
+    first_noncore = [r.word for r in ranked if not r.hand][:300]
     print("\nfirst 300 words outside the core vocabulary:")
     print(" ".join(first_noncore))
 
@@ -320,24 +366,32 @@ def main():
                     help="the starter list to read")
     ap.add_argument("--out", default=os.path.join(ROOT, "desktop", "data"),
                     help="folder to write word-list.tsv and notices-word-data.txt to")
+    ap.add_argument("--vantoli", default=nepali.DEFAULT_VANTOLI, help="the built vantoli tool")
     ap.add_argument("--report", action="store_true", help="print review lists")
     args = ap.parse_args()
 
     packages = sources.locate_packages(os.path.join(HERE, "packages.tsv"), args.cache)
-    core, top = read_core(os.path.join(HERE, "core-vocabulary.txt"))
-    starter_rows = read_starter(args.starter)
+    core, _ = read_core(os.path.join(HERE, "core-vocabulary.txt"))
+    starter_rows = read_starter(args.starter, nepali.Engine(args.vantoli))
     for r in starter_rows:
         if r["nepali"] not in core and nepali.is_nepali_word(r["nepali"]):
             core[r["nepali"]] = r["common"]
         elif r["nepali"] in core:
             core[r["nepali"]] = min(core[r["nepali"]], r["common"])
 
+    running = evidence.read_running_text()
+    lexicon = evidence.read_lexicon_words()
     with tempfile.TemporaryDirectory(prefix="vantoli-wordlist-") as workdir:
         corpus = sources.read_all(packages, workdir)
+        forms = set(evidence.Estimator(running).forms(FORM_FAMILY))
         pool = set(corpus.general) | set(corpus.ui) | corpus.hunspell_stems \
-            | corpus.thesaurus_heads | corpus.ocr_words | set(core)
-        accepted = sources.hunspell_accepts(corpus, {w for w in pool if nepali.is_nepali_word(w)})
-        ranked = rank_words(corpus, core, top, accepted)
+            | corpus.thesaurus_heads | corpus.ocr_words | set(core) | set(running) | lexicon
+        pool = {w for w in pool | forms if nepali.is_nepali_word(w)}
+        accepted = sources.hunspell_accepts(corpus, pool)
+        # A stem + ending form no source shows enters only when hunspell accepts it.
+        pool -= forms - accepted - set(running) - lexicon - set(core) - corpus.ocr_words \
+            - corpus.hunspell_stems - corpus.thesaurus_heads - set(corpus.general) - set(corpus.ui)
+        ranked = rank_words(corpus, core, running, lexicon, pool, accepted)
         if len(ranked) < LIST_SIZE:
             raise SystemExit("only %d candidate words, need %d" % (len(ranked), LIST_SIZE))
         listed = tiers_of([r.word for r in ranked[:LIST_SIZE]])
@@ -348,7 +402,7 @@ def main():
         print("word-list.tsv: %d words, %d bytes; notices-word-data.txt: %d bytes"
               % (len(listed), size, notices))
         if args.report:
-            report(ranked, listed, core, starter_rows, corpus, accepted)
+            report(ranked, listed, core, starter_rows, corpus, accepted, lexicon)
 
 
 if __name__ == "__main__":

@@ -13,9 +13,12 @@ Word list: seven comment lines ending with the fixed column line, then 40,000
 distinct well-formed words of U+0900..U+097F with tiers 2, 3 and 4 in blocks of
 3,000, 12,000 and 25,000, CRLF after every line, NFC.
 
-Warnings (not failures) list starter spellings whose typed key is shared by so
-many better-ranked words that the word would not be among the first four
-suggestions, and starter words that the word list does not hold.
+Typing: every starter word, typed by its `spelling` and by each of its
+`also_typed_as` spellings, must be among the first three entries of the
+candidate list. The rows and the lists come from the built vantoli tool
+(`vantoli word-data`), so the check reads the data exactly as the engine does.
+
+    --vantoli PATH   the built tool (default build/native/tools/vantoli/vantoli)
 
 Exit status 0 when there are no problems, 1 otherwise.
 """
@@ -37,7 +40,8 @@ import nepali  # noqa: E402
 WORD_LIST_HEADER_LINES = 7
 LAST_HEADER_LINE = "# word\ttier, most frequent first. Tiers 2 to 4 (tier 1 is the starter list)."
 TIERS = [(2, 3000), (3, 12000), (4, 25000)]
-SHOWN_WORDS = 4  # with five suggestions the as-typed entry takes one place
+REACH = 3  # a spelling must bring its word among this many first entries
+HEADER = "nepali,common,spelling,also_typed_as,notes"
 
 
 def file_problems(name, data):
@@ -60,18 +64,28 @@ def file_problems(name, data):
     return problems, text
 
 
-def check_starter(data):
+def check_starter(data, engine):
     problems, text = file_problems("starter list", data)
     if text is None:
         return problems, []
     if '"' in text:
         problems.append("starter list has a double-quote character")
-    rows, row_problems = nepali.check_starter_list(text)
-    problems += ["starter list line %d: %s" % p for p in row_problems]
+    lines = nepali.split_lines(text)
+    if not lines or lines[0].strip() != HEADER:
+        problems.append("starter list line 1 is not the header %r" % HEADER)
+    accepted, rows, rejected = engine.starter_list(text)
+    problems += ["starter list line %d is rejected by the row check" % n for n in rejected]
+    seen = {}
     for r in rows:
+        if r["nepali"] in seen:
+            problems.append("starter list line %d: %s repeats line %d"
+                            % (r["line"], r["nepali"], seen[r["nepali"]]))
+        seen.setdefault(r["nepali"], r["line"])
         if not nepali.is_nepali_word(r["nepali"]):
             problems.append("starter list line %d: %s is not a well-formed Nepali word"
                             % (r["line"], r["nepali"]))
+    if not accepted and not problems:
+        problems.append("the engine rejects the starter list")
     return problems, rows
 
 
@@ -97,9 +111,6 @@ def check_word_list(data):
             problems.append("word list line %d is not word<TAB>tier" % number)
             continue
         word, tier = parts
-        parsed = nepali.parse_list_line(line)
-        if parsed is None or parsed[0] != word or str(parsed[1]) != tier:
-            problems.append("word list line %d does not read back as written" % number)
         if not nepali.in_devanagari_block(word) or not nepali.is_nepali_word(word):
             problems.append("word list line %d: %r is not a well-formed Nepali word" % (number, word))
         if word in seen:
@@ -111,53 +122,29 @@ def check_word_list(data):
     return problems, words
 
 
-def reach_warnings(rows, words):
-    """Starter spellings that would not bring their word among the first
-    suggestions: words filed under the same loose key score the tier penalty
-    plus 0.05 times their strict distance, and the better ones come first."""
-    entries = collections.OrderedDict()
-    position = 0
-    for r in rows:
-        position += 1
-        e = entries.setdefault(r["nepali"], {"rank": (r["common"] - 1) * 100000 + r["line"],
-                                             "spellings": []})
-        e["spellings"] += [r["spelling"]] + r["also_typed_as"]
-    first_list_position = len(rows) + 2 + WORD_LIST_HEADER_LINES  # close to the engine's
-    for i, (w, tier) in enumerate(words):
-        rank = (tier - 1) * 100000 + first_list_position + i
-        if w in entries:
-            entries[w]["rank"] = min(entries[w]["rank"], rank)
-        else:
-            entries[w] = {"rank": rank, "spellings": []}
-    by_key = collections.defaultdict(list)
-    for w, e in entries.items():
-        e["loose"] = set(nepali.loose_keys(w, e["spellings"]))
-        e["strict"] = nepali.strict_keys(w, e["spellings"])
-        for k in e["loose"]:
-            by_key[k].append(w)
-    warnings = []
-    for r in rows:
-        q = nepali.spelling_key(r["spelling"])
-        s = nepali.spelling_key(r["spelling"], strict=True)
-
-        def score(w):
-            e = entries[w]
-            return ((e["rank"] // 100000) * 0.1
-                    + 0.05 * min(nepali.strict_distance(s, k) for k in e["strict"]), e["rank"])
-
-        ranked = sorted(by_key[q], key=score)
-        place = ranked.index(r["nepali"]) if r["nepali"] in ranked else None
-        if place is None or place >= SHOWN_WORDS:
-            warnings.append("typing %r lists %s before %s" % (
-                r["spelling"], " ".join(ranked[:SHOWN_WORDS]), r["nepali"]))
-    return warnings
+def reach_problems(rows, engine, starter_path, list_path):
+    """Spellings that do not bring their starter word among the first REACH entries."""
+    typed = [(r, s) for r in rows for s in [r["spelling"]] + r["also_typed_as"]]
+    lists = engine.suggest([s for _, s in typed], starter_path, list_path)
+    problems = []
+    for r, s in typed:
+        entries = lists[s]
+        if r["nepali"] not in entries[:REACH]:
+            problems.append("typing %r lists %s before %s" % (s, " ".join(entries[:REACH]),
+                                                              r["nepali"]))
+    return problems
 
 
 def main(argv):
+    engine = None
+    if len(argv) > 2 and argv[1] == "--vantoli":
+        engine = nepali.Engine(argv[2])
+        argv = argv[:1] + argv[3:]
+    engine = engine or nepali.Engine()
     starter_path = argv[1] if len(argv) > 1 else os.path.join(ROOT, "desktop", "data", "starter-words.csv")
     list_path = argv[2] if len(argv) > 2 else os.path.join(ROOT, "desktop", "data", "word-list.tsv")
     with open(starter_path, "rb") as f:
-        problems, rows = check_starter(f.read())
+        problems, rows = check_starter(f.read(), engine)
     with open(list_path, "rb") as f:
         list_problems, words = check_word_list(f.read())
     problems += list_problems
@@ -170,8 +157,7 @@ def main(argv):
     print("word list: %d words; %d starter words are list words; built-in index %d words"
           % (len(words), sum(1 for r in rows if r["nepali"] in listed),
              len(listed | {r["nepali"] for r in rows})))
-    for w in reach_warnings(rows, words):
-        print("warning: " + w)
+    problems += reach_problems(rows, engine, starter_path, list_path)
     for p in problems:
         print("problem: " + p)
     print("%d problems" % len(problems))

@@ -41,6 +41,7 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 ROOT = os.path.dirname(os.path.dirname(HERE))
 sys.path.insert(0, HERE)
 
+import nepali  # noqa: E402
 import typist  # noqa: E402
 
 EXACT_WORDS = 1500
@@ -68,23 +69,6 @@ def read_data_words(starter, word_list):
             if not line.startswith("#") and "\t" in line:
                 listed.append(line.split("\t", 1)[0])
     return set(starter_words) | set(listed), set(starter_words) | set(listed[:TOP_TIER])
-
-
-def ask(vantoli, args, lines):
-    """The tool's output lines for the input lines (one for each)."""
-    proc = subprocess.run([vantoli, "word-data"] + args, input="".join(l + "\n" for l in lines),
-                          capture_output=True, text=True, check=True)
-    out = proc.stdout.split("\n")[:-1]
-    if len(out) != len(lines):
-        raise SystemExit("vantoli word-data %s gave %d lines for %d" % (args[0], len(out), len(lines)))
-    return out
-
-
-def candidate_lists(vantoli, starter, word_list, spellings):
-    """{spelling: [entry texts]} for the distinct spellings."""
-    spellings = sorted(set(spellings))
-    lines = ask(vantoli, ["suggest", "--starter", starter, "--word-list", word_list], spellings)
-    return {s: [e.lstrip("=") for e in l.split("\t")] if l else [] for s, l in zip(spellings, lines)}
 
 
 def place(lists, spelling, word):
@@ -196,7 +180,7 @@ def evaluate(args):
 
     spellings = [s for t in typed.values() for s in t.values() if s] + list(exact.values()) \
         + [s for s, _ in pairs]
-    lists = candidate_lists(args.vantoli, args.starter, args.word_list, spellings)
+    lists = nepali.Engine(args.vantoli).suggest(spellings, args.starter, args.word_list)
 
     misses = collections.Counter()
     for style, spelled in typed.items():
@@ -231,8 +215,7 @@ def main():
     ap.add_argument("--lexicon", help="pronunciation lexicon, word<TAB>phonemes")
     ap.add_argument("--starter", default=os.path.join(ROOT, "desktop", "data", "starter-words.csv"))
     ap.add_argument("--word-list", default=os.path.join(ROOT, "desktop", "data", "word-list.tsv"))
-    ap.add_argument("--vantoli", default=os.path.join(ROOT, "build", "native", "tools", "vantoli",
-                                                      "vantoli"))
+    ap.add_argument("--vantoli", default=nepali.DEFAULT_VANTOLI, help="the built vantoli tool")
     ap.add_argument("--json", action="store_true", help="print the figures as JSON")
     args = ap.parse_args()
     result = evaluate(args)

@@ -15,7 +15,7 @@ Two typists:
 
 Both write the inherent vowel the way it is spoken: dropped at the end of a
 word after a single consonant (घर "ghar", नाम "nam"), kept after a cluster
-(गर्न "garna") and in one-letter words (र "ra"). Inside a word it is written,
+(गर्न "garna"), after छ (गर्छ "garchha") and in one-letter words (र "ra"). Inside a word it is written,
 unless a pronunciation lexicon (word<TAB>phonemes, the inherent vowel as "ax")
 says it is silent (सरकार "sarkar").
 
@@ -176,7 +176,8 @@ def spell(word, casual, lexicon=None):
             if said is not None:
                 spoken = said[k]
             elif last:
-                spoken = len(us) == 1 or len(u.cluster) > 1
+                # verb endings in छ are spoken with the vowel (गर्छ "garchha")
+                spoken = len(us) == 1 or len(u.cluster) > 1 or u.cluster == ["छ"]
             else:
                 spoken = True
             if spoken or u.nasal:
