@@ -1,0 +1,123 @@
+#!/usr/bin/env python3
+"""The word-data tools against the real vantoli tool, on a small fixture.
+
+    wordlist_test.py VANTOLI
+"""
+
+import sys
+
+sys.dont_write_bytecode = True
+
+import json
+import os
+import shutil
+import subprocess
+import tempfile
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+ROOT = os.path.dirname(os.path.dirname(HERE))
+TOOLS = os.path.join(ROOT, "tools", "wordlist")
+FIXTURE = os.path.join(HERE, "fixture")
+sys.path.insert(0, TOOLS)
+
+import typist  # noqa: E402
+
+failures = []
+
+
+def check(what, ok, detail=""):
+    if not ok:
+        failures.append("%s %s" % (what, detail))
+
+
+def run(script, *args):
+    return subprocess.run([sys.executable, os.path.join(TOOLS, script)] + list(args),
+                          capture_output=True, text=True)
+
+
+def evaluation(vantoli):
+    proc = run("evaluate.py", "--vantoli", vantoli, "--json",
+               "--counts", os.path.join(FIXTURE, "counts.tsv"),
+               "--lexicon", os.path.join(FIXTURE, "lexicon.tsv"),
+               "--starter", os.path.join(FIXTURE, "starter-words.csv"),
+               "--word-list", os.path.join(FIXTURE, "word-list.tsv"))
+    check("evaluate.py runs", proc.returncode == 0, proc.stderr)
+    if proc.returncode != 0:
+        return
+    got = json.loads(proc.stdout)
+    # 25 running words: घर 10 and नाम 5 are starter words typed as they are
+    # spelt, घरमा 3 a list word, भन्ने 5 comes second after the starter word
+    # भने (the same loose key), किताब 2 is in no list.
+    expected = {
+        "running words": 25,
+        "coverage %": 92.0,
+        "casual: default %": 72.0,
+        "casual: first 3 %": 92.0,
+        "casual: first 9 %": 92.0,
+        "careful: default %": 72.0,
+        "exact spellings of the 1500 most frequent words": 5,
+        "... whose default is another word": 1,
+        "human spellings": 3,
+        "human: default %": 66.7,
+        "human: first 9 %": 66.7,
+        "most frequent casual misses": ["किताब kitab (2)"],
+    }
+    for key, value in expected.items():
+        check("evaluate.py: %s" % key, got.get(key) == value, "is %r, not %r" % (got.get(key), value))
+
+
+def starter_check(vantoli):
+    with tempfile.TemporaryDirectory() as tmp:
+        starter = os.path.join(tmp, "starter-words.csv")
+        shutil.copy(os.path.join(FIXTURE, "starter-words.csv"), starter)
+        with open(starter, "ab") as f:
+            # Three better-ranked words are filed under "ghar" too.
+            f.write("गर,1,gar,ghar,\r\nगार,1,gaar,ghar,\r\nघारा,3,ghar,,\r\n".encode("utf-8"))
+        proc = run("check_starter_list.py", "--vantoli", vantoli, starter,
+                   os.path.join(FIXTURE, "word-list.tsv"))
+        check("check_starter_list.py fails", proc.returncode == 1, proc.stdout + proc.stderr)
+        reach = [l for l in proc.stdout.splitlines() if l.startswith("problem: typing")]
+        check("only the spelling that misses its word is a problem",
+              reach == ["problem: typing 'ghar' lists घर गर गार before घारा"], proc.stdout)
+        with open(starter, "ab") as f:
+            f.write("घर,2,ghar,,\r\n".encode("utf-8"))
+        proc = run("check_starter_list.py", "--vantoli", vantoli, starter,
+                   os.path.join(FIXTURE, "word-list.tsv"))
+        check("a repeated word is a problem", "repeats line 2" in proc.stdout, proc.stdout)
+
+
+def typist_habits():
+    lexicon = {"सरकार": "s ax r . k aa r"}
+    cases = [
+        # word, casual, careful
+        ("घर", "ghar", "ghar"),
+        ("गर्न", "garna", "garna"),
+        ("गर्छ", "garchha", "garchha"),
+        ("तपाईं", "tapai", "tapaaiin"),
+        ("जाँदा", "jada", "jaandaa"),
+        ("आएका", "ayeka", "aaekaa"),
+        ("क्षेत्र", "chhetra", "kshetra"),
+        ("शिक्षा", "sichhya", "shikshaa"),
+        ("विकास", "bikas", "wikaas"),
+        ("दुःख", "dukh", "duhkh"),
+        ("सरकार", "sarkar", "sarkaar"),
+    ]
+    for word, casual, careful in cases:
+        for style, want in (("casual", casual), ("careful", careful)):
+            got = typist.spell(word, style == "casual", lexicon)
+            check("typist: %s %s" % (style, word), got == want, "is %r, not %r" % (got, want))
+
+
+def main():
+    vantoli = os.path.abspath(sys.argv[1])
+    evaluation(vantoli)
+    starter_check(vantoli)
+    typist_habits()
+    for f in failures:
+        print("FAIL: " + f)
+    print("%d failures" % len(failures))
+    return 1 if failures else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
