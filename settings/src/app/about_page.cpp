@@ -25,8 +25,9 @@ std::string about_text() {
            "\r\n"
            "What you type stays on this computer. Nothing you type is sent anywhere.\r\n"
            "\r\n"
-           "The word list includes words from hunspell-ne and mythes-ne (LGPL-2.1) and "
-           "tesseract-ocr-nep (Apache-2.0).";
+           "The word list includes words from hunspell-ne and mythes-ne (LGPL-2.1), "
+           "tesseract-ocr-nep (Apache-2.0), FLORES and Wikipedia (CC BY-SA 4.0), OpenSLR-43 "
+           "(Apache-2.0), Common Voice (CC0 1.0) and Google's Nepali lexicon (CC BY 4.0).";
 }
 
 void fill_about_page(const SettingsWindowState& state) {

@@ -76,9 +76,9 @@ TEST_F(AboutUpdatesTest, NoticesButtonSwitchesBetweenAboutAndNotices) {
     EXPECT_EQ(focus_of(w), program.control(602));
     const std::string notices = utf8_text_of(program.control(602));
     EXPECT_EQ(notices.rfind("Vantoli for Windows: third-party notices\r\n=====", 0), 0u);
-    for (const char* part :
-         {"hunspell-ne", "tesseract-ocr-nep", "GCC Runtime Library Exception", "winpthreads",
-          "nlohmann-json, 3.11.2", "utf8proc, 2.8.0", "libsodium, 1.0.18"})
+    for (const char* part : {"hunspell-ne", "tesseract-ocr-nep", "FLORES", "Common Voice",
+                             "GCC Runtime Library Exception", "winpthreads",
+                             "nlohmann-json, 3.11.2", "utf8proc, 2.8.0", "libsodium, 1.0.18"})
         EXPECT_NE(notices.find(part), std::string::npos) << part;
 
     // The choice survives leaving the page.

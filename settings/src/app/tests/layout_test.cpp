@@ -23,8 +23,9 @@ struct Expected {
 
 // The About text's last line names the sources of the word data.
 constexpr const char* kAboutWordData =
-    "The word list includes words from hunspell-ne and mythes-ne (LGPL-2.1) and "
-    "tesseract-ocr-nep (Apache-2.0).";
+    "The word list includes words from hunspell-ne and mythes-ne (LGPL-2.1), "
+    "tesseract-ocr-nep (Apache-2.0), FLORES and Wikipedia (CC BY-SA 4.0), OpenSLR-43 "
+    "(Apache-2.0), Common Voice (CC0 1.0) and Google's Nepali lexicon (CC BY 4.0).";
 
 constexpr const wchar_t* kButtonClass = L"Button";
 constexpr DWORD kStatic = 0;
