@@ -45,7 +45,7 @@ UI_FLOOR = 0.01       # ... plus this share of the interface use
 DICT_POINT = 0.7      # per dictionary or lexicon that knows the word
 STEM_POINT = 0.2      # extra score for a stem of the hunspell dictionary (a base form)
 HAND_POINT = 1.5      # a word of the core vocabulary or the starter list
-LENGTH_POINT = 0.02   # less per code point: shorter words are used more
+LETTER_WEIGHT = 0.03  # per nat of the letter model's log probability (evidence.LetterModel)
 MIN_RUNNING = 2       # running-text uses that admit a word no dictionary knows
 VARIANT_FLOOR = 3     # uses of a spelling that push its near-copies after it ...
 RARE_SHARE = 0.25     # ... a near-copy being one used less than this share of it
@@ -110,11 +110,11 @@ class Ranked:
         return self.run > 0 or self.dicts > 0
 
 
-def evidence_score(run, g, u, d, stem, hand, length):
+def evidence_score(run, g, u, d, stem, hand, letters):
     rel_u = u
     ui_eff = min(rel_u, UI_CAP * g + UI_FLOOR * rel_u)
     return (RUN_WEIGHT * math.log1p(run * 1e6) + COUNTED_WEIGHT * math.log1p((g + ui_eff) * 1e6)
-            + DICT_POINT * d + STEM_POINT * stem + HAND_POINT * hand - LENGTH_POINT * length)
+            + DICT_POINT * d + STEM_POINT * stem + HAND_POINT * hand + LETTER_WEIGHT * letters)
 
 
 def rank_words(corpus, core, running, lexicon, pool, accepted):
@@ -122,6 +122,7 @@ def rank_words(corpus, core, running, lexicon, pool, accepted):
     n_u = max(corpus.ui_total, 1)
     n_r = max(sum(running.values()), 1)
     estimator = evidence.Estimator(running)
+    letter_model = evidence.LetterModel(running)
     ranked = []
     for w in sorted(pool):
         if not nepali.is_nepali_word(w) or len(w) > MAX_LENGTH:
@@ -148,7 +149,7 @@ def rank_words(corpus, core, running, lexicon, pool, accepted):
                 continue
         estimate = estimator.estimate(w) if run == 0 else 0.0
         score = evidence_score((run or estimate) / n_r, g / n_g, u / n_u, d,
-                               w in corpus.hunspell_stems, hand, len(w))
+                               w in corpus.hunspell_stems, hand, letter_model.log_probability(w))
         ranked.append(Ranked(w, score, run, estimate, g, u, d, hand))
     ranked = place_variants(ranked, accepted, lexicon)
     ranked.sort(key=lambda r: (not r.attested(), -round(r.score, 9), len(r.word), r.word))
@@ -378,6 +379,10 @@ def report(ranked, listed, core, starter_rows, corpus, accepted, lexicon):
     print("\nlist words by source (all, tier 2, tier 3, tier 4):")
     for k in sorted(by_source):
         print("  %s: %d, %d, %d, %d" % (k, by_source[k], by_tier[k][2], by_tier[k][3], by_tier[k][4]))
+    top = ranked[:LIST_SIZE]
+    tied = sum(1 for a, b in zip(top, top[1:])
+               if round(a.score, 9) == round(b.score, 9) and len(a.word) == len(b.word))
+    print("\nneighbours in the list that only code point order separates: %d" % tied)
     unknown = [w for w in sorted(core)
                if w not in corpus.hunspell_stems and w not in accepted
                and w not in corpus.ocr_words and w not in corpus.thesaurus_heads]
@@ -404,6 +409,8 @@ def main():
     ap.add_argument("--out", default=os.path.join(ROOT, "desktop", "data"),
                     help="folder to write word-list.tsv and notices-word-data.txt to")
     ap.add_argument("--vantoli", default=nepali.DEFAULT_VANTOLI, help="the built vantoli tool")
+    ap.add_argument("--running-text", default=os.path.join(evidence.CORPUS, "running-text.tsv"),
+                    help="running-text counts to order by (another file to measure on held-out text)")
     ap.add_argument("--report", action="store_true", help="print review lists")
     args = ap.parse_args()
 
@@ -416,7 +423,7 @@ def main():
         elif r["nepali"] in core:
             core[r["nepali"]] = min(core[r["nepali"]], r["common"])
 
-    running = evidence.read_running_text()
+    running = evidence.read_running_text(args.running_text)
     lexicon = evidence.read_lexicon_words()
     with tempfile.TemporaryDirectory(prefix="vantoli-wordlist-") as workdir:
         corpus = sources.read_all(packages, workdir)

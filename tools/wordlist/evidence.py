@@ -6,6 +6,7 @@ Standard library only.
 """
 
 import collections
+import math
 import os
 import unicodedata
 
@@ -98,3 +99,45 @@ _FOLD = str.maketrans({"ँ": "", "ं": "", "ी": "ि", "ू": "ु", "ई": 
 
 def variant_key(word):
     return word.translate(_FOLD)
+
+
+class LetterModel:
+    """How much a word looks like the words running text uses: a letter
+    trigram model over the distinct words of the text (interpolated with the
+    bigram and single-letter models). Words no text shows differ in this even
+    when every other source says the same about them, so they are ordered by
+    how regular their stem and ending are rather than by the alphabet."""
+
+    WEIGHTS = (0.6, 0.3, 0.1)
+
+    def __init__(self, counts):
+        self.tri = collections.Counter()
+        self.bi = collections.Counter()
+        self.uni = collections.Counter()
+        for w in sorted(counts):
+            letters = "^^" + w + "$"
+            for i in range(2, len(letters)):
+                self.tri[letters[i - 2:i + 1]] += 1
+                self.bi[letters[i - 1:i + 1]] += 1
+                self.uni[letters[i]] += 1
+        self.ctx2 = collections.Counter()
+        self.ctx1 = collections.Counter()
+        for k, v in self.tri.items():
+            self.ctx2[k[:2]] += v
+        for k, v in self.bi.items():
+            self.ctx1[k[:1]] += v
+        self.total = sum(self.uni.values())
+        self.alphabet = len(self.uni) + 1
+
+    def log_probability(self, word):
+        letters = "^^" + word + "$"
+        total = 0.0
+        for i in range(2, len(letters)):
+            t, b, u = self.WEIGHTS
+            p = u * (self.uni[letters[i]] + 1) / (self.total + self.alphabet)
+            if self.ctx1[letters[i - 1]]:
+                p += b * self.bi[letters[i - 1:i + 1]] / self.ctx1[letters[i - 1]]
+            if self.ctx2[letters[i - 2:i]]:
+                p += t * self.tri[letters[i - 2:i + 1]] / self.ctx2[letters[i - 2:i]]
+            total += math.log(p)
+        return total
