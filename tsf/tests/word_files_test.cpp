@@ -33,13 +33,13 @@ class WordFilesTest : public ServiceTest {
 TEST_F(WordFilesTest, ChangedOwnWordsAreUsedAfterTheNextFocusChange) {
     ASSERT_EQ(host.activate(), S_OK);
     EXPECT_EQ(logged("my words loaded"), 1) << "the first activation loads even a missing file";
-    EXPECT_EQ(commit_word("zzqx"), "zzqx ");
+    EXPECT_EQ(commit_word("qqzzxx"), "qqzzxx ");
 
-    write_data_file(store::kMyWordsFile, "झ्याप्प zzqx\n");
-    EXPECT_EQ(commit_word("zzqx"), "zzqx ") << "nothing changes before the focus moves";
+    write_data_file(store::kMyWordsFile, "झ्याप्प qqzzxx\n");
+    EXPECT_EQ(commit_word("qqzzxx"), "qqzzxx ") << "nothing changes before the focus moves";
     host.focus(host.context());
     EXPECT_EQ(logged("my words loaded"), 2);
-    EXPECT_EQ(commit_word("zzqx"), "झ्याप्प ");
+    EXPECT_EQ(commit_word("qqzzxx"), "झ्याप्प ");
 
     host.focus(host.context());
     host.focus(host.context());
@@ -49,7 +49,7 @@ TEST_F(WordFilesTest, ChangedOwnWordsAreUsedAfterTheNextFocusChange) {
     std::filesystem::remove(data_folder() / store::kMyWordsFile);
     host.focus(host.context());
     EXPECT_EQ(logged("my words loaded"), 3) << "a deleted file empties the user's words";
-    EXPECT_EQ(commit_word("zzqx"), "zzqx ");
+    EXPECT_EQ(commit_word("qqzzxx"), "qqzzxx ");
 }
 
 TEST_F(WordFilesTest, PickIsLearnedWithoutBeingReadBackAsAChange) {
@@ -89,19 +89,19 @@ TEST_F(WordFilesTest, LearnedFileWrittenElsewhereIsReloaded) {
 TEST_F(WordFilesTest, DownloadedListOfTheBuiltInVersionIsNotUsed) {
     write_setting(store::kWordsVersion, 2026113008);
     write_data_file(store::kStarterWordsFile,
-                    "nepali,common,spelling,also_typed_as,notes\nझ्याप्प,1,zzqx,,\n");
+                    "nepali,common,spelling,also_typed_as,notes\nझ्याप्प,1,qqzzxx,,\n");
     ASSERT_EQ(host.activate(), S_OK);
     EXPECT_EQ(logged("downloaded word list 2026113008: not newer or not readable"), 1);
-    EXPECT_EQ(commit_word("zzqx"), "zzqx ");
+    EXPECT_EQ(commit_word("qqzzxx"), "qqzzxx ");
 }
 
 TEST_F(WordFilesTest, NewerDownloadedListIsUsedOncePerProcess) {
     write_setting(store::kWordsVersion, 2026113009);
     write_data_file(store::kStarterWordsFile,
-                    "nepali,common,spelling,also_typed_as,notes\nझ्याप्प,1,zzqx,,\n");
+                    "nepali,common,spelling,also_typed_as,notes\nझ्याप्प,1,qqzzxx,,\n");
     ASSERT_EQ(host.activate(), S_OK);
     EXPECT_EQ(logged("downloaded word list 2026113009: in use"), 1);
-    EXPECT_EQ(commit_word("zzqx"), "झ्याप्प ");
+    EXPECT_EQ(commit_word("qqzzxx"), "झ्याप्प ");
     host.deactivate();
     ASSERT_EQ(host.activate(), S_OK);
     EXPECT_EQ(logged("downloaded word list 2026113009: in use"), 1) << "read once per process";
@@ -109,13 +109,13 @@ TEST_F(WordFilesTest, NewerDownloadedListIsUsedOncePerProcess) {
 
 TEST_F(WordFilesTest, NoVersionMeansNoDownloadedList) {
     write_data_file(store::kStarterWordsFile,
-                    "nepali,common,spelling,also_typed_as,notes\nझ्याप्प,1,zzqx,,\n");
+                    "nepali,common,spelling,also_typed_as,notes\nझ्याप्प,1,qqzzxx,,\n");
     ASSERT_EQ(host.activate(), S_OK);
     const auto messages = debug_log_messages();
     EXPECT_TRUE(std::none_of(messages.begin(), messages.end(), [](const std::string& m) {
         return m.rfind("downloaded word list", 0) == 0;
     }));
-    EXPECT_EQ(commit_word("zzqx"), "zzqx ");
+    EXPECT_EQ(commit_word("qqzzxx"), "qqzzxx ");
 }
 
 }  // namespace
