@@ -80,10 +80,12 @@ def starter_check(vantoli):
         check("only the spelling that misses its word is a problem",
               reach == ["problem: typing 'ghar' lists घर गर गार before घारा"], proc.stdout)
         with open(starter, "ab") as f:
-            f.write("घर,2,ghar,,\r\n".encode("utf-8"))
+            f.write("घर,2,ghar,,\r\nकिताब,2,kitab,kitaab,\r\n".encode("utf-8"))
         proc = run("check_starter_list.py", "--vantoli", vantoli, starter,
                    os.path.join(FIXTURE, "word-list.tsv"))
         check("a repeated word is a problem", "repeats line 2" in proc.stdout, proc.stdout)
+        check("a repeated derived spelling is a problem",
+              "'kitaab' in also_typed_as is already किताब's" in proc.stdout, proc.stdout)
 
 
 def typist_habits():

@@ -13,6 +13,9 @@ Word list: seven comment lines ending with the fixed column line, then 40,000
 distinct well-formed words of U+0900..U+097F with tiers 2, 3 and 4 in blocks of
 3,000, 12,000 and 25,000, CRLF after every line, NFC.
 
+An `also_typed_as` spelling must not repeat the row's `spelling` or the
+word's derived spelling (the engine files the word under both anyway).
+
 Typing: every starter word, typed by its `spelling` and by each of its
 `also_typed_as` spellings, must be among the first three entries of the
 candidate list. The rows and the lists come from the built vantoli tool
@@ -84,6 +87,12 @@ def check_starter(data, engine):
         if not nepali.is_nepali_word(r["nepali"]):
             problems.append("starter list line %d: %s is not a well-formed Nepali word"
                             % (r["line"], r["nepali"]))
+    derived = engine.keys([r["nepali"] for r in rows])
+    for r in rows:
+        for s in r["also_typed_as"]:
+            if s in (r["spelling"], derived[r["nepali"]][0]):
+                problems.append("starter list line %d: %r in also_typed_as is already %s's "
+                                "spelling or derived spelling" % (r["line"], s, r["nepali"]))
     if not accepted and not problems:
         problems.append("the engine rejects the starter list")
     return problems, rows
