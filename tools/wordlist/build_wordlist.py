@@ -55,34 +55,25 @@ MAX_LENGTH = 24       # longer tokens are compounds or run-together text
 
 
 def read_core(path):
-    """({word: band}, [top words in order]) from core-vocabulary.txt. Top words
-    have band 0; a word listed twice keeps its best band."""
-    core = {}
-    top = []
-    band = None
+    """The hand words of core-vocabulary.txt. Its section lines ("= top",
+    "= band N") must come before the words; they no longer decide the order."""
+    core = set()
+    section = False
     with open(path, encoding="utf-8") as f:
         for number, line in enumerate(f, start=1):
             line = line.split("#", 1)[0].strip()
             if not line:
                 continue
-            if line == "= top":
-                band = 0
+            if line == "= top" or re.fullmatch(r"= band [123]", line):
+                section = True
                 continue
-            m = re.fullmatch(r"= band ([123])", line)
-            if m:
-                band = int(m.group(1))
-                continue
-            if band is None:
+            if not section:
                 raise SystemExit("%s:%d: words before the first section line" % (path, number))
             for word in line.split():
                 if not nepali.is_nepali_word(word):
                     raise SystemExit("%s:%d: %r is not a well-formed Nepali word" % (path, number, word))
-                if band == 0:
-                    if word in top:
-                        raise SystemExit("%s:%d: %s is twice in the top words" % (path, number, word))
-                    top.append(word)
-                core[word] = min(band, core.get(word, band))
-    return core, top
+                core.add(word)
+    return core
 
 
 def read_starter(path, engine):
@@ -415,13 +406,9 @@ def main():
     args = ap.parse_args()
 
     packages = sources.locate_packages(os.path.join(HERE, "packages.tsv"), args.cache)
-    core, _ = read_core(os.path.join(HERE, "core-vocabulary.txt"))
+    core = read_core(os.path.join(HERE, "core-vocabulary.txt"))
     starter_rows = read_starter(args.starter, nepali.Engine(args.vantoli))
-    for r in starter_rows:
-        if r["nepali"] not in core and nepali.is_nepali_word(r["nepali"]):
-            core[r["nepali"]] = r["common"]
-        elif r["nepali"] in core:
-            core[r["nepali"]] = min(core[r["nepali"]], r["common"])
+    core |= {r["nepali"] for r in starter_rows if nepali.is_nepali_word(r["nepali"])}
 
     running = evidence.read_running_text(args.running_text)
     lexicon = evidence.read_lexicon_words()
