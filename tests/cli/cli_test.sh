@@ -260,8 +260,34 @@ every_character() {
   cmp -s want out || { fail "every character: standard output differs"; diff want out >&2; }
 }
 
+word_data() {
+  printf 'तपाईं\ttapai tapain tapaai\r\nनेपाल\n' >input.txt
+  stdin=input.txt tool_run word-data keys
+  expect_status "word-data keys" 0
+  expect_output "word-data keys: derived spelling, loose and strict keys in filing order" \
+    'तपाईं\ttapaaiin\ttapain tapEn tapE tapEn tapai tapE\ttapAIn tapEn tapE tapEn tapAi tapE\nनेपाल\tnepaal\tnepal\tnepAl\n'
+
+  printf 'nepali,common,spelling,also_typed_as,notes\r\nघर,1,ghar,ghara,home\r\n\r\nघर,4,ghar,,\r\n' >starter.csv
+  stdin=starter.csv tool_run word-data starter
+  expect_status "word-data starter" 0
+  expect_output "word-data starter: the verdict, then every row" 'rejected\n2\trow\tघर\t1\tghar\tghara\thome\n4\trejected\n'
+
+  printf 'nepali,common,spelling,also_typed_as,notes\nझ्याप्प,1,qqzzxx,,\n' >starter.csv
+  printf '# list\nघर\t2\n' >list.tsv
+  printf 'qqzzxx\nghar\nk2\n' >input.txt
+  stdin=input.txt tool_run word-data suggest --starter starter.csv --word-list list.tsv
+  expect_status "word-data suggest" 0
+  expect_output "word-data suggest: the lists over the given files" \
+    'झ्याप्प\t=qqzzxx\nघर\t=घर्\n\n'
+
+  tool_run word-data
+  expect_status "word-data without a mode" 2
+  stdin=input.txt tool_run word-data suggest --word-list missing.tsv
+  expect_status "word-data suggest with a missing file" 1
+}
+
 case "$group" in
-  line_ends | files | modes | streaming | usage_errors | input_errors | help | keys | suggest | every_character) "$group" ;;
+  line_ends | files | modes | streaming | usage_errors | input_errors | help | keys | suggest | every_character | word_data) "$group" ;;
   *) echo "unknown group $group" >&2; exit 2 ;;
 esac
 finish
