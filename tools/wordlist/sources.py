@@ -15,7 +15,6 @@ import tempfile
 import unicodedata
 import zipfile
 
-import nepali
 
 DEFAULT_CACHE = "/var/cache/vantoli-wordlist"
 
