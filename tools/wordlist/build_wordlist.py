@@ -102,9 +102,9 @@ class Ranked:
 
 
 def evidence_score(run, g, u, d, stem, hand, letters):
-    rel_u = u
-    ui_eff = min(rel_u, UI_CAP * g + UI_FLOOR * rel_u)
-    return (RUN_WEIGHT * math.log1p(run * 1e6) + COUNTED_WEIGHT * math.log1p((g + ui_eff) * 1e6)
+    """run, g, u: shares of running text, general and interface text."""
+    ui = min(u, UI_CAP * g + UI_FLOOR * u)
+    return (RUN_WEIGHT * math.log1p(run * 1e6) + COUNTED_WEIGHT * math.log1p((g + ui) * 1e6)
             + DICT_POINT * d + STEM_POINT * stem + HAND_POINT * hand + LETTER_WEIGHT * letters)
 
 
