@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <random>
 
 namespace vantoli {
@@ -103,20 +104,28 @@ TEST_F(SuggestionsTest, LearningRoundTripThroughLearnedTsv) {
         std::filesystem::temp_directory_path() /
         ("vantoli-learn-" + std::to_string(std::random_device{}()));
     std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder);
+    // What the front end does with a learned line.
+    const auto record = [&] {
+        const std::optional<std::string> line = record_pick(engine_);
+        if (line)
+            std::ofstream(folder / "learned.tsv", std::ios::binary | std::ios::app) << *line;
+        return line.has_value();
+    };
 
     type("mero");
     const std::string first = engine_.candidates()[0].text;
     const std::string second = engine_.candidates()[1].text;
     engine_.handle_key(key(vk::kDown));
     EXPECT_EQ(engine_.handle_key(key(vk::kSpace)), EngineOutcome::commit(second + " ", true));
-    EXPECT_TRUE(record_pick(engine_, folder));
+    EXPECT_TRUE(record());
     EXPECT_EQ(read_whole_file(folder / "learned.tsv"), "mero\t" + second + "\n");
-    EXPECT_FALSE(record_pick(engine_, folder)) << "the pick was taken";
+    EXPECT_FALSE(record()) << "the pick was taken";
 
     type("mero");
     EXPECT_EQ(engine_.candidates()[0].text, second) << "the pick comes first next time";
     EXPECT_EQ(engine_.handle_key(key(vk::kSpace)), EngineOutcome::commit(second + " ", true));
-    EXPECT_FALSE(record_pick(engine_, folder)) << "the default entry teaches nothing";
+    EXPECT_FALSE(record()) << "the default entry teaches nothing";
 
     // Picking the same word again appends nothing; another word appends a line.
     type("mero");
@@ -124,7 +133,7 @@ TEST_F(SuggestionsTest, LearningRoundTripThroughLearnedTsv) {
     const std::string other = engine_.candidates()[1].text;
     ASSERT_EQ(other, first);
     engine_.handle_key(key(vk::kSpace));
-    EXPECT_TRUE(record_pick(engine_, folder));
+    EXPECT_TRUE(record());
     EXPECT_EQ(read_whole_file(folder / "learned.tsv"),
               "mero\t" + second + "\nmero\t" + first + "\n");
 
@@ -133,7 +142,8 @@ TEST_F(SuggestionsTest, LearningRoundTripThroughLearnedTsv) {
     type("mero");
     EXPECT_EQ(engine_.candidates()[0].text, first);
     engine_.clear();
-    append_to_file(folder / "learned.tsv", "mero\t" + second + "\n");
+    std::ofstream(folder / "learned.tsv", std::ios::binary | std::ios::app)
+        << "mero\t" + second + "\n";
     words_.replace_learned_picks(load_learned_picks(*read_whole_file(folder / "learned.tsv")));
     type("mero");
     EXPECT_EQ(engine_.candidates()[0].text, second);

@@ -333,9 +333,8 @@ void TextService::commit_choice(std::size_t row) {
 }
 
 void TextService::learn_pick(CompositionEngine& engine) {
-    const auto folder = store::data_folder();
-    if (record_pick(engine, folder))
-        note_own_learned_write();
+    if (const std::optional<std::string> line = record_pick(engine))
+        save_learned_line(*line);
 }
 
 void TextService::learn_pick() {

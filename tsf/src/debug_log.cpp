@@ -1,5 +1,7 @@
 #include "debug_log.h"
 
+#include "file_append.h"
+
 #include "store/settings_store.h"
 #include "win/utf16.h"
 
@@ -52,14 +54,7 @@ void write_debug_line(std::string_view message) {
     line += message;
     line += '\n';
     const std::wstring path = folder + L"Vantoli-debug.log";
-    const HANDLE file = CreateFileW(path.c_str(), FILE_APPEND_DATA,
-                                    FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
-                                    OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
-    if (file == INVALID_HANDLE_VALUE)
-        return;
-    DWORD written = 0;
-    WriteFile(file, line.data(), static_cast<DWORD>(line.size()), &written, nullptr);
-    CloseHandle(file);
+    append_whole_line(path.c_str(), line);
 }
 
 std::string describe_error(HRESULT hr) {

@@ -4,6 +4,7 @@
 #include "word_files.h"
 
 #include "debug_log.h"
+#include "file_append.h"
 #include "module.h"
 
 #include "store/settings_store.h"
@@ -20,6 +21,7 @@
 #include <mutex>
 #include <optional>
 #include <string>
+#include <system_error>
 
 namespace vantoli::tsf {
 namespace {
@@ -126,10 +128,18 @@ void reload_user_words() {
     reload_my_words(*folder);
 }
 
-void note_own_learned_write() {
+void save_learned_line(std::string_view line) {
     const auto folder = store::data_folder();
     if (!folder)
         return;
+    std::error_code ignored;
+    std::filesystem::create_directories(*folder, ignored);
+    const DWORD error = append_whole_line((*folder / store::kLearnedFile).c_str(), line);
+    if (error != ERROR_SUCCESS) {
+        debug_log_with(
+            [&] { return "learned pick not saved: " + describe_error(HRESULT_FROM_WIN32(error)); });
+        return;
+    }
     WatchedFile& file = learned_file();
     const std::lock_guard lock(file.mutex);
     if (file.stamp.state != FileStamp::State::NeverLooked)

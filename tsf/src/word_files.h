@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 // The per-user word files brought into the process-wide suggestion index.
 namespace vantoli::tsf {
 
@@ -7,8 +9,9 @@ namespace vantoli::tsf {
 void load_downloaded_starter_list_once();
 // learned.tsv and my-words.txt, each when its modification time changed.
 void reload_user_words();
-// After the service appended to learned.tsv itself: remember the new time so
-// that its own write is not read back as a change.
-void note_own_learned_write();
+// Appends a newly learned pick's line to learned.tsv, then remembers the
+// file's new time so that the service's own write is not read back as a
+// change. A failed append is logged; the pick then lives in memory only.
+void save_learned_line(std::string_view line);
 
 }  // namespace vantoli::tsf

@@ -5,6 +5,9 @@
 #include "store/settings_store.h"
 
 #include <algorithm>
+#include <fstream>
+#include <string>
+#include <vector>
 
 namespace vantoli::tsf::host {
 namespace {
@@ -72,6 +75,67 @@ TEST_F(WordFilesTest, PickIsLearnedWithoutBeingReadBackAsAChange) {
     host.press(VK_SPACE);
     EXPECT_EQ(read_data_file(store::kLearnedFile), "mero\tमेरी\n")
         << "committing the word offered first teaches nothing";
+}
+
+// Every program the user types in learns into the same learned.tsv.
+TEST_F(WordFilesTest, ProgramsLearningAtOnceKeepEveryLineWhole) {
+    constexpr int kPrograms = 6;
+    constexpr int kPicks = 150;
+    std::filesystem::create_directories(data_folder());
+    wchar_t own[MAX_PATH];
+    ASSERT_NE(GetModuleFileNameW(nullptr, own, MAX_PATH), 0u);
+    const std::wstring program =
+        (std::filesystem::path(own).parent_path() / L"tsf_learning_process.exe").wstring();
+    std::vector<PROCESS_INFORMATION> started;
+    for (int i = 0; i < kPrograms; ++i) {
+        std::wstring command = L"\"" + program + L"\" " + std::to_wstring(kPicks);
+        STARTUPINFOW startup{};
+        startup.cb = sizeof(startup);
+        PROCESS_INFORMATION process{};
+        ASSERT_TRUE(CreateProcessW(program.c_str(), command.data(), nullptr, nullptr, FALSE, 0,
+                                   nullptr, nullptr, &startup, &process));
+        started.push_back(process);
+    }
+    for (const PROCESS_INFORMATION& process : started) {
+        EXPECT_EQ(WaitForSingleObject(process.hProcess, 90000), WAIT_OBJECT_0);
+        DWORD code = 1;
+        GetExitCodeProcess(process.hProcess, &code);
+        EXPECT_EQ(code, 0u);
+        CloseHandle(process.hThread);
+        CloseHandle(process.hProcess);
+    }
+    const std::string text = read_data_file(store::kLearnedFile).value_or("");
+    int whole = 0;
+    int torn = 0;
+    for (std::size_t start = 0; start < text.size();) {
+        const std::size_t end = text.find('\n', start);
+        const std::string line = text.substr(start, end - start);
+        (line == "mero\tमेरी" || line == "mero\tमेरो" ? whole : torn) += 1;
+        start = end == std::string::npos ? text.size() : end + 1;
+    }
+    EXPECT_EQ(torn, 0);
+    EXPECT_EQ(whole, kPrograms * kPicks) << "every pick that was learned is in the file";
+}
+
+TEST_F(WordFilesTest, PickThatCannotBeSavedIsLoggedAndKeptInMemory) {
+    // Another program holds the file without sharing it.
+    write_data_file(store::kLearnedFile, "");
+    const HANDLE held = CreateFileW((data_folder() / store::kLearnedFile).c_str(), GENERIC_READ, 0,
+                                    nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    ASSERT_NE(held, INVALID_HANDLE_VALUE);
+    ASSERT_EQ(host.activate(), S_OK);
+    host.type("mero");
+    host.press(VK_DOWN);
+    host.press(VK_SPACE);
+    const auto messages = debug_log_messages();
+    EXPECT_EQ(std::count_if(messages.begin(), messages.end(),
+                            [](const std::string& m) {
+                                return m.starts_with("learned pick not saved: 0x80070020");
+                            }),
+              1);
+    EXPECT_EQ(commit_word("mero"), "मेरी ") << "the pick lives on in this process";
+    CloseHandle(held);
+    EXPECT_EQ(read_data_file(store::kLearnedFile), "");
 }
 
 TEST_F(WordFilesTest, LearnedFileWrittenElsewhereIsReloaded) {

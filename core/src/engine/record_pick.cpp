@@ -6,18 +6,14 @@
 
 namespace vantoli {
 
-bool record_pick(CompositionEngine& engine,
-                 const std::optional<std::filesystem::path>& data_folder) {
+std::optional<std::string> record_pick(CompositionEngine& engine) {
     const std::optional<CompositionEngine::PendingPick> pick = engine.take_pending_pick();
     if (!pick || engine.word_store() == nullptr)
-        return false;
+        return std::nullopt;
     const std::string key = spelling_key(pick->typed, KeyKind::Loose);
     if (!engine.word_store()->learn(key, pick->word))
-        return false;
-    if (!data_folder)
-        return false;
-    append_learned_pick(*data_folder, key, pick->word);
-    return true;
+        return std::nullopt;
+    return learned_pick_line(key, pick->word);
 }
 
 }  // namespace vantoli

@@ -2,16 +2,15 @@
 
 #include "engine/composition_engine.h"
 
-#include <filesystem>
 #include <optional>
+#include <string>
 
 namespace vantoli {
 
 // Learns the engine's pending pick, if any: the learned picks of the engine's
-// word store get the word for the loose key of what was typed, and
-// learned.tsv in `data_folder` gets a line. Gives true when a line was
-// appended (so the caller can record the file's new modification time).
-bool record_pick(CompositionEngine& engine,
-                 const std::optional<std::filesystem::path>& data_folder);
+// word store get the word for the loose key of what was typed. Gives the line
+// that learned.tsv is to get for it, or none when nothing new was learned;
+// the front end appends it.
+std::optional<std::string> record_pick(CompositionEngine& engine);
 
 }  // namespace vantoli

@@ -1,9 +1,6 @@
 #include "suggest/learned_picks.h"
 
 #include "suggest/word_sources.h"
-#include "text/files.h"
-
-#include <system_error>
 
 namespace vantoli {
 
@@ -18,14 +15,11 @@ LearnedPicks load_learned_picks(std::string_view text) {
     return picks;
 }
 
-void append_learned_pick(const std::filesystem::path& data_folder, std::string_view key,
-                         std::string_view word) {
-    std::error_code ignored;
-    std::filesystem::create_directories(data_folder, ignored);
+std::string learned_pick_line(std::string_view key, std::string_view word) {
     std::string line;
     line.reserve(key.size() + word.size() + 2);
     line.append(key).append("\t").append(word).append("\n");
-    append_to_file(data_folder / "learned.tsv", line);
+    return line;
 }
 
 }  // namespace vantoli

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <filesystem>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -13,9 +12,9 @@ using LearnedPicks = std::unordered_map<std::string, std::string>;
 // Reads learned.tsv text; a later line for a key replaces an earlier one.
 LearnedPicks load_learned_picks(std::string_view text);
 
-// Appends "key TAB word LF" to learned.tsv in `data_folder`, creating the
-// folder when needed. Failures are ignored.
-void append_learned_pick(const std::filesystem::path& data_folder, std::string_view key,
-                         std::string_view word);
+// "key TAB word LF": the whole line that learned.tsv gets for a pick. The
+// front end appends it as one piece, so that programs learning at the same
+// time never tear each other's lines.
+std::string learned_pick_line(std::string_view key, std::string_view word);
 
 }  // namespace vantoli

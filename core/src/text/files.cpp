@@ -31,13 +31,4 @@ std::optional<std::string> read_utf8_file(const std::filesystem::path& path) {
     return bytes;
 }
 
-bool append_to_file(const std::filesystem::path& path, std::string_view bytes) {
-    std::ofstream out(path, std::ios::binary | std::ios::app);
-    if (!out)
-        return false;
-    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    out.close();
-    return !out.fail();
-}
-
 }  // namespace vantoli
