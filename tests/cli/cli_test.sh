@@ -143,6 +143,12 @@ input_errors() {
   status=$?
   expect_status "standard output full" 1
   expect_error_names "standard output full" "standard output"
+
+  # Endless input into a full standard output stops at the first failed write.
+  yes namaste | timeout 30 "${runner[@]}" "$tool" convert --from roman >/dev/full 2>err
+  status=$?
+  expect_status "endless input, standard output full" 1
+  expect_error_names "endless input, standard output full" "cannot write standard output"
 }
 
 help() {

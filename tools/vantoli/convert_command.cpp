@@ -96,6 +96,9 @@ int convert_file(const InputFile& file, Converter convert) {
         }
         write_output(convert(line.content));
         write_output(line.end);
+        // Endless input must not keep converting into an output that refuses it.
+        if (output_failed())
+            return output_error();
     }
 }
 

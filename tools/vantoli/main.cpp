@@ -76,7 +76,8 @@ int main(int argc, char** argv) {
     using namespace vantoli::cli;
     platform::prepare_standard_streams();
     const int status = run(platform::arguments(argc, argv));
-    if (!flush_output())
-        return input_error("", "cannot write standard output");
+    // A command that stopped at a failed write has said so already.
+    if (!flush_output() && status == kExitSuccess)
+        return output_error();
     return status;
 }

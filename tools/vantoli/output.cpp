@@ -29,6 +29,14 @@ bool flush_output() {
     return std::fflush(stdout) == 0 && std::ferror(stdout) == 0;
 }
 
+bool output_failed() {
+    return std::ferror(stdout) != 0;
+}
+
+int output_error() {
+    return input_error("", "cannot write standard output");
+}
+
 int input_error(std::string_view command, std::string_view message) {
     report(command, message, "");
     return kExitInputError;
