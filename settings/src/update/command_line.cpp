@@ -11,21 +11,45 @@
 
 #include <shellapi.h>
 
+#include <optional>
 #include <string>
 
 namespace vantoli::update {
 namespace {
 
 constexpr int kNewerFound = 0;
+constexpr int kFetchFailed = 2;
 constexpr int kInstallerFailed = 4;
 constexpr int kNoNewList = 6;
 
+// Each mode gives its own failure code for anything its steps throw (running
+// out of memory while it holds an installer, say), never a success.
+template <class Step>
+int or_on_exception(int failure, Step&& step) {
+    try {
+        return step();
+    } catch (...) {
+        return failure;
+    }
+}
+
+// The update check; none when it threw.
+std::optional<CheckOutcome> checked() {
+    try {
+        return check_for_update();
+    } catch (...) {
+        return std::nullopt;
+    }
+}
+
 // Shows a newer release in the notice and waits until the notice is closed.
 int check_now() {
-    CheckOutcome outcome = check_for_update();
-    auto* newer = std::get_if<NewerRelease>(&outcome);
+    std::optional<CheckOutcome> outcome = checked();
+    if (!outcome)
+        return kFetchFailed;
+    auto* newer = std::get_if<NewerRelease>(&*outcome);
     if (newer == nullptr)
-        return exit_code_of(outcome);
+        return exit_code_of(*outcome);
     if (notify::show_update_notice(std::move(newer->release), true))
         notify::run_notice_loop();
     return kNewerFound;
@@ -33,11 +57,15 @@ int check_now() {
 
 // Downloads and checks a newer release's installer without starting it.
 int download_test() {
-    const CheckOutcome outcome = check_for_update();
-    const auto* newer = std::get_if<NewerRelease>(&outcome);
+    const std::optional<CheckOutcome> outcome = checked();
+    if (!outcome)
+        return kFetchFailed;
+    const auto* newer = std::get_if<NewerRelease>(&*outcome);
     if (newer == nullptr)
-        return exit_code_of(outcome);
-    return download_installer(newer->release).value ? kNewerFound : kInstallerFailed;
+        return exit_code_of(*outcome);
+    return or_on_exception(kInstallerFailed, [&] {
+        return download_installer(newer->release).value ? kNewerFound : kInstallerFailed;
+    });
 }
 
 }  // namespace
@@ -52,7 +80,7 @@ std::optional<int> run_unattended_mode(std::wstring_view first_argument) {
     if (first_argument == L"--download-test")
         return download_test();
     if (first_argument == L"--words-test")
-        return update_word_list() ? 0 : kNoNewList;
+        return or_on_exception(kNoNewList, [] { return update_word_list() ? 0 : kNoNewList; });
     return std::nullopt;
 }
 
