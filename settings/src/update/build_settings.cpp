@@ -10,4 +10,8 @@ std::string_view release_key_text() {
     return VANTOLI_RELEASE_KEY;
 }
 
+std::chrono::milliseconds fetch_time_allowed(std::chrono::milliseconds wanted) {
+    return wanted;
+}
+
 }  // namespace vantoli::update

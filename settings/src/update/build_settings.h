@@ -2,6 +2,7 @@
 
 #include "update/envelope.h"
 
+#include <chrono>
 #include <optional>
 #include <string_view>
 
@@ -13,6 +14,10 @@ namespace vantoli::update {
 
 std::string_view site_host();
 std::string_view release_key_text();
+
+// How long one fetch may take in all: `wanted` in the program; test programs
+// may shorten it, so that a server that stalls fails a test within seconds.
+std::chrono::milliseconds fetch_time_allowed(std::chrono::milliseconds wanted);
 
 // The release key, or none for a build without one (empty or unusable text).
 std::optional<PublicKey> load_release_key();

@@ -1,5 +1,6 @@
 #include "update/installer.h"
 
+#include "update/build_settings.h"
 #include "update/file_write.h"
 #include "update/installer_file.h"
 
@@ -8,6 +9,8 @@
 #include <windows.h>
 
 #include <shellapi.h>
+
+#include <algorithm>
 
 namespace vantoli::update {
 namespace {
@@ -30,7 +33,14 @@ std::optional<std::filesystem::path> temporary_folder() {
 
 Result<std::filesystem::path> download_installer(const Release& release) {
     using Saved = Result<std::filesystem::path>;
-    const Result<std::string> body = net::fetch(release.installer_url, net::kInstallerLimit);
+    // Reading stops one byte past the signed size: a longer body is refused
+    // without being held in memory.
+    const std::uint64_t size =
+        std::min<std::uint64_t>(release.installer_size, net::kInstallerLimit);
+    const Result<std::string> body =
+        net::fetch(release.installer_url, size, fetch_time_allowed(net::installer_time(size)));
+    if (!body.value && body.failure == net::kTooLarge)
+        return Saved::failed(std::string(kInstallerMismatch));
     if (!body.value)
         return Saved::failed(body.failure);
     if (!installer_matches(*body.value, release))

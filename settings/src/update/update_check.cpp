@@ -13,7 +13,8 @@ CheckOutcome check_for_update() {
     if (!key)
         return NoReleaseKey{};
     Result<std::string> body =
-        net::fetch(update_file_address(site_host(), kProgramVersion), net::kUpdateFileLimit);
+        net::fetch(update_file_address(site_host(), kProgramVersion), net::kUpdateFileLimit,
+                   fetch_time_allowed(net::kSignedFileTime));
     if (!body.value)
         return FetchFailed{std::move(body.failure)};
     store::write_dword(store::kLastUpdateCheck, store::now_unix_seconds());

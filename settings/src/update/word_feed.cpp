@@ -16,8 +16,8 @@ bool update_word_list() {
     const std::optional<PublicKey> key = load_release_key();
     if (!key)
         return false;
-    const Result<std::string> body =
-        net::fetch(word_list_address(site_host()), net::kWordListLimit);
+    const Result<std::string> body = net::fetch(word_list_address(site_host()), net::kWordListLimit,
+                                                fetch_time_allowed(net::kSignedFileTime));
     if (!body.value)
         return false;
     const Result<std::string> payload = open_envelope(*body.value, *key);

@@ -1,7 +1,10 @@
 // The tests' stand-in for the settings program: its unattended modes with the
 // test build settings, plus the few helpers the test driver needs (registry,
 // one fetch, the manual check, and a driver thread for the update notice).
+#include "update/build_settings.h"
 #include "update/command_line.h"
+#include "update/installer.h"
+#include "update/update_check.h"
 #include "update/manual_check.h"
 #include "update/notice_text.h"
 #include "update/result_slots.h"
@@ -246,12 +249,27 @@ int manual_check() {
 }
 
 int fetch(const std::vector<std::string>& args) {
-    const auto body = net::fetch(args.at(1), std::stoull(args.at(2)));
+    const auto body = net::fetch(args.at(1), std::stoull(args.at(2)),
+                                 update::fetch_time_allowed(net::kSignedFileTime));
     if (body.value)
         print_line("ok " + std::to_string(body.value->size()) + " " +
                    update::sha256_hex(*body.value));
     else
         print_line("failed " + body.failure);
+    return 0;
+}
+
+// The update check and, for a newer release, the installer download: what
+// download_installer gave.
+int download() {
+    const update::CheckOutcome outcome = update::check_for_update();
+    const auto* newer = std::get_if<update::NewerRelease>(&outcome);
+    if (newer == nullptr) {
+        print_line("no newer release");
+        return 0;
+    }
+    const auto saved = update::download_installer(newer->release);
+    print_line(saved.value ? "saved" : "failed " + saved.failure);
     return 0;
 }
 
@@ -287,6 +305,8 @@ int main() {
         return fetch(args);
     if (first == "drive-window")
         return drive_window(args);
+    if (first == "download")
+        return download();
     if (first == "manual-check")
         return manual_check();
     if (first == "drive" && args.size() >= 2)

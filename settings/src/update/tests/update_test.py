@@ -39,8 +39,11 @@ class Site:
         self.requests = []
         self.lock = threading.Lock()
 
-    def set(self, path, body, status=200, headers=(), delay=0):
-        self.routes[path] = (status, body, headers, delay)
+    def set(self, path, body, status=200, headers=(), delay=0, trickle=0, stall=0):
+        """`delay`: seconds before the answer; `trickle`: seconds between the
+        body's bytes; `stall`: seconds to wait after the body while claiming
+        that more is coming."""
+        self.routes[path] = (status, body, headers, delay, trickle, stall)
 
     def clear(self):
         self.routes.clear()
@@ -59,15 +62,27 @@ def make_handler(site):
         def do_GET(self):
             with site.lock:
                 site.requests.append(self.path)
-            status, body, headers, delay = site.routes.get(self.path) or site.routes.get(
-                self.path.split("?")[0], (404, b"not here", (), 0))
+            status, body, headers, delay, trickle, stall = site.routes.get(
+                self.path) or site.routes.get(self.path.split("?")[0], (404, b"not here", (), 0, 0, 0))
             time.sleep(delay)
             self.send_response(status)
             for name, value in headers:
                 self.send_header(name, value)
-            self.send_header("Content-Length", str(len(body)))
+            self.send_header("Content-Length", str(len(body) + (1000 if stall else 0)))
             self.end_headers()
-            self.wfile.write(body)
+            try:
+                if trickle:
+                    for i in range(len(body)):
+                        self.wfile.write(body[i:i + 1])
+                        self.wfile.flush()
+                        time.sleep(trickle)
+                else:
+                    self.wfile.write(body)
+                if stall:
+                    self.wfile.flush()
+                    time.sleep(stall)
+            except OSError:
+                pass  # the client gave up, as it should
 
         def log_message(self, *args):
             pass
@@ -221,8 +236,8 @@ class Harness:
 
     # The program under test ---------------------------------------------------
 
-    def probe(self, *args, host=None, key=None, appdata=None, timeout=120):
-        env = dict(os.environ)
+    def probe(self, *args, host=None, key=None, appdata=None, timeout=120, extra=None):
+        env = dict(os.environ, **(extra or {}))
         env["VANTOLI_TEST_SITE_HOST"] = self.host if host is None else host
         env["VANTOLI_TEST_RELEASE_KEY"] = self.public_key if key is None else key
         env["VANTOLI_TEST_APPDATA"] = windows_path(self.appdata) if appdata is None else appdata
@@ -307,6 +322,15 @@ def group_fetch(h):
     _, out = h.probe("fetch", f"https://localhost:{free_port()}/x", "100")
     check("a closed port", out.strip() == "failed request failed (0x80072EFD)", repr(out))
 
+    # Every fetch has an overall deadline (shortened here to 3 s): a server that
+    # sends a byte now and then, or answers late, never keeps a check waiting.
+    h.site.set("/files/trickle", b"x" * 100, trickle=1)
+    h.site.set("/files/late", b"late", delay=10)
+    for path in ("/files/trickle", "/files/late"):
+        _, out = h.probe("fetch", f"https://localhost:{p}{path}", "100",
+                         extra={"VANTOLI_TEST_FETCH_MS": "3000"})
+        check(f"the deadline ends {path}", out.strip() == "failed no answer (0x80072EE2)", repr(out))
+
     # A certificate from an authority the prefix does not trust is refused.
     context = ssl.SSLContext(ssl.PROTOCOL_TLS_SERVER)
     context.load_cert_chain(h.work / "stranger.pem", h.work / "stranger.key")
@@ -387,6 +411,20 @@ def group_check(h):
     code, _ = h.probe("--background-check", "--check-now")
     check("only the first switch runs", code == 0 and h.site.asked() == [], f"exit {code} {h.site.asked()}")
 
+    # Anything thrown inside a mode of the real program (here in place of the
+    # Nth fetch) ends it with that mode's failure code, never with success.
+    newer = h.release_file(version="1.0.2")
+    for mode, at, want in [("--check-now", 1, 2), ("--download-test", 1, 2), ("--download-test", 2, 4),
+                           ("--words-test", 1, 6), ("--background-check", 1, 1)]:
+        h.reset()
+        h.site.set("/desktop/update.json", newer)
+        h.site.set("/downloads/setup.exe", h.installer)
+        env = dict(os.environ, VANTOLI_TEST_SITE_HOST=h.host, VANTOLI_TEST_RELEASE_KEY=h.public_key,
+                   VANTOLI_TEST_APPDATA=windows_path(h.appdata), VANTOLI_TEST_TEMP=windows_path(h.temp),
+                   VANTOLI_TEST_THROW_AT_FETCH=str(at))
+        done = h.run([h.args.wine, h.args.program, mode], env=env, timeout=60)
+        check(f"{mode} with an exception at fetch {at}", done.returncode == want, f"exit {done.returncode}")
+
 
 def group_download(h):
     check = h.check
@@ -427,6 +465,22 @@ def group_download(h):
     h.site.set("/desktop/update.json", h.release_file(version="1.0.2"))
     code, _ = h.probe("--download-test")
     check("a missing installer", code == 4, f"exit {code}")
+
+    # One byte past the signed size is the end: the rest is neither read nor waited for.
+    h.reset()
+    h.site.set("/desktop/update.json", h.release_file(version="1.0.2"))
+    h.site.set("/downloads/setup.exe", h.installer + b"!", stall=40)
+    _, out = h.probe("download", extra={"VANTOLI_TEST_FETCH_MS": "20000"})
+    check("a longer installer stops at its size", out.strip() ==
+          "failed downloaded installer does not match the update file", repr(out))
+
+    # A slow installer download ends at its deadline with the fetch's own text.
+    h.reset()
+    h.site.set("/desktop/update.json", h.release_file(version="1.0.2"))
+    h.site.set("/downloads/setup.exe", h.installer, trickle=1)
+    _, out = h.probe("download", extra={"VANTOLI_TEST_FETCH_MS": "3000"})
+    check("a slow installer ends at the deadline", out.strip() == "failed no answer (0x80072EE2)",
+          repr(out))
 
 
 def group_words(h):
