@@ -1,12 +1,15 @@
 #include "app/my_words.h"
 
 #include "app/control_ids.h"
+#include "app/control_table.h"
+#include "app/pages.h"
 #include "store/settings_store.h"
 #include "suggest/word_sources.h"
 #include "text/files.h"
+#include "text/utf8.h"
+#include "update/file_write.h"
 #include "win/utf16.h"
 
-#include <fstream>
 #include <optional>
 #include <set>
 #include <system_error>
@@ -22,13 +25,21 @@ std::optional<std::filesystem::path> my_words_path() {
     return std::nullopt;
 }
 
-bool write_whole_file(const std::filesystem::path& path, std::string_view bytes) {
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    if (!out)
-        return false;
-    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    out.close();
-    return !out.fail();
+constexpr std::string_view kNotUtf8 =
+    "my-words.txt was not valid UTF-8 text; a copy of it is kept as my-words.txt.bak.";
+constexpr std::string_view kNotReadable =
+    "my-words.txt could not be read; a copy of it is kept as my-words.txt.bak.";
+constexpr std::string_view kNotReadableNoCopy =
+    "my-words.txt could not be read. Saving replaces it with what is shown here.";
+constexpr std::string_view kCloseNotSaved =
+    "Could not save, so the window stays open. Close it again to leave without saving.";
+
+// A file that exists but cannot be shown as it is is copied aside first, so
+// that saving the editor never loses what it held.
+bool keep_copy(const std::filesystem::path& path) {
+    std::filesystem::path copy = path;
+    copy += L".bak";
+    return CopyFileW(path.c_str(), copy.c_str(), FALSE) != FALSE;
 }
 
 std::string editor_text_utf8(HWND editor) {
@@ -78,34 +89,62 @@ void load_my_words(const SettingsWindowState& state) {
     HWND editor = state.control(id::kMyWordsEditor);
     if (editor == nullptr)
         return;
-    std::optional<std::string> text;
-    if (auto path = my_words_path())
-        text = read_utf8_file(*path);
-    SetWindowTextW(editor, editor_text_from_file(text.value_or("")).c_str());
+    std::string text;
+    std::string_view problem;
+    if (const auto path = my_words_path();
+        path && GetFileAttributesW(path->c_str()) != INVALID_FILE_ATTRIBUTES) {
+        if (std::optional<std::string> bytes = read_whole_file(*path); !bytes) {
+            problem = keep_copy(*path) ? kNotReadable : kNotReadableNoCopy;
+        } else if (!is_valid_utf8(*bytes)) {
+            // Shown with each bad byte replaced, so that the words around it stay.
+            keep_copy(*path);
+            problem = kNotUtf8;
+            text = encode_utf8(decode_utf8(*bytes));
+        } else {
+            text = std::move(*bytes);
+        }
+    }
+    SetWindowTextW(editor, editor_text_from_file(text).c_str());
     SendMessageW(editor, EM_SETMODIFY, FALSE, 0);
+    if (!problem.empty())
+        set_control_text(state, id::kSaveResult, problem);
 }
 
-void save_my_words(const SettingsWindowState& state, bool forced) {
+bool save_my_words(const SettingsWindowState& state, bool forced) {
     HWND editor = state.control(id::kMyWordsEditor);
     if (editor == nullptr)
-        return;
+        return true;
     if (!forced && SendMessageW(editor, EM_GETMODIFY, 0, 0) == 0)
-        return;
+        return true;
     const std::string text = file_text_from_editor(editor_text_utf8(editor));
     const auto path = my_words_path();
     if (!path) {
         set_control_text(state, id::kSaveResult, kCouldNotSave);
-        return;
+        return false;
     }
     std::error_code ignored;
     std::filesystem::create_directories(path->parent_path(), ignored);
-    if (!write_whole_file(*path, text)) {
+    if (!update::replace_whole_file(*path, text).empty()) {
         // The flag stays set, so leaving the page or closing the window tries again.
         set_control_text(state, id::kSaveResult, kCouldNotSave);
-        return;
+        return false;
     }
     SendMessageW(editor, EM_SETMODIFY, FALSE, 0);
     set_control_text(state, id::kSaveResult, saved_words_text(count_my_words(text)));
+    return true;
+}
+
+bool close_after_saving_my_words(SettingsWindowState& state) {
+    if (save_my_words(state, false) || state.close_refused) {
+        state.close_refused = false;
+        return true;
+    }
+    // The user sees why the window stayed; a second close leaves anyway.
+    state.close_refused = true;
+    SendMessageW(state.control(id::kPageList), LB_SETCURSEL, kMyWordsPage, 0);
+    show_page(state, kMyWordsPage);
+    set_control_text(state, id::kSaveResult, kCloseNotSaved);
+    return false;
 }
 
 }  // namespace vantoli::app

@@ -183,9 +183,8 @@ LRESULT handle_message(HWND window, UINT message, WPARAM wparam, LPARAM lparam) 
                 on_dpi_changed(*state, *reinterpret_cast<const RECT*>(lparam));
             return 0;
         case WM_CLOSE:
-            if (state != nullptr)
-                save_my_words(*state, false);
-            DestroyWindow(window);
+            if (state == nullptr || close_after_saving_my_words(*state))
+                DestroyWindow(window);
             return 0;
         case WM_DESTROY:
             SetWindowLongPtrW(window, GWLP_USERDATA, 0);

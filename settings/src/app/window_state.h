@@ -27,6 +27,8 @@ struct SettingsWindowState {
     Font editor_font;
     TypingSettings typing;
     bool notices_shown = false;
+    // Closing was refused once because My words could not be saved.
+    bool close_refused = false;
     // The control that had the keyboard focus when the window was last deactivated.
     HWND last_focus = nullptr;
 

@@ -4,6 +4,9 @@
 
 #include <windows.h>
 
+#include <algorithm>
+#include <string>
+
 namespace vantoli::update {
 namespace {
 
@@ -41,7 +44,7 @@ std::string system_error_text(unsigned long error) {
     return win::to_utf8(message);
 }
 
-std::string write_whole_file(const std::filesystem::path& path, std::string_view bytes) {
+std::string write_new_file(const std::filesystem::path& path, std::string_view bytes) {
     const FileHandle file(CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
                                       FILE_ATTRIBUTE_NORMAL, nullptr));
     if (file.get() == INVALID_HANDLE_VALUE)
@@ -53,7 +56,25 @@ std::string write_whole_file(const std::filesystem::path& path, std::string_view
             return system_error_text(GetLastError());
         bytes.remove_prefix(written);
     }
+    if (!FlushFileBuffers(file.get()))
+        return system_error_text(GetLastError());
     return {};
+}
+
+std::string replace_whole_file(const std::filesystem::path& path, std::string_view bytes) {
+    // Beside the file, so that the move stays on its volume; named for this
+    // thread, so that two writers never share one.
+    std::filesystem::path temporary = path;
+    temporary += L"." + std::to_wstring(GetCurrentProcessId()) + L"-" +
+                 std::to_wstring(GetCurrentThreadId()) + L".new";
+    std::string failure = write_new_file(temporary, bytes);
+    if (failure.empty() && !MoveFileExW(temporary.c_str(), path.c_str(),
+                                        MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
+        failure = system_error_text(GetLastError());
+    }
+    if (!failure.empty())
+        DeleteFileW(temporary.c_str());
+    return failure;
 }
 
 }  // namespace vantoli::update

@@ -56,7 +56,7 @@ Result<std::filesystem::path> download_installer(const Release& release) {
         return Saved::failed(system_error_text(static_cast<unsigned long>(error.value())));
     const std::filesystem::path path =
         folder / std::filesystem::path(installer_file_name(release.version));
-    const std::string failure = write_whole_file(path, *body.value);
+    const std::string failure = replace_whole_file(path, *body.value);
     if (!failure.empty())
         return Saved::failed(failure);
     return {path, {}};

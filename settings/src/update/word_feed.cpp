@@ -36,10 +36,11 @@ bool update_word_list() {
         return false;
     const std::filesystem::path part = *folder / store::kStarterWordsPartFile;
     const std::filesystem::path target = *folder / store::kStarterWordsFile;
-    if (!write_whole_file(part, list->starter_words).empty())
+    if (!write_new_file(part, list->starter_words).empty())
         return false;
     // A replacing move: a reader sees the whole old list or the whole new one.
-    if (!MoveFileExW(part.c_str(), target.c_str(), MOVEFILE_REPLACE_EXISTING))
+    if (!MoveFileExW(part.c_str(), target.c_str(),
+                     MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
         return false;
     return store::write_dword(store::kWordsVersion, list->version);
 }

@@ -132,12 +132,57 @@ TEST_F(MyWordsTest, WithoutAppDataNothingIsReadOrWritten) {
     EXPECT_EQ(program.close(), 0u);
 }
 
-TEST_F(MyWordsTest, InvalidUtf8LoadsAsAnEmptyEditor) {
-    write_file(my_words_file(), "\xff\xfe r\xc3");
+TEST_F(MyWordsTest, InvalidUtf8IsShownKeptAndSaidSo) {
+    // Cut inside a character, as a save that ran out of disk left it once.
+    const std::string bytes = "राम ram\nसीता sita\nगी\xE0\xA4";
+    write_file(my_words_file(), bytes);
     SettingsProcess program(settings_exe());
     ASSERT_NE(program.window(), nullptr);
-    EXPECT_EQ(utf8_text_of(program.control(400)), "");
+    EXPECT_EQ(utf8_text_of(program.control(400)), "राम ram\r\nसीता sita\r\nगी\uFFFD\uFFFD");
+    EXPECT_EQ(utf8_text_of(program.control(402)),
+              "my-words.txt was not valid UTF-8 text; a copy of it is kept as my-words.txt.bak.");
+    std::filesystem::path copy = my_words_file();
+    copy += ".bak";
+    EXPECT_EQ(read_file(copy), bytes);
     EXPECT_EQ(program.close(), 0u);
+    EXPECT_EQ(read_file(my_words_file()), bytes) << "nothing is saved over it unasked";
+}
+
+TEST_F(MyWordsTest, SaveOnAFullDiskKeepsTheOldFileAndTheWindow) {
+    // The host's folders are drive Z: under Wine.
+    const std::filesystem::path disk = std::string("Z:") + VANTOLI_SMALL_DISK;
+    if (std::filesystem::exists(disk / "not-a-small-disk"))
+        GTEST_SKIP() << "no small disk could be mounted for this test";
+    const std::filesystem::path folder = disk / "Vantoli";
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder);
+    std::string old_words;
+    while (old_words.size() < 40000)
+        old_words += "राम ram" + std::to_string(old_words.size()) + "\n";
+    std::string new_words;
+    while (new_words.size() < 80000)
+        new_words += "सीता sita" + std::to_string(new_words.size()) + "\r\n";
+    write_file(folder / store::kMyWordsFile, old_words);
+
+    SettingsProcess program(settings_exe(), {{L"APPDATA", disk.wstring()}});
+    ASSERT_NE(program.window(), nullptr);
+    select_page(program.window(), 2);
+    replace_editor_text(program.control(400), new_words);
+    click(program.control(401));
+    EXPECT_EQ(utf8_text_of(program.control(402)), "Could not save. Try again.");
+    EXPECT_EQ(read_file(folder / store::kMyWordsFile), old_words) << "the old file stays whole";
+
+    PostMessageW(program.window(), WM_CLOSE, 0, 0);
+    EXPECT_EQ(program.wait_for_exit(2000), std::nullopt) << "a failed save keeps the window open";
+    EXPECT_EQ(utf8_text_of(program.control(402)),
+              "Could not save, so the window stays open. Close it again to leave without saving.");
+    EXPECT_EQ(program.close(), 0u) << "closing again leaves";
+    EXPECT_EQ(read_file(folder / store::kMyWordsFile), old_words);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder),
+                            std::filesystem::directory_iterator()),
+              1)
+        << "no temporary file is left behind";
+    std::filesystem::remove_all(folder);
 }
 
 }  // namespace
