@@ -70,9 +70,9 @@ void on_install(HWND window, const NoticeState& state) {
 }
 
 void on_install_done(HWND window) {
-    const auto result = update::take_install_result();
+    auto result = update::take_install_result();
     if (result && result->value) {
-        if (update::start_installer(*result->value)) {
+        if (update::start_installer(std::move(*result->value))) {
             PostMessageW(window, WM_CLOSE, 0, 0);
             return;
         }

@@ -11,6 +11,9 @@
 #include <shellapi.h>
 
 #include <algorithm>
+#include <cstdint>
+#include <string_view>
+#include <vector>
 
 namespace vantoli::update {
 namespace {
@@ -29,10 +32,56 @@ std::optional<std::filesystem::path> temporary_folder() {
     return std::filesystem::path(std::wstring(buffer, length));
 }
 
+using Saved = Result<CheckedInstaller>;
+
+// Opens the written installer for reading with writing and deleting denied,
+// and reads it back through that handle: another program could have put a
+// file of its own there between the write and the open, and once this handle
+// is open nobody can any more.
+Saved hold_checked(const std::filesystem::path& path, std::string_view bytes) {
+    const HANDLE file = CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr,
+                                    OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (file == INVALID_HANDLE_VALUE)
+        return Saved::failed(system_error_text(GetLastError()));
+    CheckedInstaller held(path, file);
+    LARGE_INTEGER size{};
+    if (!GetFileSizeEx(file, &size) || static_cast<std::uint64_t>(size.QuadPart) != bytes.size())
+        return Saved::failed(std::string(kInstallerMismatch));
+    std::vector<char> buffer(1 << 20);
+    while (!bytes.empty()) {
+        DWORD read = 0;
+        if (!ReadFile(file, buffer.data(), static_cast<DWORD>(buffer.size()), &read, nullptr))
+            return Saved::failed(system_error_text(GetLastError()));
+        if (read == 0 || read > bytes.size() ||
+            std::string_view(buffer.data(), read) != bytes.substr(0, read)) {
+            return Saved::failed(std::string(kInstallerMismatch));
+        }
+        bytes.remove_prefix(read);
+    }
+    return {std::move(held), {}};
+}
+
 }  // namespace
 
-Result<std::filesystem::path> download_installer(const Release& release) {
-    using Saved = Result<std::filesystem::path>;
+CheckedInstaller::CheckedInstaller(CheckedInstaller&& other) noexcept
+    : path_(std::move(other.path_)), held_(std::exchange(other.held_, INVALID_HANDLE_VALUE)) {}
+
+CheckedInstaller& CheckedInstaller::operator=(CheckedInstaller&& other) noexcept {
+    if (this != &other) {
+        if (held_ != INVALID_HANDLE_VALUE)
+            CloseHandle(held_);
+        path_ = std::move(other.path_);
+        held_ = std::exchange(other.held_, INVALID_HANDLE_VALUE);
+    }
+    return *this;
+}
+
+CheckedInstaller::~CheckedInstaller() {
+    if (held_ != INVALID_HANDLE_VALUE)
+        CloseHandle(held_);
+}
+
+Saved download_installer(const Release& release) {
     // Reading stops one byte past the signed size: a longer body is refused
     // without being held in memory.
     const std::uint64_t size =
@@ -59,13 +108,15 @@ Result<std::filesystem::path> download_installer(const Release& release) {
     const std::string failure = replace_whole_file(path, *body.value);
     if (!failure.empty())
         return Saved::failed(failure);
-    return {path, {}};
+    return hold_checked(path, *body.value);
 }
 
-bool start_installer(const std::filesystem::path& path) {
+bool start_installer(CheckedInstaller installer) {
+    // The file stays held while the shell starts it; the new process has it
+    // mapped by the time ShellExecuteW returns.
     const HINSTANCE result =
-        ShellExecuteW(nullptr, L"open", path.c_str(), L"/SILENT /SUPPRESSMSGBOXES /NORESTART",
-                      nullptr, SW_SHOWNORMAL);
+        ShellExecuteW(nullptr, L"open", installer.path().c_str(),
+                      L"/SILENT /SUPPRESSMSGBOXES /NORESTART", nullptr, SW_SHOWNORMAL);
     return reinterpret_cast<INT_PTR>(result) > 32;
 }
 

@@ -44,7 +44,7 @@ bool start_install(const Release& release, HWND notice) {
             put_install_result(download_installer(release));
         } catch (const std::bad_alloc&) {
             // An installer of up to 200 MB is held in memory while it is checked.
-            put_install_result(Result<std::filesystem::path>::failed("not enough memory"));
+            put_install_result(Result<CheckedInstaller>::failed("not enough memory"));
         }
         PostMessageW(notice, kInstallDoneMessage, 0, 0);
     });

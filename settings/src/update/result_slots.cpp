@@ -32,8 +32,8 @@ Slot<std::string>& check_text() {
     static Slot<std::string> slot;
     return slot;
 }
-Slot<Result<std::filesystem::path>>& install_result() {
-    static Slot<Result<std::filesystem::path>> slot;
+Slot<Result<CheckedInstaller>>& install_result() {
+    static Slot<Result<CheckedInstaller>> slot;
     return slot;
 }
 
@@ -51,10 +51,10 @@ void put_check_text(std::string text) {
 std::optional<std::string> take_check_text() {
     return check_text().take();
 }
-void put_install_result(Result<std::filesystem::path> result) {
+void put_install_result(Result<CheckedInstaller> result) {
     install_result().put(std::move(result));
 }
-std::optional<Result<std::filesystem::path>> take_install_result() {
+std::optional<Result<CheckedInstaller>> take_install_result() {
     return install_result().take();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "update/installer.h"
 #include "update/release.h"
 #include "update/result.h"
 
@@ -18,7 +19,7 @@ std::optional<Release> take_found_release();
 void put_check_text(std::string text);
 std::optional<std::string> take_check_text();
 
-void put_install_result(Result<std::filesystem::path> result);
-std::optional<Result<std::filesystem::path>> take_install_result();
+void put_install_result(Result<CheckedInstaller> result);
+std::optional<Result<CheckedInstaller>> take_install_result();
 
 }  // namespace vantoli::update

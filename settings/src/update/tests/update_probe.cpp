@@ -4,11 +4,11 @@
 #include "update/build_settings.h"
 #include "update/command_line.h"
 #include "update/installer.h"
-#include "update/update_check.h"
 #include "update/manual_check.h"
 #include "update/notice_text.h"
 #include "update/result_slots.h"
 #include "update/sha256.h"
+#include "update/update_check.h"
 #include "update/version.h"
 
 #include "net/fetch.h"
@@ -273,6 +273,42 @@ int download() {
     return 0;
 }
 
+// Another program of the user trying to swap the checked installer before it
+// starts: writing to it, deleting it, moving a file of its own over it. Each
+// attempt is reported; then the installer is started.
+int swap_installer() {
+    const update::CheckOutcome outcome = update::check_for_update();
+    const auto* newer = std::get_if<update::NewerRelease>(&outcome);
+    if (newer == nullptr)
+        return 1;
+    auto saved = update::download_installer(newer->release);
+    if (!saved.value) {
+        print_line("failed " + saved.failure);
+        return 1;
+    }
+    const std::filesystem::path path = saved.value->path();
+    const auto said = [](bool done) { return std::string(done ? "allowed" : "refused"); };
+    const HANDLE writer = CreateFileW(path.c_str(), GENERIC_WRITE,
+                                      FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                                      nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    std::string report = "write " + said(writer != INVALID_HANDLE_VALUE);
+    if (writer != INVALID_HANDLE_VALUE)
+        CloseHandle(writer);
+    std::filesystem::path decoy = path;
+    decoy += L".decoy";
+    if (FILE* file = _wfopen(decoy.c_str(), L"wb")) {
+        std::fputs("decoy", file);
+        std::fclose(file);
+    }
+    report += " move " +
+              said(MoveFileExW(decoy.c_str(), path.c_str(), MOVEFILE_REPLACE_EXISTING) != FALSE);
+    report += " delete " + said(DeleteFileW(path.c_str()) != FALSE);
+    DeleteFileW(decoy.c_str());
+    report += update::start_installer(std::move(*saved.value)) ? " started" : " not started";
+    print_line(report);
+    return 0;
+}
+
 std::vector<std::string> arguments() {
     int count = 0;
     LPWSTR* wide = CommandLineToArgvW(GetCommandLineW(), &count);
@@ -307,6 +343,8 @@ int main() {
         return drive_window(args);
     if (first == "download")
         return download();
+    if (first == "swap-installer")
+        return swap_installer();
     if (first == "manual-check")
         return manual_check();
     if (first == "drive" && args.size() >= 2)

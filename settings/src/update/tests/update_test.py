@@ -466,6 +466,20 @@ def group_download(h):
     code, _ = h.probe("--download-test")
     check("a missing installer", code == 4, f"exit {code}")
 
+    # Nothing can change the checked installer before it starts.
+    h.reset()
+    h.site.set("/desktop/update.json", h.release_file(version="1.0.2"))
+    h.site.set("/downloads/setup.exe", h.installer)
+    _, out = h.probe("swap-installer")
+    check("the checked installer cannot be swapped",
+          out.strip() == "write refused move refused delete refused started", repr(out))
+    ran = pathlib.Path(str(installer_folder / "Vantoli-Setup-1.0.2.exe") + ".ran")
+    deadline = time.time() + 30
+    while not ran.exists() and time.time() < deadline:
+        time.sleep(0.2)
+    check("the checked installer is the one that ran", ran.exists() and
+          (installer_folder / "Vantoli-Setup-1.0.2.exe").read_bytes() == h.installer)
+
     # One byte past the signed size is the end: the rest is neither read nor waited for.
     h.reset()
     h.site.set("/desktop/update.json", h.release_file(version="1.0.2"))
