@@ -13,6 +13,8 @@
 #include "suggest/word_sources.h"
 #include "suggest/word_store.h"
 #include "text/files.h"
+#include "text/utf8.h"
+#include "win/utf16.h"
 
 #include <windows.h>
 
@@ -64,8 +66,19 @@ WatchedFile& my_words_file() {
     return file;
 }
 
-std::string read_text_or_empty(const std::filesystem::path& path) {
-    return read_utf8_file(path).value_or(std::string());
+// A file that cannot be read or is not UTF-8 counts as empty, like a missing
+// one; one that exists and cannot be read is worth a log line.
+std::string read_text_or_empty(const std::filesystem::path& path, const FileStamp& seen) {
+    std::optional<std::string> bytes = read_whole_file(path);
+    if (!bytes) {
+        if (seen.state == FileStamp::State::Present)
+            debug_log_with(
+                [&] { return win::to_utf8(path.filename().native()) + " not readable"; });
+        return {};
+    }
+    if (!is_valid_utf8(*bytes))
+        return {};
+    return std::move(*bytes);
 }
 
 void reload_learned(const std::filesystem::path& folder) {
@@ -76,7 +89,8 @@ void reload_learned(const std::filesystem::path& folder) {
         const FileStamp seen = observe(path);
         if (seen == file.stamp)
             return;
-        module::word_store().replace_learned_picks(load_learned_picks(read_text_or_empty(path)));
+        module::word_store().replace_learned_picks(
+            load_learned_picks(read_text_or_empty(path, seen)));
         file.stamp = seen;
     }
     debug_log("learned picks loaded");
@@ -91,7 +105,7 @@ void reload_my_words(const std::filesystem::path& folder) {
         if (seen == file.stamp)
             return;
         module::word_store().replace_user_index(
-            build_word_index(load_my_words_records(read_text_or_empty(path))));
+            build_word_index(load_my_words_records(read_text_or_empty(path, seen))));
         file.stamp = seen;
     }
     debug_log("my words loaded");

@@ -138,6 +138,25 @@ TEST_F(WordFilesTest, PickThatCannotBeSavedIsLoggedAndKeptInMemory) {
     EXPECT_EQ(read_data_file(store::kLearnedFile), "");
 }
 
+TEST_F(WordFilesTest, UnreadableFilesCountAsMissingAndAreLogged) {
+    // Folders in the files' places: they are there, and no read succeeds.
+    std::filesystem::create_directories(data_folder() / store::kLearnedFile);
+    std::filesystem::create_directories(data_folder() / store::kMyWordsFile);
+    ASSERT_EQ(host.activate(), S_OK);
+    EXPECT_EQ(logged("learned.tsv not readable"), 1);
+    EXPECT_EQ(logged("my-words.txt not readable"), 1);
+    EXPECT_EQ(commit_word("mero"), "मेरो ");
+    EXPECT_EQ(commit_word("zzqx"), "zzqx ");
+
+    std::filesystem::remove(data_folder() / store::kLearnedFile);
+    std::filesystem::remove(data_folder() / store::kMyWordsFile);
+    write_data_file(store::kLearnedFile, "mero\tमेरा\n");
+    write_data_file(store::kMyWordsFile, "झ्याप्प zzqx\n");
+    host.focus(host.context());
+    EXPECT_EQ(commit_word("mero"), "मेरा ") << "read again once it changes";
+    EXPECT_EQ(commit_word("zzqx"), "झ्याप्प ");
+}
+
 TEST_F(WordFilesTest, LearnedFileWrittenElsewhereIsReloaded) {
     write_data_file(store::kLearnedFile, "mero\tमेरा\n");
     ASSERT_EQ(host.activate(), S_OK);
