@@ -58,16 +58,24 @@ HRESULT TextService::activate(ITfThreadMgr* thread_manager, TfClientId client_id
         deactivate();
         return hr;
     }
-    register_underline();
-    load_downloaded_starter_list_once();
-    reload_user_words();
-    reload_settings();
-    install_mouse_hook(*this);
-    set_nepali_on(true);
-    debug_log_with([&] {
-        return "activated, underline attribute: " +
-               (underline_atom_ ? std::to_string(*underline_atom_) : std::string("none"));
-    });
+    // Whatever stops the steps after the sinks (running out of memory, say)
+    // leaves nothing behind: the host gets an error and a service that is not
+    // half active.
+    try {
+        register_underline();
+        load_downloaded_starter_list_once();
+        reload_user_words();
+        reload_settings();
+        install_mouse_hook(*this);
+        set_nepali_on(true);
+        debug_log_with([&] {
+            return "activated, underline attribute: " +
+                   (underline_atom_ ? std::to_string(*underline_atom_) : std::string("none"));
+        });
+    } catch (...) {
+        deactivate();
+        throw;
+    }
     return S_OK;
 }
 

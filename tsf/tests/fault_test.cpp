@@ -7,6 +7,7 @@
 #include "store/settings_store.h"
 
 #include <map>
+#include <new>
 
 namespace vantoli::tsf::host {
 namespace {
@@ -127,6 +128,19 @@ TEST_F(FaultTest, EveryFrameworkCallFailsInTurnWithTheWindows) {
             EXPECT_TRUE(keeps(faulty.final_text.at(context), before))
                 << "failing call " << fail << " lost committed text";
     }
+}
+
+// Anything thrown after the sinks were advised (here by the last framework
+// call of activation) leaves the service as it was before.
+TEST_F(FaultTest, ActivationThatThrowsUndoesEveryStep) {
+    calls().on_next("ITfCompartment::SetValue", [] { throw std::bad_alloc(); });
+    EXPECT_EQ(host.activate(), E_OUTOFMEMORY);
+    EXPECT_EQ(host.thread_manager().key_sink(), nullptr);
+    EXPECT_TRUE(host.thread_manager().preserved().empty());
+    EXPECT_EQ(host.thread_manager().event_sink(), nullptr);
+    calls().reset();
+    host.release_all();
+    EXPECT_TRUE(host.can_unload()) << "the mouse hook's reference was given back too";
 }
 
 }  // namespace
