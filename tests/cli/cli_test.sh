@@ -292,8 +292,38 @@ word_data() {
   expect_status "word-data suggest with a missing file" 1
 }
 
+# A line of any length is converted in pieces cut after a space or tab, so
+# memory stays bounded; a stretch of 1 MiB without either is refused.
+long_lines() {
+  local words=400000   # 3.2 MB on one line
+  yes "namaste " | head -n "$words" | tr -d '\n' >long.txt
+  tool_run convert --from roman long.txt
+  expect_status "a long line" 0
+  yes "नमस्ते " | head -n "$words" | tr -d '\n' >want
+  cmp -s want out || fail "a long line: standard output differs from the words converted one by one"
+
+  head -c 1100000 /dev/zero | tr '\0' 'a' >word.txt
+  printf 'ka\n' >>word.txt
+  tool_run convert --from roman word.txt
+  expect_status "a word of 1 MiB" 1
+  expect_error_names "a word of 1 MiB" "word.txt: line 1 has more than 1048576 bytes without a space or tab"
+
+  # Natively also the memory: about 20 MB on one line within 150 MB of address
+  # space, where holding the line and its conversion whole needs far more.
+  if ((${#runner[@]} == 0)); then
+    status=$( (ulimit -v 150000
+      yes "g;fg " | head -n 3500000 | tr -d '\n' | "$tool" convert --from preeti >/dev/null 2>err
+      echo "${PIPESTATUS[3]}"))
+    expect_status "17 MB of Preeti on one line in bounded memory" 0
+    status=$( (ulimit -v 150000
+      yes "namaste " | head -n 2500000 | tr -d '\n' | "$tool" convert --from roman >/dev/null 2>err
+      echo "${PIPESTATUS[3]}"))
+    expect_status "20 MB of Romanized text on one line in bounded memory" 0
+  fi
+}
+
 case "$group" in
-  line_ends | files | modes | streaming | usage_errors | input_errors | help | keys | suggest | every_character | word_data) "$group" ;;
+  line_ends | files | modes | streaming | usage_errors | input_errors | help | keys | suggest | every_character | word_data | long_lines) "$group" ;;
   *) echo "unknown group $group" >&2; exit 2 ;;
 esac
 finish

@@ -25,7 +25,8 @@ constexpr std::string_view kUsage =
 Converts UTF-8 text to Devanagari line by line and writes it to standard
 output. Reads the FILEs in order, or standard input when no FILE is given.
 Lines end at LF; every line keeps its own line end (LF, CR LF, or none at the
-end of a file), and a CR elsewhere is part of the line.
+end of a file), and a CR elsewhere is part of the line. A line of any length
+is converted in pieces of at most 1 MiB, each cut just after a space or tab.
 
 Modes:
   roman          Romanized text, standard scheme
@@ -42,9 +43,9 @@ Options:
 
 Exit status:
   0  the text was converted
-  1  a FILE cannot be read, or a line is not valid UTF-8 (the file and line
-     are named; the lines before it are written completely), or standard
-     output cannot be written
+  1  a FILE cannot be read, a line is not valid UTF-8 or has 1 MiB without a
+     space or tab (the file and line are named; what comes before it is
+     written completely), or standard output cannot be written
   2  usage error: unknown option or mode, or --from missing
 )";
 
@@ -81,12 +82,21 @@ constexpr std::array kOptions{OptionRule{"--from", true}};
 int convert_file(const InputFile& file, Converter convert) {
     LineReader reader(file, [] { flush_output(); });
     Line line;
-    for (std::size_t number = 1;; ++number) {
+    for (std::size_t number = 1;;) {
+        bool piece = false;
         switch (reader.next(line)) {
             case LineReader::Status::End:
                 return kExitSuccess;
             case LineReader::Status::Failed:
                 return input_error(kName, "cannot read " + file.name() + ": " + reader.error());
+            case LineReader::Status::TooLong:
+                return input_error(kName, file.name() + ": line " + std::to_string(number) +
+                                              " has more than " +
+                                              std::to_string(LineReader::kLongestPiece) +
+                                              " bytes without a space or tab");
+            case LineReader::Status::Piece:
+                piece = true;
+                break;
             case LineReader::Status::Line:
                 break;
         }
@@ -99,6 +109,8 @@ int convert_file(const InputFile& file, Converter convert) {
         // Endless input must not keep converting into an output that refuses it.
         if (output_failed())
             return output_error();
+        if (!piece)
+            ++number;  // after a piece, the rest of the same line follows
     }
 }
 

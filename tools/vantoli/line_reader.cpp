@@ -32,6 +32,14 @@ LineReader::Status LineReader::next(Line& line) {
             start_ = buffer_.size();
             return Status::Line;
         }
+        if (buffer_.size() - start_ >= kLongestPiece) {
+            const std::size_t cut = buffer_.find_last_of(" \t");
+            if (cut == std::string::npos || cut < start_)
+                return Status::TooLong;
+            line = {std::string_view(buffer_).substr(start_, cut + 1 - start_), {}};
+            start_ = cut + 1;
+            return Status::Piece;
+        }
         searched = buffer_.size() - start_;
         if (!fill())
             return Status::Failed;

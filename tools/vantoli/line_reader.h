@@ -18,9 +18,18 @@ struct Line {
 // Splits a file into lines at LF. It reads only when no complete line is left,
 // and calls `before_wait` first, so a caller that writes each line as it goes
 // has written everything it can before the reader waits for more input.
+//
+// Memory stays bounded whatever the input: a line that grows past
+// kLongestPiece bytes is given out in pieces, each ending just after its last
+// space or tab (where no conversion joins what comes before with what comes
+// after), and one with no space or tab in that stretch is refused.
 class LineReader {
   public:
-    enum class Status { Line, End, Failed };
+    static constexpr std::size_t kLongestPiece = 1 << 20;
+
+    // Piece: the start or a middle part of a long line, without a line end;
+    // the rest follows. TooLong: kLongestPiece bytes without a space or tab.
+    enum class Status { Line, Piece, End, Failed, TooLong };
 
     LineReader(const InputFile& file, std::function<void()> before_wait)
         : file_(file), before_wait_(std::move(before_wait)) {}
