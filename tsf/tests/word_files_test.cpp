@@ -5,8 +5,10 @@
 #include "store/settings_store.h"
 
 #include <algorithm>
+#include <atomic>
 #include <fstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace vantoli::tsf::host {
@@ -188,6 +190,40 @@ TEST_F(WordFilesTest, NewerDownloadedListIsUsedOncePerProcess) {
     host.deactivate();
     ASSERT_EQ(host.activate(), S_OK);
     EXPECT_EQ(logged("downloaded word list 2026113009: in use"), 1) << "read once per process";
+}
+
+// Two programs' threads in one process activating at the same moment load
+// each file once between them, and both see every word.
+TEST_F(WordFilesTest, TwoThreadsActivatingAtOnceShareOneLoad) {
+    write_setting(store::kWordsVersion, 2026113009);
+    write_data_file(store::kStarterWordsFile,
+                    "nepali,common,spelling,also_typed_as,notes\nझ्याप्प,1,zzqx,,\n");
+    write_data_file(store::kLearnedFile, "mero\tमेरा\n");
+    write_data_file(store::kMyWordsFile, "ऋचिका richika\n");
+    std::atomic<int> ready{0};
+    std::vector<std::string> typed(2);
+    std::vector<std::thread> threads;
+    for (std::size_t i = 0; i < 2; ++i) {
+        threads.emplace_back([&, i] {
+            TestHost own;
+            ++ready;
+            while (ready < 2)
+                std::this_thread::yield();
+            if (own.activate() != S_OK)
+                return;
+            for (const char* word : {"zzqx ", "mero ", "richika "})
+                own.type(word);
+            typed[i] = own.text();
+            own.release_all();
+        });
+    }
+    for (std::thread& thread : threads)
+        thread.join();
+    for (const std::string& text : typed)
+        EXPECT_EQ(text, "झ्याप्प मेरा ऋचिका ");
+    EXPECT_EQ(logged("downloaded word list 2026113009: in use"), 1);
+    EXPECT_EQ(logged("learned picks loaded"), 1);
+    EXPECT_EQ(logged("my words loaded"), 1);
 }
 
 TEST_F(WordFilesTest, NoVersionMeansNoDownloadedList) {

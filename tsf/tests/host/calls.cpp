@@ -4,8 +4,10 @@
 
 namespace vantoli::tsf::host {
 
+// Per thread, as the framework is: the threads of one test record and fail
+// their own calls.
 Calls& calls() {
-    static Calls instance;
+    thread_local Calls instance;
     return instance;
 }
 
