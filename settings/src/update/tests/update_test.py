@@ -548,6 +548,18 @@ def group_words(h):
     check("the next list replaced the first", target.read_bytes() == newer and not part.exists()
           and h.registry("WordsVersion") == 2026120200)
 
+    # The move fails (a folder stands where the list goes): the .part file
+    # stays with the new list, and the version stays what it was.
+    h.reset(WordsVersion=2026120100)
+    target.mkdir(parents=True)
+    words(6, "when the move fails", signed)
+    check("a failed move leaves the .part file and the version", part.exists()
+          and part.read_bytes() == newer and target.is_dir() and h.registry("WordsVersion") == 2026120100)
+    target.rmdir()
+    words(0, "after the failed move, the next run", signed)
+    check("the next run replaces the .part file and installs", target.read_bytes() == newer
+          and not part.exists() and h.registry("WordsVersion") == 2026120200)
+
     # Not newer than the built-in list: never written, even with no WordsVersion.
     h.reset()
     words(6, "refuses the built-in version", h.sign(json.dumps(dict(payload, version=2026113008,
