@@ -148,15 +148,15 @@ TEST_F(WordFilesTest, UnreadableFilesCountAsMissingAndAreLogged) {
     EXPECT_EQ(logged("learned.tsv not readable"), 1);
     EXPECT_EQ(logged("my-words.txt not readable"), 1);
     EXPECT_EQ(commit_word("mero"), "मेरो ");
-    EXPECT_EQ(commit_word("zzqx"), "zzqx ");
+    EXPECT_EQ(commit_word("qqzzxx"), "qqzzxx ");
 
     std::filesystem::remove(data_folder() / store::kLearnedFile);
     std::filesystem::remove(data_folder() / store::kMyWordsFile);
     write_data_file(store::kLearnedFile, "mero\tमेरा\n");
-    write_data_file(store::kMyWordsFile, "झ्याप्प zzqx\n");
+    write_data_file(store::kMyWordsFile, "झ्याप्प qqzzxx\n");
     host.focus(host.context());
     EXPECT_EQ(commit_word("mero"), "मेरा ") << "read again once it changes";
-    EXPECT_EQ(commit_word("zzqx"), "झ्याप्प ");
+    EXPECT_EQ(commit_word("qqzzxx"), "झ्याप्प ");
 }
 
 TEST_F(WordFilesTest, LearnedFileWrittenElsewhereIsReloaded) {
@@ -197,7 +197,7 @@ TEST_F(WordFilesTest, NewerDownloadedListIsUsedOncePerProcess) {
 TEST_F(WordFilesTest, TwoThreadsActivatingAtOnceShareOneLoad) {
     write_setting(store::kWordsVersion, 2026113009);
     write_data_file(store::kStarterWordsFile,
-                    "nepali,common,spelling,also_typed_as,notes\nझ्याप्प,1,zzqx,,\n");
+                    "nepali,common,spelling,also_typed_as,notes\nझ्याप्प,1,qqzzxx,,\n");
     write_data_file(store::kLearnedFile, "mero\tमेरा\n");
     write_data_file(store::kMyWordsFile, "ऋचिका richika\n");
     std::atomic<int> ready{0};
@@ -211,7 +211,7 @@ TEST_F(WordFilesTest, TwoThreadsActivatingAtOnceShareOneLoad) {
                 std::this_thread::yield();
             if (own.activate() != S_OK)
                 return;
-            for (const char* word : {"zzqx ", "mero ", "richika "})
+            for (const char* word : {"qqzzxx ", "mero ", "richika "})
                 own.type(word);
             typed[i] = own.text();
             own.release_all();
