@@ -309,6 +309,30 @@ int swap_installer() {
     return 0;
 }
 
+// Lets nobody set values in the settings key ("deny"), or everybody again
+// ("allow"): the owner keeps the right to change this.
+int reg_writes(const std::string& how) {
+    HKEY key = nullptr;
+    if (RegCreateKeyExW(HKEY_CURRENT_USER, store::kSubKey, 0, nullptr, 0, READ_CONTROL | WRITE_DAC,
+                        nullptr, &key, nullptr) != ERROR_SUCCESS)
+        return 1;
+    SECURITY_DESCRIPTOR descriptor;
+    InitializeSecurityDescriptor(&descriptor, SECURITY_DESCRIPTOR_REVISION);
+    alignas(ACL) unsigned char buffer[256];
+    auto* acl = reinterpret_cast<ACL*>(buffer);
+    InitializeAcl(acl, sizeof(buffer), ACL_REVISION);
+    SID_IDENTIFIER_AUTHORITY world = SECURITY_WORLD_SID_AUTHORITY;
+    PSID everyone = nullptr;
+    AllocateAndInitializeSid(&world, 1, SECURITY_WORLD_RID, 0, 0, 0, 0, 0, 0, 0, &everyone);
+    const DWORD rights = how == "deny" ? (KEY_READ | DELETE | WRITE_DAC) : KEY_ALL_ACCESS;
+    AddAccessAllowedAce(acl, ACL_REVISION, rights, everyone);
+    SetSecurityDescriptorDacl(&descriptor, TRUE, acl, FALSE);
+    const LONG status = RegSetKeySecurity(key, DACL_SECURITY_INFORMATION, &descriptor);
+    FreeSid(everyone);
+    RegCloseKey(key);
+    return status == ERROR_SUCCESS ? 0 : 1;
+}
+
 std::vector<std::string> arguments() {
     int count = 0;
     LPWSTR* wide = CommandLineToArgvW(GetCommandLineW(), &count);
@@ -341,6 +365,8 @@ int main() {
         return fetch(args);
     if (first == "drive-window")
         return drive_window(args);
+    if (first == "reg-writes" && args.size() == 2)
+        return reg_writes(args[1]);
     if (first == "download")
         return download();
     if (first == "swap-installer")

@@ -560,6 +560,19 @@ def group_words(h):
     check("the next run replaces the .part file and installs", target.read_bytes() == newer
           and not part.exists() and h.registry("WordsVersion") == 2026120200)
 
+    # The version cannot be written after the move: the new list is in place,
+    # the old version stays, and the next run installs the same list again.
+    h.reset(WordsVersion=2026120100)
+    h.probe("reg-writes", "deny")
+    try:
+        words(6, "when the version cannot be written", signed)
+    finally:
+        h.probe("reg-writes", "allow")
+    check("the list was moved, the version stays", target.read_bytes() == newer and not part.exists()
+          and h.registry("WordsVersion") == 2026120100)
+    words(0, "after the failed version, the next run", signed)
+    check("the next run records the version", h.registry("WordsVersion") == 2026120200)
+
     # Not newer than the built-in list: never written, even with no WordsVersion.
     h.reset()
     words(6, "refuses the built-in version", h.sign(json.dumps(dict(payload, version=2026113008,
