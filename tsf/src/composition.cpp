@@ -7,7 +7,6 @@
 #include "text_service.h"
 #include "word_files.h"
 
-#include "store/settings_store.h"
 #include "engine/record_pick.h"
 #include "win/utf16.h"
 
