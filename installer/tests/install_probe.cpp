@@ -1,0 +1,311 @@
+// What the installer tests look at inside a Wine prefix, printed as JSON:
+//   install_probe state                 the registry entries of an installation
+//   install_probe activate              Wine's thread manager activates the service
+//   install_probe hold READY STOP       keeps the service active until STOP exists;
+//                                       READY then holds how it went on
+//   install_probe wizard FOLDER TITLE N clicks through N wizard pages (screenshots)
+#include "com_ptr.h"
+#include "identifiers.h"
+#include "tsf_declarations.h"
+
+#include <windows.h>
+
+#include <nlohmann/json.hpp>
+
+#include <chrono>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace {
+
+using vantoli::tsf::ComPtr;
+using Json = nlohmann::ordered_json;
+namespace fs = std::filesystem;
+
+const wchar_t kClsidKey[] = L"Software\\Classes\\CLSID\\{70A2CDBF-C3C8-4296-ADBA-89696B999B4D}";
+const wchar_t kTipKey[] = L"Software\\Microsoft\\CTF\\TIP\\{70A2CDBF-C3C8-4296-ADBA-89696B999B4D}";
+const wchar_t kUninstallKey[] = L"Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\Vantoli";
+const wchar_t kRunKey[] = L"Software\\Microsoft\\Windows\\CurrentVersion\\Run";
+const wchar_t kSessionKey[] = L"System\\CurrentControlSet\\Control\\Session Manager";
+
+std::string utf8(const std::wstring& text) {
+    if (text.empty())
+        return {};
+    const int size = WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()),
+                                         nullptr, 0, nullptr, nullptr);
+    std::string out(static_cast<std::size_t>(size), '\0');
+    WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), out.data(), size,
+                        nullptr, nullptr);
+    return out;
+}
+
+void print(const Json& value) {
+    const std::string text = value.dump();
+    std::fwrite(text.data(), 1, text.size(), stdout);
+    std::fputc('\n', stdout);
+    std::fflush(stdout);
+}
+
+// Every value of a key: strings as text, DWORDs as numbers, multi-strings as
+// lists; null when the key is missing.
+Json values_of(HKEY root, const std::wstring& name) {
+    HKEY key = nullptr;
+    if (RegOpenKeyExW(root, name.c_str(), 0, KEY_READ, &key) != ERROR_SUCCESS)
+        return nullptr;
+    Json out = Json::object();
+    for (DWORD i = 0;; ++i) {
+        wchar_t value_name[256];
+        DWORD name_length = 256;
+        DWORD type = 0;
+        std::vector<BYTE> data(65536);
+        DWORD size = static_cast<DWORD>(data.size());
+        if (RegEnumValueW(key, i, value_name, &name_length, nullptr, &type, data.data(), &size) !=
+            ERROR_SUCCESS)
+            break;
+        const std::string label = name_length == 0 ? "" : utf8({value_name, name_length});
+        const auto* chars = reinterpret_cast<const wchar_t*>(data.data());
+        const std::size_t count = size / sizeof(wchar_t);
+        if (type == REG_DWORD) {
+            DWORD number = 0;
+            std::memcpy(&number, data.data(), sizeof number);
+            out[label] = number;
+        } else if (type == REG_SZ || type == REG_EXPAND_SZ) {
+            std::wstring text(chars, count);
+            while (!text.empty() && text.back() == L'\0')
+                text.pop_back();
+            out[label] = utf8(text);
+        } else if (type == REG_MULTI_SZ) {
+            Json list = Json::array();
+            std::wstring item;
+            for (std::size_t c = 0; c < count; ++c) {
+                if (chars[c] == L'\0') {
+                    list.push_back(utf8(item));
+                    item.clear();
+                } else {
+                    item += chars[c];
+                }
+            }
+            out[label] = list;
+        }
+    }
+    RegCloseKey(key);
+    return out;
+}
+
+Json subkeys_of(HKEY root, const std::wstring& name) {
+    HKEY key = nullptr;
+    if (RegOpenKeyExW(root, name.c_str(), 0, KEY_READ, &key) != ERROR_SUCCESS)
+        return nullptr;
+    Json out = Json::array();
+    for (DWORD i = 0;; ++i) {
+        wchar_t sub[256];
+        DWORD length = 256;
+        if (RegEnumKeyExW(key, i, sub, &length, nullptr, nullptr, nullptr, nullptr) !=
+            ERROR_SUCCESS)
+            break;
+        out.push_back(utf8({sub, length}));
+    }
+    RegCloseKey(key);
+    return out;
+}
+
+int state() {
+    const std::wstring clsid(kClsidKey);
+    const std::wstring tip(kTipKey);
+    Json out;
+    out["clsid"] = values_of(HKEY_LOCAL_MACHINE, clsid);
+    out["server"] = values_of(HKEY_LOCAL_MACHINE, clsid + L"\\InprocServer32");
+    out["tip"] = subkeys_of(HKEY_LOCAL_MACHINE, tip);
+    out["profile"] =
+        values_of(HKEY_LOCAL_MACHINE,
+                  tip + L"\\LanguageProfile\\0x00000461\\{4C0739DE-FBF8-4915-A899-35280DF7C6FA}");
+    out["categories"] = subkeys_of(
+        HKEY_LOCAL_MACHINE, tip + L"\\Category\\Item\\{70A2CDBF-C3C8-4296-ADBA-89696B999B4D}");
+    const Json run = values_of(HKEY_LOCAL_MACHINE, kRunKey);
+    out["run"] = run.is_object() && run.contains("Vantoli") ? run["Vantoli"] : Json(nullptr);
+    out["uninstall"] = values_of(HKEY_LOCAL_MACHINE, kUninstallKey);
+    const Json session = values_of(HKEY_LOCAL_MACHINE, kSessionKey);
+    out["pending"] = session.is_object() && session.contains("PendingFileRenameOperations")
+                         ? session["PendingFileRenameOperations"]
+                         : Json::array();
+    out["user_settings"] = values_of(HKEY_CURRENT_USER, L"Software\\Vantoli");
+    print(out);
+    return 0;
+}
+
+std::string loaded_service_path() {
+    HMODULE module = GetModuleHandleW(L"vanto_tsf.dll");
+    if (module == nullptr)
+        return {};
+    wchar_t path[MAX_PATH] = {};
+    GetModuleFileNameW(module, path, MAX_PATH);
+    return utf8(path);
+}
+
+// Wine's framework activates the Nepali profile on this thread, as a program
+// that the user types in would; the service is then loaded from the
+// registered path.
+struct Activation {
+    ComPtr<ITfInputProcessorProfiles> profiles;
+    ComPtr<ITfThreadMgr> thread_manager;
+    Json report = Json::object();
+
+    bool start() {
+        if (FAILED(CoCreateInstance(CLSID_TF_InputProcessorProfiles, nullptr, CLSCTX_INPROC_SERVER,
+                                    IID_ITfInputProcessorProfiles, profiles.put_void())) ||
+            FAILED(CoCreateInstance(CLSID_TF_ThreadMgr, nullptr, CLSCTX_INPROC_SERVER,
+                                    IID_ITfThreadMgr, thread_manager.put_void()))) {
+            report["error"] = "the framework's objects cannot be made";
+            return false;
+        }
+        LANGID language = 0;
+        profiles->GetCurrentLanguage(&language);
+        report["language"] = language;
+        using vantoli::tsf::kClsid;
+        using vantoli::tsf::kLanguage;
+        using vantoli::tsf::kProfileGuid;
+        report["enable"] = profiles->EnableLanguageProfile(kClsid, kLanguage, kProfileGuid, TRUE);
+        report["select"] = profiles->ActivateLanguageProfile(kClsid, kLanguage, kProfileGuid);
+        TfClientId client = 0;
+        report["activate"] = thread_manager->Activate(&client);
+        describe();
+        return true;
+    }
+
+    void describe() {
+        report["module"] = loaded_service_path();
+        CLSID foreground{};
+        const auto keystrokes = thread_manager.query<ITfKeystrokeMgr>();
+        report["foreground"] = keystrokes && keystrokes->GetForeground(&foreground) == S_OK &&
+                               foreground == vantoli::tsf::kClsid;
+        const TF_PRESERVEDKEY chord = {'G', TF_MOD_CONTROL};
+        BOOL preserved = FALSE;
+        report["switch_key"] =
+            keystrokes &&
+            keystrokes->IsPreservedKey(vantoli::tsf::kSwitchKeyGuid, &chord, &preserved) == S_OK &&
+            preserved;
+    }
+
+    // A focus change reaches the service's thread manager sink.
+    bool focus_new_document() {
+        ComPtr<ITfDocumentMgr> document;
+        return thread_manager->CreateDocumentMgr(document.put()) == S_OK &&
+               thread_manager->SetFocus(document.get()) == S_OK;
+    }
+};
+
+int activate() {
+    CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
+    int status = 1;
+    {
+        Activation activation;
+        if (activation.start()) {
+            activation.report["focus"] = activation.focus_new_document();
+            activation.report["deactivate"] = activation.thread_manager->Deactivate();
+            status = 0;
+        }
+        print(activation.report);
+    }
+    CoUninitialize();
+    return status;
+}
+
+bool wait_for_file(const fs::path& path, int seconds) {
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
+    while (!fs::exists(path)) {
+        if (std::chrono::steady_clock::now() > until)
+            return false;
+        MSG message;
+        while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE))
+            DispatchMessageW(&message);
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+    return true;
+}
+
+// A program that keeps the service loaded while another version is installed.
+int hold(const fs::path& ready, const fs::path& stop) {
+    CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
+    int status = 1;
+    {
+        Activation activation;
+        if (activation.start()) {
+            std::ofstream(ready) << activation.report.dump();
+            if (wait_for_file(stop, 180)) {
+                Json after;
+                after["module"] = loaded_service_path();
+                after["focus"] = activation.focus_new_document();
+                activation.describe();
+                after["foreground"] = activation.report["foreground"];
+                after["deactivate"] = activation.thread_manager->Deactivate();
+                activation.report["after"] = after;
+                std::ofstream(ready) << activation.report.dump();
+                status = 0;
+            }
+        }
+        print(activation.report);
+    }
+    CoUninitialize();
+    return status;
+}
+
+// Clicks through the installer's wizard: for each page, waits until its Next
+// button can be pressed, tells the test where the window is (FOLDER/page-N.ready)
+// and waits for its screenshot (FOLDER/page-N.go) before pressing it.
+int wizard(const fs::path& folder, const std::wstring& title, int pages) {
+    HWND window = nullptr;
+    Json report = Json::array();
+    for (int page = 0; page < pages; ++page) {
+        HWND next = nullptr;
+        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+        while (std::chrono::steady_clock::now() < until) {
+            window = FindWindowW(nullptr, title.c_str());
+            next = window ? GetDlgItem(window, IDOK) : nullptr;
+            if (next && IsWindowEnabled(next) && IsWindowVisible(next))
+                break;
+            next = nullptr;
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        }
+        if (next == nullptr) {
+            report.push_back({{"page", page}, {"error", "no Next button"}});
+            print(report);
+            return 1;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(700));
+        RECT rect{};
+        GetWindowRect(window, &rect);
+        wchar_t label[128] = {};
+        GetWindowTextW(next, label, 128);
+        const std::string name = "page-" + std::to_string(page);
+        report.push_back({{"page", page}, {"button", utf8(label)}});
+        std::ofstream(folder / (name + ".ready"))
+            << Json({rect.left, rect.top, rect.right, rect.bottom}).dump();
+        if (!wait_for_file(folder / (name + ".go"), 60))
+            return 1;
+        SendMessageW(next, BM_CLICK, 0, 0);
+    }
+    print(report);
+    return 0;
+}
+
+}  // namespace
+
+int wmain(int argc, wchar_t** argv) {
+    const std::wstring command = argc > 1 ? argv[1] : L"";
+    if (command == L"state")
+        return state();
+    if (command == L"activate")
+        return activate();
+    if (command == L"hold" && argc == 4)
+        return hold(argv[2], argv[3]);
+    if (command == L"wizard" && argc == 5)
+        return wizard(argv[2], argv[3], std::stoi(utf8(argv[4])));
+    std::fputs("usage: install_probe state|activate|hold READY STOP|wizard FOLDER TITLE N\n",
+               stderr);
+    return 2;
+}

@@ -1,0 +1,411 @@
+#!/usr/bin/env python3
+"""The installer under Wine, each case in a Wine prefix of its own.
+
+One fresh prefix is made per test run (group "prefix": wineboot, Windows 10);
+every case copies it, so each installs into a machine that never saw Vantoli.
+The installers of other versions are made from the same binaries with
+makensis, some with bytes appended to the binaries (harmless to a PE file) so
+that the test can tell which version's file is installed. Usage:
+installer_test.py GROUP --base DIR --scratch DIR --makensis PATH --nsi FILE
+    --dll FILE --settings FILE --licence FILE --notices FILE --icon FILE
+    --probe EXE [--screenshots DIR] [release options, see group_chain]
+"""
+
+import argparse
+import getpass
+import json
+import os
+import pathlib
+import shutil
+import subprocess
+import sys
+import tempfile
+import time
+
+CATEGORIES = {
+    "{34745C63-B2F0-4784-8B67-5E12C8701A31}",  # keyboard
+    "{13A016DF-560B-46CD-947A-4C3AF1E0E35D}",  # immersive support
+    "{25504FB4-7BAB-4BC1-9C69-CF81890F0EF5}",  # system tray support
+    "{046B8C80-1647-40F7-9B21-B93B81AABC1B}",  # display attribute provider
+}
+DEFAULT_FOLDER = "C:\\Program Files\\Vantoli"
+UNATTENDED = ["/SILENT", "/SUPPRESSMSGBOXES", "/NORESTART"]
+
+
+class Failures:
+    def __init__(self):
+        self.count = 0
+        self.passed = 0
+
+    def check(self, name, condition, detail=""):
+        if condition:
+            self.passed += 1
+        else:
+            self.count += 1
+            print(f"FAIL {name} {detail}", flush=True)
+
+
+def run(command, env=None, timeout=180, cwd=None):
+    # Files, not pipes: programs started under Wine may outlive the command.
+    with tempfile.TemporaryFile() as out, tempfile.TemporaryFile() as err:
+        try:
+            code = subprocess.run(command, stdout=out, stderr=err, env=env, timeout=timeout,
+                                  cwd=cwd).returncode
+        except subprocess.TimeoutExpired:
+            code = "timed out"
+        out.seek(0)
+        err.seek(0)
+        return code, out.read().decode(errors="replace"), err.read().decode(errors="replace")
+
+
+class Prefix:
+    """A copy of the base prefix, with its own wineserver."""
+
+    def __init__(self, harness, name):
+        self.h = harness
+        self.path = harness.scratch / name
+        shutil.rmtree(self.path, ignore_errors=True)
+        subprocess.run(["cp", "-a", str(harness.base), str(self.path)], check=True)
+        self.env = dict(os.environ, WINEPREFIX=str(self.path), WINEDEBUG="-all",
+                        WINEDLLOVERRIDES="mscoree,mshtml=")
+        self.drive = self.path / "drive_c"
+
+    def wine(self, *args, timeout=180, env=None):
+        return run(["wine", *map(str, args)], env=dict(self.env, **(env or {})), timeout=timeout)
+
+    def start(self, *args, env=None):
+        with open(os.devnull, "wb") as null:
+            return subprocess.Popen(["wine", *map(str, args)], env=dict(self.env, **(env or {})),
+                                    stdout=null, stderr=null, stdin=subprocess.DEVNULL)
+
+    def wait(self):
+        """Until every process of the prefix has ended."""
+        subprocess.run(["wineserver", "-w"], env=self.env, timeout=180)
+
+    def close(self):
+        subprocess.run(["wineserver", "-k"], env=self.env, stderr=subprocess.DEVNULL)
+        self.wait()
+        shutil.rmtree(self.path, ignore_errors=True)
+
+    def unix(self, windows_path):
+        assert windows_path[:3].upper() == "C:\\", windows_path
+        return self.drive / windows_path[3:].replace("\\", "/")
+
+    def state(self):
+        code, out, err = self.wine(self.h.args.probe, "state")
+        if code != 0:
+            raise RuntimeError(f"install_probe state: {code} {err}")
+        return json.loads(out)
+
+    def activate(self):
+        code, out, _ = self.wine(self.h.args.probe, "activate", env={"LC_ALL": "ne_NP.UTF-8"})
+        try:
+            return json.loads(out.strip().splitlines()[-1])
+        except (IndexError, json.JSONDecodeError):
+            return {"error": f"exit {code} {out!r}"}
+
+    def install(self, installer, *switches):
+        code, _, _ = self.wine(installer, *switches)
+        return code
+
+    def user_folder(self):
+        return self.drive / "users" / getpass.getuser()
+
+    def shortcut(self):
+        return self.drive / "ProgramData/Microsoft/Windows/Start Menu/Programs/Vantoli Settings.lnk"
+
+
+class Harness:
+    def __init__(self, args):
+        self.args = args
+        self.base = pathlib.Path(args.base)
+        self.scratch = pathlib.Path(args.scratch) / args.group
+        shutil.rmtree(self.scratch, ignore_errors=True)
+        self.scratch.mkdir(parents=True)
+        self.failures = Failures()
+        self.check = self.failures.check
+        self.installers = {}
+
+    def binaries(self, version, mark):
+        """The DLL and the settings program, with `mark` appended when given."""
+        if not mark:
+            return pathlib.Path(self.args.dll), pathlib.Path(self.args.settings)
+        folder = self.scratch / f"binaries-{version}"
+        folder.mkdir(exist_ok=True)
+        dll, settings = folder / "vanto_tsf.dll", folder / "Vantoli-Settings.exe"
+        dll.write_bytes(pathlib.Path(self.args.dll).read_bytes() + mark)
+        settings.write_bytes(pathlib.Path(self.args.settings).read_bytes() + mark)
+        return dll, settings
+
+    def installer(self, version, marked=True, dll=None):
+        """Vantoli-Setup-VERSION.exe; the binaries carry the version's mark."""
+        key = (version, marked, dll)
+        if key in self.installers:
+            return self.installers[key]
+        own_dll, settings = self.binaries(version, f"\0{version}".encode() if marked else b"")
+        out = self.scratch / f"installers-{len(self.installers)}" / f"Vantoli-Setup-{version}.exe"
+        out.parent.mkdir()
+        numbers = version.split("-")[0] + ".0"
+        nsi = pathlib.Path(self.args.nsi)
+        command = [self.args.makensis, "-V2", "-NOCD", f"-DVERSION={version}",
+                   f"-DVERSION_NUMBERS={numbers}", "-DSITE_HOST=vantoli.example.org",
+                   f"-DTSF_DLL={dll or own_dll}", f"-DSETTINGS_EXE={settings}",
+                   f"-DLICENSE_FILE={self.args.licence}", f"-DNOTICES_FILE={self.args.notices}",
+                   f"-DICON_FILE={self.args.icon}", f"-DOUTFILE={out}",
+                   f"-X!addincludedir {nsi.parent}", str(nsi)]
+        subprocess.run(command, check=True, capture_output=True)
+        self.installers[key] = (out, own_dll if dll is None else pathlib.Path(dll), settings)
+        return self.installers[key]
+
+    # What an installation must look like ---------------------------------------
+
+    def check_installed(self, name, prefix, version, installer, folder=DEFAULT_FOLDER):
+        check = self.check
+        _, dll, settings = installer
+        state = prefix.state()
+        root = prefix.unix(folder)
+        dll_path = f"{folder}\\{version}\\vanto_tsf.dll"
+        files = {
+            f"{version}/vanto_tsf.dll": dll.read_bytes(),
+            "Vantoli-Settings.exe": settings.read_bytes(),
+            "LICENSE.txt": pathlib.Path(self.args.licence).read_bytes(),
+            "third-party-notices.txt": pathlib.Path(self.args.notices).read_bytes(),
+        }
+        for file, content in files.items():
+            path = root / file
+            check(f"{name}: {file} installed", path.is_file() and path.read_bytes() == content)
+        check(f"{name}: the uninstaller", (root / "uninstall.exe").is_file())
+        check(f"{name}: the class", (state["clsid"] or {}).get("") == "Vantoli", str(state["clsid"]))
+        check(f"{name}: the server is this version's DLL", state["server"] ==
+              {"": dll_path, "ThreadingModel": "Apartment"}, str(state["server"]))
+        profile = state["profile"] or {}
+        check(f"{name}: the profile for 0x0461", profile.get("Description") == "Vantoli"
+              and profile.get("IconFile") == dll_path, str(profile))
+        check(f"{name}: the four categories", set(state["categories"] or []) == CATEGORIES,
+              str(state["categories"]))
+        check(f"{name}: the Run value",
+              state["run"] == f'"{folder}\\Vantoli-Settings.exe" --background-check', str(state["run"]))
+        check(f"{name}: the shortcut", prefix.shortcut().is_file())
+        entry = state["uninstall"] or {}
+        want = {
+            "DisplayName": "Vantoli", "DisplayVersion": version, "Publisher": "The Vantoli developers",
+            "DisplayIcon": f"{folder}\\Vantoli-Settings.exe,0", "InstallLocation": folder,
+            "UninstallString": f'"{folder}\\uninstall.exe"',
+            "QuietUninstallString": f'"{folder}\\uninstall.exe" /S',
+            "URLInfoAbout": "https://vantoli.example.org/", "NoModify": 1, "NoRepair": 1,
+        }
+        check(f"{name}: the Apps & Features entry",
+              {k: entry.get(k) for k in want} == want, str(entry))
+        size = sum(f.stat().st_size for f in root.rglob("*") if f.is_file()) // 1024
+        check(f"{name}: EstimatedSize in KB", abs(entry.get("EstimatedSize", -1) - size) <= 8,
+              f"{entry.get('EstimatedSize')} against {size}")
+        return state
+
+    def check_activates(self, name, prefix, dll_path):
+        report = prefix.activate()
+        self.check(f"{name}: Wine's thread manager activates the installed service",
+                   report.get("language") == 0x0461 and report.get("activate") == 0
+                   and report.get("foreground") is True and report.get("switch_key") is True
+                   and report.get("module", "").lower() == dll_path.lower()
+                   and report.get("deactivate") == 0, str(report))
+
+
+def snapshot(folder):
+    if not folder.exists():
+        return None
+    return {str(f.relative_to(folder)): f.read_bytes() for f in sorted(folder.rglob("*")) if f.is_file()}
+
+
+# Groups ------------------------------------------------------------------------
+
+
+def group_prefix(h):
+    """The base prefix of this run: a fresh Windows 10 machine."""
+    shutil.rmtree(h.base, ignore_errors=True)
+    h.base.parent.mkdir(parents=True, exist_ok=True)
+    env = dict(os.environ, WINEPREFIX=str(h.base), WINEARCH="win64", WINEDEBUG="-all",
+               WINEDLLOVERRIDES="mscoree,mshtml=")
+    for step in (["wineboot", "-i"], ["wine", "winecfg", "-v", "win10"]):
+        code, _, err = run(step, env=env, timeout=240)
+        h.check(f"{' '.join(step)}", code == 0, err[-500:])
+    subprocess.run(["wineserver", "-w"], env=env, timeout=120)
+
+
+def group_install(h):
+    installer = h.installer("1.0.1", marked=False)
+    for name, switches in [("/SILENT /SUPPRESSMSGBOXES /NORESTART", UNATTENDED),
+                           ("/VERYSILENT", ["/VERYSILENT"])]:
+        prefix = Prefix(h, "install-" + switches[0].strip("/").lower())
+        try:
+            code = prefix.install(installer[0], *switches)
+            h.check(f"{name}: exit code 0", code == 0, f"exit {code}")
+            h.check_installed(name, prefix, "1.0.1", installer)
+            h.check_activates(name, prefix, f"{DEFAULT_FOLDER}\\1.0.1\\vanto_tsf.dll")
+        finally:
+            prefix.close()
+
+    # NSIS's own switches: silent, into a folder of the user's choice.
+    prefix = Prefix(h, "install-folder")
+    try:
+        folder = "C:\\Tools\\Vantoli"  # /D= takes the rest of the line, unquoted
+        code = prefix.install(installer[0], "/S", f"/D={folder}")
+        h.check("/S /D=: exit code 0", code == 0, f"exit {code}")
+        h.check_installed("/S /D=", prefix, "1.0.1", installer, folder=folder)
+    finally:
+        prefix.close()
+
+    # Anything older than Windows 10 is refused before anything is written.
+    prefix = Prefix(h, "install-windows7")
+    try:
+        prefix.wine("winecfg", "-v", "win7")
+        code = prefix.install(installer[0], *UNATTENDED)
+        state = prefix.state()
+        h.check("Windows 7: exit code 2", code == 2, f"exit {code}")
+        h.check("Windows 7: nothing installed", not prefix.unix(DEFAULT_FOLDER).exists()
+                and state["clsid"] is None and state["uninstall"] is None and state["run"] is None)
+    finally:
+        prefix.close()
+
+
+def group_upgrade(h):
+    old = h.installer("1.0.1")
+    new = h.installer("1.0.2")
+    prefix = Prefix(h, "upgrade")
+    try:
+        h.check("1.0.1 installed", prefix.install(old[0], *UNATTENDED) == 0)
+        root = prefix.unix(DEFAULT_FOLDER)
+        old_dll = f"{DEFAULT_FOLDER}\\1.0.1\\vanto_tsf.dll"
+        new_dll = f"{DEFAULT_FOLDER}\\1.0.2\\vanto_tsf.dll"
+
+        # A program that types with 1.0.1, and the settings program's window.
+        ready, stop = h.scratch / "ready.json", h.scratch / "stop"
+        holder = prefix.start(h.args.probe, "hold", "Z:" + str(ready).replace("/", "\\"),
+                              "Z:" + str(stop).replace("/", "\\"), env={"LC_ALL": "ne_NP.UTF-8"})
+        window = prefix.start(f"{DEFAULT_FOLDER}\\Vantoli-Settings.exe")
+        deadline = time.time() + 90
+        while not ready.exists() and time.time() < deadline and holder.poll() is None:
+            time.sleep(0.2)
+        time.sleep(1)  # the settings window too
+        loaded = json.loads(ready.read_text()) if ready.exists() else {}
+        h.check("the holding program has the 1.0.1 DLL loaded",
+                loaded.get("module", "").lower() == old_dll.lower() and loaded.get("foreground") is True,
+                str(loaded))
+
+        code = prefix.install(new[0], *UNATTENDED)
+        h.check("1.0.2 over a loaded 1.0.1: exit code 0 without a prompt", code == 0, f"exit {code}")
+        state = h.check_installed("upgrade", prefix, "1.0.2", new)
+        pending = [p.lower() for p in state["pending"]]
+        # A loaded DLL cannot be deleted: it goes at the next restart, with its folder.
+        h.check("the 1.0.1 folder is removed at the next restart",
+                f"\\??\\{old_dll.lower()}" in pending
+                and f"\\??\\{DEFAULT_FOLDER.lower()}\\1.0.1\\" in pending, str(pending))
+        h.check("no restart needed for 1.0.2 files", not any("1.0.2" in p for p in pending), str(pending))
+        h.check("the settings window kept running", window.poll() is None)
+
+        stop.write_text("")
+        holder.wait(timeout=60)
+        after = json.loads(ready.read_text()).get("after") or {}
+        h.check("the holding program goes on with the 1.0.1 DLL",
+                after.get("module", "").lower() == old_dll.lower() and after.get("focus") is True
+                and after.get("foreground") is True and after.get("deactivate") == 0, str(after))
+        h.check_activates("after the upgrade", prefix, new_dll)
+
+        # Reinstalling the same version repairs what is missing.
+        (root / "LICENSE.txt").unlink()
+        (root / "1.0.2" / "vanto_tsf.dll").unlink()
+        prefix.shortcut().unlink()
+        code = prefix.install(new[0], "/VERYSILENT")
+        h.check("repair: exit code 0", code == 0, f"exit {code}")
+        h.check_installed("repair", prefix, "1.0.2", new)
+
+        # A version whose text service cannot be registered leaves 1.0.2 working.
+        broken = h.scratch / "broken.dll"
+        broken.write_bytes(b"not a library")
+        bad = h.installer("1.0.3", dll=str(broken))
+        code = prefix.install(bad[0], *UNATTENDED)
+        h.check("a failed registration: exit code 4", code == 4, f"exit {code}")
+        h.check_installed("after a failed install", prefix, "1.0.2", new)
+        h.check("after a failed install: no 1.0.3 folder", not (root / "1.0.3").exists())
+        window.kill()
+    finally:
+        prefix.close()
+
+
+def group_downgrade(h):
+    old = h.installer("1.0.1")
+    new = h.installer("1.0.2")
+    prefix = Prefix(h, "downgrade")
+    try:
+        h.check("1.0.2 installed", prefix.install(new[0], *UNATTENDED) == 0)
+        before_state = prefix.state()
+        before_files = snapshot(prefix.unix(DEFAULT_FOLDER))
+        for switches in (UNATTENDED, ["/VERYSILENT"], ["/S"]):
+            code = prefix.install(old[0], *switches)
+            name = " ".join(switches)
+            h.check(f"1.0.1 over 1.0.2 with {name}: exit code 2", code == 2, f"exit {code}")
+            h.check(f"{name}: the registry is unchanged", prefix.state() == before_state)
+            h.check(f"{name}: the files are unchanged", snapshot(prefix.unix(DEFAULT_FOLDER)) == before_files)
+    finally:
+        prefix.close()
+
+
+def group_uninstall(h):
+    installer = h.installer("1.0.1", marked=False)
+    prefix = Prefix(h, "uninstall")
+    try:
+        h.check("installed", prefix.install(installer[0], *UNATTENDED) == 0)
+        # A user's words and settings.
+        data = prefix.user_folder() / "AppData/Roaming/Vantoli"
+        data.mkdir(parents=True, exist_ok=True)
+        (data / "my-words.txt").write_text("नमस्ते namaste\n", encoding="utf-8")
+        prefix.wine("reg", "add", "HKCU\\Software\\Vantoli", "/v", "Mode", "/t", "REG_DWORD", "/d", "2", "/f")
+        quiet = prefix.state()["uninstall"]["QuietUninstallString"]
+        program, _, switches = quiet.partition('" ')
+        prefix.wine(program.strip('"'), *switches.split())
+        prefix.wait()  # the uninstaller runs from a copy of itself
+        state = prefix.state()
+        h.check("nothing left under Program Files", not prefix.unix(DEFAULT_FOLDER).exists(),
+                str(list(prefix.unix(DEFAULT_FOLDER).rglob("*"))) if prefix.unix(DEFAULT_FOLDER).exists() else "")
+        h.check("no CLSID key", state["clsid"] is None and state["server"] is None, str(state["clsid"]))
+        h.check("no TIP key", state["tip"] is None and state["categories"] is None, str(state["tip"]))
+        h.check("no Run value", state["run"] is None)
+        h.check("no Apps & Features entry", state["uninstall"] is None)
+        h.check("no shortcut", not prefix.shortcut().exists())
+        h.check("the user's words are kept", (data / "my-words.txt").read_text(encoding="utf-8")
+                == "नमस्ते namaste\n")
+        h.check("the user's settings are kept", state["user_settings"] == {"Mode": 2}, str(state["user_settings"]))
+        h.check("Wine's thread manager no longer finds the service",
+                not prefix.activate().get("module"))
+    finally:
+        prefix.close()
+
+
+GROUPS = {
+    "prefix": group_prefix,
+    "install": group_install,
+    "upgrade": group_upgrade,
+    "downgrade": group_downgrade,
+    "uninstall": group_uninstall,
+}
+
+
+def main():
+    parser = argparse.ArgumentParser()
+    parser.add_argument("group", choices=sorted(GROUPS))
+    for option in ("base", "scratch", "makensis", "nsi", "dll", "settings", "licence", "notices",
+                   "icon", "probe"):
+        parser.add_argument(f"--{option}", required=True)
+    parser.add_argument("--screenshots")
+    args = parser.parse_args()
+    h = Harness(args)
+    try:
+        GROUPS[args.group](h)
+    finally:
+        if h.failures.count == 0:
+            shutil.rmtree(h.scratch, ignore_errors=True)
+    print(f"installer {args.group}: {h.failures.passed} passed, {h.failures.count} failed")
+    return 1 if h.failures.count else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())

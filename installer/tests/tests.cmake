@@ -1,0 +1,28 @@
+# The installer under Wine: one fresh base prefix per run (the fixture
+# installer.prefix), copied for every case so that each installs into a
+# machine of its own.
+add_executable(install_probe tests/install_probe.cpp)
+target_include_directories(install_probe PRIVATE "${PROJECT_SOURCE_DIR}/tsf/src")
+target_link_options(install_probe PRIVATE -municode)
+target_link_libraries(install_probe PRIVATE vantoli_warnings vantoli::json
+    ole32 oleaut32 uuid user32)
+
+find_program(VANTOLI_PYTHON3 python3 REQUIRED)
+set(installer_test_base "${CMAKE_CURRENT_BINARY_DIR}/test-prefix")
+set(installer_test_scratch "${CMAKE_CURRENT_BINARY_DIR}/test-scratch")
+foreach(group prefix install upgrade downgrade uninstall)
+    add_test(NAME installer.${group}
+        COMMAND "${VANTOLI_PYTHON3}" "${CMAKE_CURRENT_SOURCE_DIR}/tests/installer_test.py" ${group}
+            --base "${installer_test_base}" --scratch "${installer_test_scratch}"
+            --makensis "${VANTOLI_MAKENSIS}" --nsi "${CMAKE_CURRENT_SOURCE_DIR}/vantoli.nsi"
+            --dll $<TARGET_FILE:vanto_tsf> --settings $<TARGET_FILE:vantoli_settings>
+            --licence "${licence}" --notices "${notices}" --icon "${icon}"
+            --probe $<TARGET_FILE:install_probe>
+            --screenshots "${CMAKE_CURRENT_BINARY_DIR}/screenshots")
+    if(group STREQUAL "prefix")
+        set_tests_properties(installer.prefix PROPERTIES FIXTURES_SETUP installer_prefix TIMEOUT 300)
+    else()
+        set_tests_properties(installer.${group} PROPERTIES FIXTURES_REQUIRED installer_prefix
+            TIMEOUT 600)
+    endif()
+endforeach()

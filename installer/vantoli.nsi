@@ -1,0 +1,294 @@
+; Vantoli-Setup-<version>.exe: installs the text service and the settings
+; program for every user of the computer, and uninstalls them.
+;
+; makensis -DVERSION=1.0.2 -DVERSION_NUMBERS=1.0.2.0 -DSITE_HOST=host
+;          -DTSF_DLL=path -DSETTINGS_EXE=path -DLICENSE_FILE=path
+;          -DNOTICES_FILE=path -DICON_FILE=path -DOUTFILE=path vantoli.nsi
+;
+; Exit codes: 0 installed; 1 cancelled by the user; 2 refused (not Windows 10
+; or later on x64, no administrator rights, or an older version over a newer
+; one); 3 the files could not be written; 4 the text service could not be
+; registered. After 2, 3 or 4 the previous installation is as it was.
+
+Unicode true
+Target amd64-unicode
+ManifestDPIAware true
+RequestExecutionLevel admin
+SetCompressor /SOLID lzma
+
+!ifndef VERSION
+    !error "define VERSION (see the top of this file)"
+!endif
+!ifndef VERSION_NUMBERS
+    !error "define VERSION_NUMBERS (see the top of this file)"
+!endif
+!ifndef SITE_HOST
+    !error "define SITE_HOST (see the top of this file)"
+!endif
+!ifndef TSF_DLL
+    !error "define TSF_DLL (see the top of this file)"
+!endif
+!ifndef SETTINGS_EXE
+    !error "define SETTINGS_EXE (see the top of this file)"
+!endif
+!ifndef LICENSE_FILE
+    !error "define LICENSE_FILE (see the top of this file)"
+!endif
+!ifndef NOTICES_FILE
+    !error "define NOTICES_FILE (see the top of this file)"
+!endif
+!ifndef ICON_FILE
+    !error "define ICON_FILE (see the top of this file)"
+!endif
+!ifndef OUTFILE
+    !error "define OUTFILE (see the top of this file)"
+!endif
+
+!include LogicLib.nsh
+!include MUI2.nsh
+!include WinVer.nsh
+!include x64.nsh
+!include switches.nsh
+!include versions.nsh
+!include files.nsh
+!include registration.nsh
+!include version_folders.nsh
+
+!define UNINSTALL_KEY "Software\Microsoft\Windows\CurrentVersion\Uninstall\Vantoli"
+!define RUN_KEY "Software\Microsoft\Windows\CurrentVersion\Run"
+!define SHORTCUT "$SMPROGRAMS\Vantoli Settings.lnk"
+
+Name "Vantoli"
+Caption "Vantoli ${VERSION} Setup"
+UninstallCaption "Uninstall Vantoli"
+BrandingText "Vantoli ${VERSION}"
+OutFile "${OUTFILE}"
+InstallDir "$PROGRAMFILES64\Vantoli"
+InstallDirRegKey HKLM "${UNINSTALL_KEY}" "InstallLocation"
+ShowInstDetails nevershow
+ShowUninstDetails nevershow
+
+VIProductVersion "${VERSION_NUMBERS}"
+VIFileVersion "${VERSION_NUMBERS}"
+VIAddVersionKey "ProductName" "Vantoli"
+VIAddVersionKey "ProductVersion" "${VERSION}"
+VIAddVersionKey "FileVersion" "${VERSION}"
+VIAddVersionKey "FileDescription" "Vantoli Setup"
+VIAddVersionKey "CompanyName" "The Vantoli developers"
+VIAddVersionKey "LegalCopyright" "GPL-3.0-or-later"
+
+Var InstalledVersion ; DisplayVersion of the installation found, or ""
+Var PreviousDll      ; the text service DLL registered before this install, or ""
+
+!define MUI_ICON "${ICON_FILE}"
+!define MUI_UNICON "${ICON_FILE}"
+!define MUI_ABORTWARNING
+!define MUI_ABORTWARNING_TEXT "Stop installing Vantoli? Nothing has been changed yet."
+
+!define MUI_PAGE_CUSTOMFUNCTION_PRE SkipWhenUnattended
+!define MUI_WELCOMEPAGE_TITLE "Install Vantoli ${VERSION}"
+!define MUI_WELCOMEPAGE_TEXT "Vantoli lets you type Nepali in Devanagari in every program: by sound, on the Traditional layout or on the Preeti layout.$\r$\n$\r$\nThis installs the Nepali keyboard and the Vantoli Settings program for everyone who uses this computer.$\r$\n$\r$\nPrograms that are open now start using the new version when they are next started. Nothing needs to be closed."
+!insertmacro MUI_PAGE_WELCOME
+
+!define MUI_PAGE_CUSTOMFUNCTION_PRE SkipWhenUnattended
+!define MUI_PAGE_HEADER_TEXT "Licence"
+!define MUI_PAGE_HEADER_SUBTEXT "Vantoli is free software."
+!define MUI_LICENSEPAGE_TEXT_TOP "Vantoli is licensed under the GNU General Public License, version 3 or later:"
+!define MUI_LICENSEPAGE_TEXT_BOTTOM "You may use Vantoli without accepting anything. The licence says what you may do when you share or change it."
+!define MUI_LICENSEPAGE_BUTTON "$(^NextBtn)"
+!insertmacro MUI_PAGE_LICENSE "${LICENSE_FILE}"
+
+!define MUI_PAGE_CUSTOMFUNCTION_PRE SkipWhenUnattended
+!define MUI_PAGE_HEADER_TEXT "Third-party notices"
+!define MUI_PAGE_HEADER_SUBTEXT "Vantoli is built with the work of others."
+!define MUI_LICENSEPAGE_TEXT_TOP "The word data and the libraries in Vantoli, with their licences:"
+!define MUI_LICENSEPAGE_TEXT_BOTTOM "These notices are also installed next to the program."
+!define MUI_LICENSEPAGE_BUTTON "$(^NextBtn)"
+!insertmacro MUI_PAGE_LICENSE "${NOTICES_FILE}"
+
+!define MUI_PAGE_CUSTOMFUNCTION_PRE SkipDirectoryPage
+!define MUI_DIRECTORYPAGE_TEXT_TOP "Vantoli will be installed in this folder. To use another one, click Browse."
+!insertmacro MUI_PAGE_DIRECTORY
+
+!insertmacro MUI_PAGE_INSTFILES
+
+!define MUI_PAGE_CUSTOMFUNCTION_PRE SkipWhenUnattended
+!define MUI_FINISHPAGE_NOREBOOTSUPPORT
+!define MUI_FINISHPAGE_TITLE "Vantoli is installed"
+!define MUI_FINISHPAGE_TEXT "To type Nepali, choose Vantoli from the keyboard list in the taskbar, or press Windows key + Space. Ctrl+G switches between Nepali and English.$\r$\n$\r$\nPrograms that were open use the new version after they are restarted."
+!define MUI_FINISHPAGE_RUN "$INSTDIR\Vantoli-Settings.exe"
+!define MUI_FINISHPAGE_RUN_TEXT "&Open Vantoli Settings"
+!define MUI_FINISHPAGE_RUN_NOTCHECKED
+!insertmacro MUI_PAGE_FINISH
+
+!define MUI_PAGE_CUSTOMFUNCTION_PRE un.SkipWhenUnattended
+!define MUI_UNCONFIRMPAGE_TEXT_TOP "Vantoli will be removed from this computer. Your settings and your words are kept."
+!insertmacro MUI_UNPAGE_CONFIRM
+!insertmacro MUI_UNPAGE_INSTFILES
+!define MUI_PAGE_CUSTOMFUNCTION_PRE un.SkipWhenUnattended
+!define MUI_FINISHPAGE_NOREBOOTSUPPORT
+!define MUI_FINISHPAGE_TITLE "Vantoli was removed"
+!define MUI_FINISHPAGE_TEXT "Your settings and your words were kept, so installing Vantoli again brings them back.$\r$\n$\r$\nTo remove them too, each user can delete the folder %APPDATA%\Vantoli and the registry key HKEY_CURRENT_USER\Software\Vantoli.$\r$\n$\r$\nPrograms that were open keep the keyboard until they are restarted."
+!insertmacro MUI_UNPAGE_FINISH
+
+!insertmacro MUI_LANGUAGE "English"
+
+; Ends the installer before anything was changed.
+!macro VantoliRefuse CODE TEXT
+    !insertmacro VantoliTell "${TEXT}"
+    SetErrorLevel ${CODE}
+    Quit
+!macroend
+
+; Ends the install section after a failure; what it changed was undone. The
+; wizard then shows the failure; unattended, the installer ends at once.
+!macro VantoliFail CODE TEXT
+    DetailPrint "${TEXT}"
+    !insertmacro VantoliTell "${TEXT}"
+    SetErrorLevel ${CODE}
+    ${If} $Unattended == 1
+        Quit
+    ${EndIf}
+    Abort
+!macroend
+
+Function .onInit
+    Call ReadSwitches
+    SetRegView 64
+    ${IfNot} ${AtLeastWin10}
+    ${OrIfNot} ${IsNativeAMD64}
+        !insertmacro VantoliRefuse 2 "Vantoli needs Windows 10 or later on an x64 computer."
+    ${EndIf}
+    UserInfo::GetAccountType
+    Pop $0
+    ${If} $0 != "admin"
+        !insertmacro VantoliRefuse 2 "Installing Vantoli needs administrator rights."
+    ${EndIf}
+
+    ReadRegStr $InstalledVersion HKLM "${UNINSTALL_KEY}" "DisplayVersion"
+    ReadRegStr $PreviousDll HKLM "${VANTOLI_SERVER_KEY}" ""
+    ${If} $InstalledVersion != ""
+        StrCpy $VersionA "${VERSION}"
+        StrCpy $VersionB $InstalledVersion
+        Call CompareVersions
+        ${If} $VersionOrder == 2
+            !insertmacro VantoliAskNo "Vantoli $InstalledVersion is installed, which is newer than this version (${VERSION}).$\r$\n$\r$\nReplace it with the older version?" replace_newer
+            SetErrorLevel 2
+            Quit
+            replace_newer:
+        ${EndIf}
+    ${EndIf}
+FunctionEnd
+
+; An installed Vantoli is replaced where it is.
+Function SkipDirectoryPage
+    ${If} $Unattended == 1
+    ${OrIf} $InstalledVersion != ""
+        Abort
+    ${EndIf}
+FunctionEnd
+
+Function RemoveNewFiles
+    Delete "$INSTDIR\${VERSION}\vanto_tsf.dll.new"
+    Delete "$INSTDIR\Vantoli-Settings.exe.new"
+    Delete "$INSTDIR\LICENSE.txt.new"
+    Delete "$INSTDIR\third-party-notices.txt.new"
+    RMDir "$INSTDIR\${VERSION}"
+    RMDir "$INSTDIR"
+FunctionEnd
+
+; After a failed registration: the text service that was registered before.
+Function RestorePreviousRegistration
+    ${If} $PreviousDll != ""
+    ${AndIf} ${FileExists} "$PreviousDll"
+        !insertmacro VantoliRegister "" "$PreviousDll" $0
+    ${Else}
+        !insertmacro VantoliUnregister "" "$INSTDIR\${VERSION}\vanto_tsf.dll" $0
+    ${EndIf}
+FunctionEnd
+
+Section "-Install"
+    SetRegView 64
+    SetShellVarContext all
+    SetOverwrite try
+
+    ; Everything is written under temporary names first.
+    CreateDirectory "$INSTDIR\${VERSION}"
+    ClearErrors
+    File "/oname=$INSTDIR\${VERSION}\vanto_tsf.dll.new" "${TSF_DLL}"
+    File "/oname=$INSTDIR\Vantoli-Settings.exe.new" "${SETTINGS_EXE}"
+    File "/oname=$INSTDIR\LICENSE.txt.new" "${LICENSE_FILE}"
+    File "/oname=$INSTDIR\third-party-notices.txt.new" "${NOTICES_FILE}"
+    ${If} ${Errors}
+        Call RemoveNewFiles
+        !insertmacro VantoliFail 3 "The files could not be written to $INSTDIR. Nothing was changed."
+    ${EndIf}
+
+    ; A new version's DLL has a folder of its own; reinstalling the same
+    ; version replaces it even while programs have it loaded.
+    ${IfNot} ${FileExists} "$INSTDIR\${VERSION}\vanto_tsf.dll"
+        StrCpy $R9 "new folder"
+    ${EndIf}
+    !insertmacro VantoliPlace "$INSTDIR\${VERSION}\vanto_tsf.dll"
+    ${If} ${Errors}
+        Call RemoveNewFiles
+        !insertmacro VantoliFail 3 "The files could not be written to $INSTDIR. Nothing was changed."
+    ${EndIf}
+    !insertmacro VantoliRegister "" "$INSTDIR\${VERSION}\vanto_tsf.dll" $0
+    ${If} $0 != 0
+        Call RestorePreviousRegistration
+        ${If} $R9 == "new folder"
+            Delete "$INSTDIR\${VERSION}\vanto_tsf.dll"
+        ${EndIf}
+        Call RemoveNewFiles
+        !insertmacro VantoliFail 4 "The Nepali keyboard could not be registered (regsvr32 ended with $0). The previous installation was kept."
+    ${EndIf}
+
+    !insertmacro VantoliPlace "$INSTDIR\Vantoli-Settings.exe"
+    !insertmacro VantoliPlace "$INSTDIR\LICENSE.txt"
+    !insertmacro VantoliPlace "$INSTDIR\third-party-notices.txt"
+    WriteUninstaller "$INSTDIR\uninstall.exe"
+
+    WriteRegStr HKLM "${RUN_KEY}" "Vantoli" '"$INSTDIR\Vantoli-Settings.exe" --background-check'
+    CreateShortCut "${SHORTCUT}" "$INSTDIR\Vantoli-Settings.exe" "" "$INSTDIR\Vantoli-Settings.exe" 0
+    WriteRegStr HKLM "${UNINSTALL_KEY}" "DisplayName" "Vantoli"
+    WriteRegStr HKLM "${UNINSTALL_KEY}" "DisplayVersion" "${VERSION}"
+    WriteRegStr HKLM "${UNINSTALL_KEY}" "Publisher" "The Vantoli developers"
+    WriteRegStr HKLM "${UNINSTALL_KEY}" "DisplayIcon" "$INSTDIR\Vantoli-Settings.exe,0"
+    WriteRegStr HKLM "${UNINSTALL_KEY}" "InstallLocation" "$INSTDIR"
+    WriteRegStr HKLM "${UNINSTALL_KEY}" "UninstallString" '"$INSTDIR\uninstall.exe"'
+    WriteRegStr HKLM "${UNINSTALL_KEY}" "QuietUninstallString" '"$INSTDIR\uninstall.exe" /S'
+    WriteRegStr HKLM "${UNINSTALL_KEY}" "URLInfoAbout" "https://${SITE_HOST}/"
+    WriteRegDWORD HKLM "${UNINSTALL_KEY}" "NoModify" 1
+    WriteRegDWORD HKLM "${UNINSTALL_KEY}" "NoRepair" 1
+
+    ; Older (or newer) versions' folders go now, or at the next restart when
+    ; a program still has their DLL loaded.
+    StrCpy $VersionFolderKeep "${VERSION}"
+    Call RemoveVersionFolders
+
+    ${GetSize} "$INSTDIR" "/S=0K" $0 $1 $2
+    WriteRegDWORD HKLM "${UNINSTALL_KEY}" "EstimatedSize" $0
+SectionEnd
+
+Function un.onInit
+    Call un.ReadSwitches
+    SetRegView 64
+FunctionEnd
+
+Section "Uninstall"
+    SetRegView 64
+    SetShellVarContext all
+    StrCpy $VersionFolderKeep ""
+    Call un.UnregisterVersionFolders
+    DeleteRegValue HKLM "${RUN_KEY}" "Vantoli"
+    Delete "${SHORTCUT}"
+    DeleteRegKey HKLM "${UNINSTALL_KEY}"
+    Call un.RemoveVersionFolders
+    ; Only the installer's own files: the folder may have been chosen by hand.
+    Delete /REBOOTOK "$INSTDIR\Vantoli-Settings.exe"
+    Delete "$INSTDIR\LICENSE.txt"
+    Delete "$INSTDIR\third-party-notices.txt"
+    Delete "$INSTDIR\uninstall.exe"
+    RMDir /REBOOTOK "$INSTDIR"
+SectionEnd
