@@ -2,7 +2,6 @@
 #include "exit_codes.h"
 #include "output.h"
 #include "platform.h"
-#include "release_command.h"
 
 #include "suggest/word_store.h"
 
@@ -13,7 +12,7 @@ namespace vantoli::cli {
 namespace {
 
 // Every subcommand; the tool's help lists them in this order.
-std::array<Command, 5> commands(WordStore& words) {
+std::array<Command, 4> commands(WordStore& words) {
     return {
         Command{"convert", "convert text to Devanagari, line by line", convert_command},
         Command{"keys", "show what the typing engine does with each key press",
@@ -21,7 +20,6 @@ std::array<Command, 5> commands(WordStore& words) {
         Command{
             "suggest", "show the candidate list for typed spellings",
             [&words](std::span<const std::string> args) { return suggest_command(args, words); }},
-        Command{"release", "make the release key and the signed update files", release_command},
         Command{"word-data", "the engine's word rules for the word-data tools", word_data_command},
     };
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "update/limits.h"
 #include "update/result.h"
 
 #include <chrono>
@@ -9,9 +10,9 @@
 
 namespace vantoli::net {
 
-inline constexpr std::uint64_t kUpdateFileLimit = 0x10000;
-inline constexpr std::uint64_t kWordListLimit = 0x400000;
-inline constexpr std::uint64_t kInstallerLimit = 0xC800000;
+using update::kInstallerLimit;
+using update::kUpdateFileLimit;
+using update::kWordListLimit;
 
 // How long a fetch may take in all. A server that answers a byte at a time
 // never trips the platform's per-call time-outs, so every fetch also has an

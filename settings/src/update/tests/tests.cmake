@@ -34,7 +34,7 @@ foreach(group fetch check words download background notice manual window)
             --probe $<TARGET_FILE:update_probe>
             --installer $<TARGET_FILE:fake_installer>
             --trust $<TARGET_FILE:trust_ca>
-            --tool $<TARGET_FILE:vantoli>
+            --tool $<TARGET_FILE:vantoli_release>
             --wine "${CMAKE_CROSSCOMPILING_EMULATOR}"
             --openssl "${VANTOLI_OPENSSL}"
             --screenshots "${CMAKE_CURRENT_BINARY_DIR}/screenshots"
@@ -50,7 +50,7 @@ if(VANTOLI_RELEASE_KEY STREQUAL "")
             --probe $<TARGET_FILE:update_probe>
             --installer $<TARGET_FILE:fake_installer>
             --trust $<TARGET_FILE:trust_ca>
-            --tool $<TARGET_FILE:vantoli>
+            --tool $<TARGET_FILE:vantoli_release>
             --wine "${CMAKE_CROSSCOMPILING_EMULATOR}"
             --openssl "${VANTOLI_OPENSSL}"
             --product $<TARGET_FILE:vantoli_settings>)

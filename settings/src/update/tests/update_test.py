@@ -190,7 +190,7 @@ class Harness:
             subprocess.run([self.openssl, *step], cwd=w, check=True, capture_output=True)
 
     def tool(self, *args):
-        done = self.run([self.args.wine, self.args.tool, "release", *args], check=True)
+        done = self.run([self.args.wine, self.args.tool, *args], check=True)
         return done.stdout.decode()
 
     # Signed files -----------------------------------------------------------

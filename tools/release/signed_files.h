@@ -9,7 +9,7 @@
 
 // What the release tool signs: the payloads of the update file and the word
 // list file, their envelopes, and the secret key they are signed with.
-namespace vantoli::cli::release {
+namespace vantoli::release {
 
 // A secret key: the 32-byte Ed25519 seed; wiped when dropped.
 class SecretKey {
@@ -36,11 +36,20 @@ class SecretKey {
 // version, published, summary, installer_url, notes_url and optionally
 // important) and the installer's bytes; or the reason it cannot be made.
 struct Made {
-    std::string payload;
+    std::string payload;  // or the whole signed file, for signed_file
     std::string error;
 };
 Made update_payload(std::string_view description, std::string_view installer);
 Made word_list_payload(std::string_view starter_csv, std::uint32_t version,
                        std::string_view published);
 
-}  // namespace vantoli::cli::release
+// The signed file for `payload`, read back with the program's own rules, or
+// why the program would refuse it: it does not open with the key, or it is
+// larger than `limit`, the most the program downloads of it (`what` names it).
+Made signed_file(const SecretKey& key, const std::string& payload, std::uint64_t limit,
+                 std::string_view what);
+
+// "209,715,200": a byte count as the messages show it.
+std::string with_thousands(std::uint64_t number);
+
+}  // namespace vantoli::release

@@ -1,6 +1,8 @@
-#include "release_files.h"
+#include "signed_files.h"
 
+#include "update/envelope.h"
 #include "update/json_record.h"
+#include "update/limits.h"
 #include "update/release.h"
 #include "update/sha256.h"
 #include "update/sodium_ready.h"
@@ -18,7 +20,7 @@
 #include <set>
 #include <stdexcept>
 
-namespace vantoli::cli::release {
+namespace vantoli::release {
 namespace {
 
 using Json = nlohmann::ordered_json;
@@ -115,11 +117,43 @@ Made update_payload(std::string_view description, std::string_view installer) {
     }
     if (installer.empty())
         return {{}, "the installer is empty"};
+    if (installer.size() > update::kInstallerLimit) {
+        return {{},
+                "the installer is " + with_thousands(installer.size()) +
+                    " bytes, over the settings program's limit of " +
+                    with_thousands(update::kInstallerLimit) + " bytes"};
+    }
     std::string text = payload.dump();
     const update::Result<update::Release> check = update::read_release(text);
     if (!check.value)
         return {{}, "the program would refuse this release: " + check.failure};
     return {std::move(text), {}};
+}
+
+Made signed_file(const SecretKey& key, const std::string& payload, std::uint64_t limit,
+                 std::string_view what) {
+    std::string envelope = key.sign_envelope(payload);
+    const update::Result<std::string> opened = update::open_envelope(envelope, key.public_key());
+    if (!opened.value || *opened.value != payload)
+        return {{}, "the signed file does not read back"};
+    if (envelope.size() > limit) {
+        return {{},
+                "the " + std::string(what) + " would be " + with_thousands(envelope.size()) +
+                    " bytes, over the settings program's limit of " + with_thousands(limit) +
+                    " bytes"};
+    }
+    return {std::move(envelope), {}};
+}
+
+std::string with_thousands(std::uint64_t number) {
+    const std::string digits = std::to_string(number);
+    std::string out;
+    for (std::size_t i = 0; i < digits.size(); ++i) {
+        if (i > 0 && (digits.size() - i) % 3 == 0)
+            out += ',';
+        out += digits[i];
+    }
+    return out;
 }
 
 Made word_list_payload(std::string_view starter_csv, std::uint32_t version,
@@ -151,4 +185,4 @@ Made word_list_payload(std::string_view starter_csv, std::uint32_t version,
     return {std::move(text), {}};
 }
 
-}  // namespace vantoli::cli::release
+}  // namespace vantoli::release

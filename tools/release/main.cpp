@@ -1,33 +1,42 @@
-#include "release_command.h"
+// vantoli-release: the maintainers' tool that makes the release key pair and
+// the signed files of the web site. It is not installed with the program.
+#include "messages.h"
+#include "secret_file.h"
+#include "signed_files.h"
 
 #include "arguments.h"
-#include "exit_codes.h"
 #include "output.h"
-#include "release_files.h"
-#include "release_secret_file.h"
+#include "platform.h"
 
 #include "text/files.h"
 #include "update/envelope.h"
+#include "update/limits.h"
 
 #include <array>
 #include <charconv>
+#include <exception>
 #include <filesystem>
+#include <system_error>
 
-namespace vantoli::cli {
+namespace vantoli::release {
 namespace {
 
-constexpr std::string_view kName = "release";
+using cli::Arguments;
+using cli::OptionRule;
+using cli::write_output;
 
 constexpr std::string_view kUsage =
-    R"(Usage: vantoli release keygen --secret-key FILE
-       vantoli release public-key --secret-key FILE
-       vantoli release sign-update --secret-key FILE --installer FILE DESCRIPTION
-       vantoli release sign-words --secret-key FILE --version N --published TEXT CSV
+    R"(Usage: vantoli-release keygen --secret-key FILE
+       vantoli-release public-key --secret-key FILE
+       vantoli-release sign-update --secret-key FILE --installer FILE DESCRIPTION
+       vantoli-release sign-words --secret-key FILE --version N --published TEXT CSV
 
 Makes the release key pair and the two signed files that the settings program
 downloads from the web site. A signed file is written to standard output; it
-is read back with the program's own rules before it is written, so what this
-tool makes is what the program accepts.
+is read back with the program's own rules before it is written, and it is
+refused when it, or the installer it names, is larger than the program
+downloads (update file 65,536 bytes, word list file 4,194,304 bytes, installer
+209,715,200 bytes), so what this tool makes is what the program accepts.
 
 Commands:
   keygen       make a key pair: the secret key goes to the new FILE (refused
@@ -54,7 +63,7 @@ Options:
 
 Exit status:
   0  the key or the file was written
-  1  a file cannot be read or written, or its content would be refused
+  1  a file cannot be read or written, or the program would refuse it
   2  usage error: unknown command or option, or a missing argument
 )";
 
@@ -71,93 +80,99 @@ std::filesystem::path path_of(const std::string& utf8) {
 }
 
 std::optional<std::string> read_file(const std::string& path, std::string& error) {
-    std::optional<std::string> bytes = read_whole_file(path_of(path));
+    std::error_code code;
+    if (std::filesystem::is_directory(path_of(path), code)) {
+        error = path + " is a folder";
+        return std::nullopt;
+    }
+    std::optional<std::string> bytes;
+    try {
+        bytes = read_whole_file(path_of(path));
+    } catch (const std::exception&) {
+        bytes.reset();
+    }
     if (!bytes)
         error = "cannot read " + path;
     return bytes;
 }
 
-int fail(const std::string& message) {
-    return input_error(kName, message);
-}
-
-std::optional<release::SecretKey> load_secret_key(const Arguments& a, std::string& error) {
+std::optional<SecretKey> load_secret_key(const Arguments& a, std::string& error) {
     const std::optional<std::string> text = read_file(*a.value("--secret-key"), error);
     if (!text)
         return std::nullopt;
-    std::optional<release::SecretKey> key = release::SecretKey::from_file_text(*text);
+    std::optional<SecretKey> key = SecretKey::from_file_text(*text);
     if (!key)
         error = *a.value("--secret-key") + " is not a release secret key";
     return key;
 }
 
 // Signs the payload and reads the envelope back as the program would.
-int write_signed(const release::SecretKey& key, const std::string& payload) {
-    const std::string envelope = key.sign_envelope(payload);
-    const update::Result<std::string> opened = update::open_envelope(envelope, key.public_key());
-    if (!opened.value || *opened.value != payload)
-        return fail("the signed file does not read back");
-    write_output(envelope);
+int write_signed(const SecretKey& key, const std::string& payload, std::uint64_t limit,
+                 std::string_view what) {
+    const Made file = signed_file(key, payload, limit, what);
+    if (!file.error.empty())
+        return refuse(file.error);
+    write_output(file.payload);
     return kExitSuccess;
 }
 
 int keygen(const Arguments& a) {
-    const release::SecretKey key = release::SecretKey::generate();
+    const SecretKey key = SecretKey::generate();
     const std::string path = *a.value("--secret-key");
     const std::string error = create_private_file(path, key.file_text());
     if (!error.empty())
-        return fail("cannot create " + path + ": " + error);
+        return refuse("cannot create " + path + ": " + error);
     write_output(update::encode_base64(key.public_key()) + "\n");
     return kExitSuccess;
 }
 
 int public_key(const Arguments& a) {
     std::string error;
-    const std::optional<release::SecretKey> key = load_secret_key(a, error);
+    const std::optional<SecretKey> key = load_secret_key(a, error);
     if (!key)
-        return fail(error);
+        return refuse(error);
     write_output(update::encode_base64(key->public_key()) + "\n");
     return kExitSuccess;
 }
 
 int sign_update(const Arguments& a) {
     if (!a.has("--installer") || a.operands.size() != 1)
-        return usage_error(kName, "sign-update needs --installer FILE and one DESCRIPTION");
+        return usage_error("sign-update needs --installer FILE and one DESCRIPTION");
     std::string error;
-    const std::optional<release::SecretKey> key = load_secret_key(a, error);
+    const std::optional<SecretKey> key = load_secret_key(a, error);
     if (!key)
-        return fail(error);
+        return refuse(error);
     const std::optional<std::string> description = read_file(a.operands[0], error);
     const std::optional<std::string> installer =
         description ? read_file(*a.value("--installer"), error) : std::nullopt;
     if (!installer)
-        return fail(error);
-    const release::Made made = release::update_payload(*description, *installer);
+        return refuse(error);
+    const Made made = update_payload(*description, *installer);
     if (!made.error.empty())
-        return fail(made.error);
-    return write_signed(*key, made.payload);
+        return refuse(made.error);
+    return write_signed(*key, made.payload, update::kUpdateFileLimit, "update file");
 }
 
 int sign_words(const Arguments& a) {
     if (!a.has("--version") || !a.has("--published") || a.operands.size() != 1)
-        return usage_error(kName, "sign-words needs --version N, --published TEXT and one CSV");
+        return usage_error("sign-words needs --version N, --published TEXT and one CSV");
     const std::string version_text = *a.value("--version");
     std::uint32_t version = 0;
     const auto [end, status] =
         std::from_chars(version_text.data(), version_text.data() + version_text.size(), version);
     if (status != std::errc() || end != version_text.data() + version_text.size())
-        return usage_error(kName, "--version needs a number, not '" + version_text + "'");
+        return usage_error("--version needs a number, not '" + version_text + "'");
     std::string error;
-    const std::optional<release::SecretKey> key = load_secret_key(a, error);
+    const std::optional<SecretKey> key = load_secret_key(a, error);
     if (!key)
-        return fail(error);
+        return refuse(error);
     const std::optional<std::string> csv = read_file(a.operands[0], error);
     if (!csv)
-        return fail(error);
-    const release::Made made = release::word_list_payload(*csv, version, *a.value("--published"));
+        return refuse(error);
+    const Made made = word_list_payload(*csv, version, *a.value("--published"));
     if (!made.error.empty())
-        return fail(made.error);
-    return write_signed(*key, made.payload);
+        return refuse(made.error);
+    return write_signed(*key, made.payload, update::kWordListLimit, "word list file");
 }
 
 struct Subcommand {
@@ -173,30 +188,39 @@ constexpr std::array kSubcommands{
     Subcommand{"sign-words", sign_words, true},
 };
 
-}  // namespace
-
-int release_command(std::span<const std::string> args) {
-    const Arguments a = parse_arguments(args, kOptions);
+int run(std::span<const std::string> args) {
+    const Arguments a = cli::parse_arguments(args, kOptions);
     if (a.help) {
         write_output(kUsage);
         return kExitSuccess;
     }
     if (!a.error.empty())
-        return usage_error(kName, a.error);
+        return usage_error(a.error);
     if (a.operands.empty())
-        return usage_error(kName, "no command given");
-    const Subcommand* sub = find_named(std::span<const Subcommand>(kSubcommands), a.operands[0]);
-    if (sub == nullptr) {
-        return usage_error(kName, "unknown command '" + a.operands[0] + "' (use " +
-                                      name_list(std::span<const Subcommand>(kSubcommands)) + ")");
-    }
+        return usage_error("no command given");
+    const auto commands = std::span<const Subcommand>(kSubcommands);
+    const Subcommand* sub = cli::find_named(commands, a.operands[0]);
+    if (sub == nullptr)
+        return usage_error("unknown command '" + a.operands[0] + "' (use " +
+                           cli::name_list(commands) + ")");
     if (!a.has("--secret-key"))
-        return usage_error(kName, std::string(sub->name) + " needs --secret-key FILE");
+        return usage_error(std::string(sub->name) + " needs --secret-key FILE");
     Arguments rest = a;
     rest.operands.erase(rest.operands.begin());
     if (!sub->takes_operands && !rest.operands.empty())
-        return usage_error(kName, "unexpected argument '" + rest.operands[0] + "'");
+        return usage_error("unexpected argument '" + rest.operands[0] + "'");
     return sub->run(rest);
 }
 
-}  // namespace vantoli::cli
+}  // namespace
+}  // namespace vantoli::release
+
+int main(int argc, char** argv) {
+    using namespace vantoli;
+    cli::platform::prepare_standard_streams();
+    const std::vector<std::string> args = cli::platform::arguments(argc, argv);
+    const int status = release::run(args);
+    if (!cli::flush_output())
+        return release::refuse("cannot write standard output");
+    return status;
+}

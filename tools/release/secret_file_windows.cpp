@@ -1,4 +1,4 @@
-#include "release_secret_file.h"
+#include "secret_file.h"
 
 #include "win/utf16.h"
 
@@ -12,7 +12,7 @@
 #include <climits>
 #include <cstring>
 
-namespace vantoli::cli {
+namespace vantoli::release {
 
 // The file inherits the folder's access list: a folder in the user's profile
 // is the user's own.
@@ -36,4 +36,4 @@ std::string create_private_file(const std::string& path, std::string_view bytes)
     return {};
 }
 
-}  // namespace vantoli::cli
+}  // namespace vantoli::release

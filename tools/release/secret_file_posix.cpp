@@ -1,4 +1,4 @@
-#include "release_secret_file.h"
+#include "secret_file.h"
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -6,7 +6,7 @@
 #include <cerrno>
 #include <cstring>
 
-namespace vantoli::cli {
+namespace vantoli::release {
 
 std::string create_private_file(const std::string& path, std::string_view bytes) {
     const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
@@ -28,4 +28,4 @@ std::string create_private_file(const std::string& path, std::string_view bytes)
     return {};
 }
 
-}  // namespace vantoli::cli
+}  // namespace vantoli::release
