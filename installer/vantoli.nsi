@@ -3,7 +3,8 @@
 ;
 ; makensis -DVERSION=1.0.2 -DVERSION_NUMBERS=1.0.2.0 -DSITE_HOST=host
 ;          -DTSF_DLL=path -DSETTINGS_EXE=path -DLICENSE_FILE=path
-;          -DNOTICES_FILE=path -DICON_FILE=path -DOUTFILE=path vantoli.nsi
+;          -DNOTICES_FILE=path -DICON_FILE=path -DOUTFILE=path
+;          [-DSIGN_COMMAND='command "%1"'] vantoli.nsi
 ;
 ; Exit codes: 0 installed; 1 cancelled by the user; 2 refused (not Windows 10
 ; or later on x64, no administrator rights, or an older version over a newer
@@ -15,6 +16,12 @@ Target amd64-unicode
 ManifestDPIAware true
 RequestExecutionLevel admin
 SetCompressor /SOLID lzma
+
+; A release build signs the installer and its uninstaller as they are written.
+!ifdef SIGN_COMMAND
+    !finalize '${SIGN_COMMAND}' = 0
+    !uninstfinalize '${SIGN_COMMAND}' = 0
+!endif
 
 !ifndef VERSION
     !error "define VERSION (see the top of this file)"

@@ -4,6 +4,8 @@
 //   install_probe hold READY STOP       keeps the service active until STOP exists;
 //                                       READY then holds how it went on
 //   install_probe wizard FOLDER TITLE N clicks through N wizard pages (screenshots)
+//   install_probe notice                presses Install in the settings program's
+//                                       update notice; Later when the install fails
 #include "com_ptr.h"
 #include "identifiers.h"
 #include "tsf_declarations.h"
@@ -293,6 +295,55 @@ int wizard(const fs::path& folder, const std::wstring& title, int pages) {
     return 0;
 }
 
+std::vector<std::string> texts_of(HWND window) {
+    std::vector<std::string> texts;
+    for (HWND child = GetWindow(window, GW_CHILD); child != nullptr;
+         child = GetWindow(child, GW_HWNDNEXT)) {
+        wchar_t text[512] = {};
+        GetWindowTextW(child, text, 512);
+        texts.push_back(utf8(text));
+    }
+    return texts;
+}
+
+// The update notice of a running settings program: Install, then either the
+// notice closes (the installer started) or its third line tells why not.
+int notice() {
+    HWND window = nullptr;
+    for (int i = 0; i < 1200 && window == nullptr; ++i) {
+        window = FindWindowW(L"VantoliUpdate", nullptr);
+        if (window == nullptr || !IsWindowVisible(window))
+            window = nullptr;
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+    Json report;
+    if (window == nullptr) {
+        report["error"] = "no update notice";
+        print(report);
+        return 1;
+    }
+    const std::vector<std::string> before = texts_of(window);
+    report["before"] = before;
+    PostMessageW(GetDlgItem(window, 10), BM_CLICK, 0, 0);
+    bool closed = false;
+    for (int i = 0; i < 1200; ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        if (!IsWindow(window)) {
+            closed = true;
+            break;
+        }
+        const std::vector<std::string> now = texts_of(window);
+        if (now.size() > 3 && now[2] != before[2] && IsWindowEnabled(GetDlgItem(window, 10))) {
+            report["after"] = now;
+            PostMessageW(GetDlgItem(window, 12), BM_CLICK, 0, 0);
+            break;
+        }
+    }
+    report["closed"] = closed;
+    print(report);
+    return 0;
+}
+
 }  // namespace
 
 int wmain(int argc, wchar_t** argv) {
@@ -303,6 +354,8 @@ int wmain(int argc, wchar_t** argv) {
         return activate();
     if (command == L"hold" && argc == 4)
         return hold(argv[2], argv[3]);
+    if (command == L"notice")
+        return notice();
     if (command == L"wizard" && argc == 5)
         return wizard(argv[2], argv[3], std::stoi(utf8(argv[4])));
     std::fputs("usage: install_probe state|activate|hold READY STOP|wizard FOLDER TITLE N\n",

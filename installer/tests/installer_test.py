@@ -12,6 +12,7 @@ installer_test.py GROUP --base DIR --scratch DIR --makensis PATH --nsi FILE
 """
 
 import argparse
+import base64
 import getpass
 import json
 import os
@@ -20,7 +21,9 @@ import shutil
 import subprocess
 import sys
 import tempfile
+import threading
 import time
+import types
 
 CATEGORIES = {
     "{34745C63-B2F0-4784-8B67-5E12C8701A31}",  # keyboard
@@ -380,7 +383,139 @@ def group_uninstall(h):
         prefix.close()
 
 
+def make_signing_certificate(work, openssl):
+    """A code signing certificate of its own authority, as a password-protected PFX."""
+    steps = [
+        ["req", "-x509", "-newkey", "rsa:2048", "-nodes", "-keyout", "sign-ca.key", "-out", "sign-ca.pem",
+         "-days", "2", "-subj", "/CN=Vantoli test signing authority",
+         "-addext", "basicConstraints=critical,CA:TRUE", "-addext", "keyUsage=critical,keyCertSign"],
+        ["req", "-newkey", "rsa:2048", "-nodes", "-keyout", "sign.key", "-out", "sign.csr",
+         "-subj", "/CN=Vantoli test maintainers"],
+        ["x509", "-req", "-in", "sign.csr", "-CA", "sign-ca.pem", "-CAkey", "sign-ca.key",
+         "-CAcreateserial", "-days", "2", "-extfile", "sign.ext", "-out", "sign.pem"],
+        ["pkcs12", "-export", "-in", "sign.pem", "-inkey", "sign.key", "-out", "sign.pfx",
+         "-passout", "file:sign.pass"],
+    ]
+    (work / "sign.ext").write_text("extendedKeyUsage=codeSigning\nkeyUsage=digitalSignature\n")
+    (work / "sign.pass").write_text("test password")
+    for step in steps:
+        subprocess.run([openssl, *step], cwd=work, check=True, capture_output=True)
+
+
+def group_chain(h):
+    """Install 1.0.1 built for a local site; its update notice installs 1.0.2."""
+    sys.path.insert(0, str(pathlib.Path(h.args.update_tests)))
+    import update_test  # the update tests' HTTPS server and certificates
+
+    work = h.scratch / "work"
+    work.mkdir()
+    update_test.Harness.make_certificates(types.SimpleNamespace(work=work, openssl=h.args.openssl))
+    make_signing_certificate(work, h.args.openssl)
+    # The release key file is the Base64 of a 32-byte Ed25519 seed.
+    (work / "release.key").write_text(base64.b64encode(os.urandom(32)).decode() + "\n")
+    port = update_test.free_port()
+    host = f"localhost:{port}"
+
+    def release(version, *extra):
+        site = work / f"site-{version}"
+        code, out, err = run([h.args.release, version, "--site-host", host, "--key", str(work / "release.key"),
+                              "--notes", f"Vantoli {version}: faster suggestions.", "--out", str(site),
+                              "--build-dir", h.args.release_build, "--no-setup", *extra],
+                             env=dict(os.environ, CMAKE_BUILD_PARALLEL_LEVEL="4"), timeout=900)
+        h.check(f"scripts/release {version}", code == 0, (out + err)[-3000:])
+        return site
+
+    first = release("1.0.1")
+    second = release("1.0.2", "--sign-cert", str(work / "sign.pfx"),
+                     "--sign-password-file", str(work / "sign.pass"))
+    setup = second / "download/Vantoli-Setup-1.0.2.exe"
+    update = json.loads(json.loads((second / "desktop/update.json").read_text())["payload"])
+    h.check("the update file names the installer on the site",
+            update["installer_url"] == f"https://{host}/download/Vantoli-Setup-1.0.2.exe"
+            and update["installer_size"] == setup.stat().st_size and update["version"] == "1.0.2", str(update))
+    code, _, err = run(["osslsigncode", "verify", "-CAfile", str(work / "sign-ca.pem"), "-in", str(setup)])
+    h.check("osslsigncode verify passes for the signed installer", code == 0, err)
+
+    site = update_test.Site()
+    context = update_test.ssl.SSLContext(update_test.ssl.PROTOCOL_TLS_SERVER)
+    context.load_cert_chain(work / "server.pem", work / "server.key")
+    server = update_test.http.server.ThreadingHTTPServer(("127.0.0.1", port), update_test.make_handler(site))
+    server.daemon_threads = True
+    server.socket = context.wrap_socket(server.socket, server_side=True)
+    threading.Thread(target=server.serve_forever, daemon=True).start()
+
+    def publish(folder, installer=None):
+        site.clear()
+        for file in folder.rglob("*"):
+            if file.is_file():
+                site.set("/" + str(file.relative_to(folder)), file.read_bytes())
+        if installer is not None:
+            site.set("/download/Vantoli-Setup-1.0.2.exe", installer)
+
+    def installed_101(name):
+        prefix = Prefix(h, name)
+        prefix.wine(h.args.trust, "add", "Z:" + str(work / "ca.der").replace("/", "\\"))
+        code = prefix.install(first / "download/Vantoli-Setup-1.0.1.exe", *UNATTENDED)
+        h.check(f"{name}: 1.0.1 installed", code == 0, f"exit {code}")
+        return prefix
+
+    def background_check(prefix):
+        # The sign-in start of the installed program; the probe presses Install.
+        program = prefix.start(f"{DEFAULT_FOLDER}\\Vantoli-Settings.exe", "--background-check")
+        code, out, _ = prefix.wine(h.args.probe, "notice", timeout=240)
+        program.wait(timeout=120)
+        prefix.wait()  # the installer it started
+        try:
+            return json.loads(out.strip().splitlines()[-1])
+        except (IndexError, json.JSONDecodeError):
+            return {"error": f"exit {code} {out!r}"}
+
+    try:
+        # A tampered installer on the site is refused; 1.0.1 stays.
+        bad = bytearray(setup.read_bytes())
+        bad[len(bad) // 2] ^= 1
+        publish(second, bytes(bad))
+        prefix = installed_101("chain-tampered")
+        try:
+            report = background_check(prefix)
+            h.check("tampered: the notice offered 1.0.2", (report.get("before") or [""])[0] == "Vantoli 1.0.2 is ready",
+                    str(report))
+            h.check("tampered: the notice says nothing was installed", not report.get("closed")
+                    and "nothing was installed" in " ".join(report.get("after") or []), str(report))
+            state = prefix.state()
+            h.check("tampered: 1.0.1 stays", (state["uninstall"] or {}).get("DisplayVersion") == "1.0.1"
+                    and state["server"][""] == f"{DEFAULT_FOLDER}\\1.0.1\\vanto_tsf.dll", str(state["server"]))
+        finally:
+            prefix.close()
+
+        publish(second)
+        prefix = installed_101("chain")
+        try:
+            report = background_check(prefix)
+            h.check("the notice offered 1.0.2 and closed after Install",
+                    (report.get("before") or [""])[0] == "Vantoli 1.0.2 is ready" and report.get("closed") is True,
+                    str(report))
+            h.check("the site was asked for the update file and the installer",
+                    any(p.startswith("/desktop/update.json?v=1.0.1&i=7") for p in site.asked())
+                    and "/download/Vantoli-Setup-1.0.2.exe" in site.asked(), str(site.asked()))
+            state = prefix.state()
+            h.check("Apps & Features says 1.0.2", (state["uninstall"] or {}).get("DisplayVersion") == "1.0.2",
+                    str(state["uninstall"]))
+            dll = f"{DEFAULT_FOLDER}\\1.0.2\\vanto_tsf.dll"
+            h.check("the registered DLL is the 1.0.2 one", (state["server"] or {}).get("") == dll, str(state["server"]))
+            for file in (dll, f"{DEFAULT_FOLDER}\\Vantoli-Settings.exe", f"{DEFAULT_FOLDER}\\uninstall.exe"):
+                code, _, err = run(["osslsigncode", "verify", "-CAfile", str(work / "sign-ca.pem"),
+                                    "-in", str(prefix.unix(file))])
+                h.check(f"the installed {file} is signed", code == 0, err[-500:])
+            h.check_activates("after the update", prefix, dll)
+        finally:
+            prefix.close()
+    finally:
+        server.shutdown()
+
+
 GROUPS = {
+    "chain": group_chain,
     "prefix": group_prefix,
     "install": group_install,
     "upgrade": group_upgrade,
@@ -396,6 +531,8 @@ def main():
                    "icon", "probe"):
         parser.add_argument(f"--{option}", required=True)
     parser.add_argument("--screenshots")
+    for option in ("release", "release-build", "update-tests", "trust", "openssl"):
+        parser.add_argument(f"--{option}")
     args = parser.parse_args()
     h = Harness(args)
     try:

@@ -8,9 +8,12 @@ target_link_libraries(install_probe PRIVATE vantoli_warnings vantoli::json
     ole32 oleaut32 uuid user32)
 
 find_program(VANTOLI_PYTHON3 python3 REQUIRED)
+find_program(VANTOLI_OPENSSL openssl REQUIRED)
 set(installer_test_base "${CMAKE_CURRENT_BINARY_DIR}/test-prefix")
 set(installer_test_scratch "${CMAKE_CURRENT_BINARY_DIR}/test-scratch")
-foreach(group prefix install upgrade downgrade uninstall)
+# chain: two releases made by scripts/release for a site on 127.0.0.1 (its
+# Windows build folder is kept, so later runs build only what changed).
+foreach(group prefix install upgrade downgrade uninstall chain)
     add_test(NAME installer.${group}
         COMMAND "${VANTOLI_PYTHON3}" "${CMAKE_CURRENT_SOURCE_DIR}/tests/installer_test.py" ${group}
             --base "${installer_test_base}" --scratch "${installer_test_scratch}"
@@ -18,11 +21,15 @@ foreach(group prefix install upgrade downgrade uninstall)
             --dll $<TARGET_FILE:vanto_tsf> --settings $<TARGET_FILE:vantoli_settings>
             --licence "${licence}" --notices "${notices}" --icon "${icon}"
             --probe $<TARGET_FILE:install_probe>
-            --screenshots "${CMAKE_CURRENT_BINARY_DIR}/screenshots")
+            --screenshots "${CMAKE_CURRENT_BINARY_DIR}/screenshots"
+            --release "${PROJECT_SOURCE_DIR}/scripts/release"
+            --release-build "${CMAKE_CURRENT_BINARY_DIR}/test-release-build"
+            --update-tests "${PROJECT_SOURCE_DIR}/settings/src/update/tests"
+            --trust $<TARGET_FILE:trust_ca> --openssl "${VANTOLI_OPENSSL}")
     if(group STREQUAL "prefix")
         set_tests_properties(installer.prefix PROPERTIES FIXTURES_SETUP installer_prefix TIMEOUT 300)
     else()
         set_tests_properties(installer.${group} PROPERTIES FIXTURES_REQUIRED installer_prefix
-            TIMEOUT 600)
+            TIMEOUT 900)
     endif()
 endforeach()
