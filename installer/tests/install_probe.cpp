@@ -20,6 +20,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <string_view>
 #include <thread>
 #include <vector>
 
@@ -256,6 +257,28 @@ int hold(const fs::path& ready, const fs::path& stop) {
     return status;
 }
 
+// The visible top-level window whose title starts with `title` (the wizard
+// adds the page's own caption after it).
+HWND window_titled(const std::wstring& title) {
+    struct Search {
+        const std::wstring& title;
+        HWND found = nullptr;
+    } search{title};
+    EnumWindows(
+        [](HWND window, LPARAM context) -> BOOL {
+            auto& s = *reinterpret_cast<Search*>(context);
+            wchar_t text[256] = {};
+            GetWindowTextW(window, text, 256);
+            if (IsWindowVisible(window) && std::wstring_view(text).starts_with(s.title)) {
+                s.found = window;
+                return FALSE;
+            }
+            return TRUE;
+        },
+        reinterpret_cast<LPARAM>(&search));
+    return search.found;
+}
+
 // Clicks through the installer's wizard: for each page, waits until its Next
 // button can be pressed, tells the test where the window is (FOLDER/page-N.ready)
 // and waits for its screenshot (FOLDER/page-N.go) before pressing it.
@@ -266,7 +289,7 @@ int wizard(const fs::path& folder, const std::wstring& title, int pages) {
         HWND next = nullptr;
         const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(60);
         while (std::chrono::steady_clock::now() < until) {
-            window = FindWindowW(nullptr, title.c_str());
+            window = window_titled(title);
             next = window ? GetDlgItem(window, IDOK) : nullptr;
             if (next && IsWindowEnabled(next) && IsWindowVisible(next))
                 break;

@@ -514,8 +514,74 @@ def group_chain(h):
         server.shutdown()
 
 
+# The progress pages go on to the next page by themselves.
+INSTALL_PAGES = ["welcome", "licence", "notices", "folder", "finished"]
+UNINSTALL_PAGES = ["uninstall-confirm", "uninstall-finished"]
+
+
+def click_through(h, prefix, title, pages, dpi, shots):
+    """Drives a wizard page by page with the probe, taking a screenshot of each."""
+    work = h.scratch / f"wizard-{dpi}-{pages[0]}"
+    work.mkdir()
+    driver = [None]
+    runner = threading.Thread(target=lambda: driver.__setitem__(
+        0, prefix.wine(h.args.probe, "wizard", "Z:" + str(work).replace("/", "\\"), title, len(pages))))
+    runner.start()
+    for number, page in enumerate(pages):
+        ready = work / f"page-{number}.ready"
+        deadline = time.time() + 90
+        while not ready.exists() and time.time() < deadline and runner.is_alive():
+            time.sleep(0.1)
+        if not ready.exists():
+            break
+        left, top, right, bottom = json.loads(ready.read_text())
+        shot = shots / f"installer-{page}-{dpi}dpi.png"
+        whole = work / "screen.png"
+        environment = dict(os.environ)
+        subprocess.run(["import", "-window", "root", str(whole)], check=True, capture_output=True, env=environment)
+        subprocess.run(["convert", str(whole), "-crop", f"{right - left}x{bottom - top}+{left}+{top}",
+                        "+repage", str(shot)], check=True, capture_output=True)
+        h.check(f"{dpi} dpi: {page} page shown", shot.exists())
+        (work / f"page-{number}.go").write_text("")
+    runner.join()
+    code, out, _ = driver[0]
+    h.check(f"{dpi} dpi: {title} clicked through", code == 0, out)
+    return json.loads(out.strip().splitlines()[-1]) if code == 0 else []
+
+
+def group_wizard(h):
+    """The wizard's pages at 96 and 144 dpi, installing and uninstalling."""
+    if not os.environ.get("DISPLAY"):
+        h.check("the wizard needs an X display (DISPLAY)", False)
+        return
+    shots = pathlib.Path(h.args.screenshots)
+    shots.mkdir(parents=True, exist_ok=True)
+    installer = h.installer("1.0.1", marked=False)
+    for dpi in (96, 144):
+        prefix = Prefix(h, f"wizard-{dpi}")
+        try:
+            prefix.wine("reg", "add", "HKCU\\Control Panel\\Desktop", "/v", "LogPixels", "/t", "REG_DWORD",
+                        "/d", str(dpi), "/f")
+            prefix.wait()  # the screen scale is read when the server starts
+            setup = prefix.start(installer[0])
+            buttons = click_through(h, prefix, "Vantoli 1.0.1 Setup", INSTALL_PAGES, dpi, shots)
+            h.check(f"{dpi} dpi: the installer ends with exit code 0", setup.wait(timeout=60) == 0)
+            h.check(f"{dpi} dpi: the buttons", [b["button"] for b in buttons] ==
+                    ["&Next >", "&Next >", "&Next >", "&Install", "&Finish"], str(buttons))
+            h.check_installed(f"{dpi} dpi wizard", prefix, "1.0.1", installer)
+            prefix.start(f"{DEFAULT_FOLDER}\\uninstall.exe")
+            buttons = click_through(h, prefix, "Uninstall Vantoli", UNINSTALL_PAGES, dpi, shots)
+            h.check(f"{dpi} dpi: the uninstaller's buttons", [b["button"] for b in buttons] ==
+                    ["&Uninstall", "&Finish"], str(buttons))
+            prefix.wait()
+            h.check(f"{dpi} dpi: uninstalled", prefix.state()["uninstall"] is None)
+        finally:
+            prefix.close()
+
+
 GROUPS = {
     "chain": group_chain,
+    "wizard": group_wizard,
     "prefix": group_prefix,
     "install": group_install,
     "upgrade": group_upgrade,

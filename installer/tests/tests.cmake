@@ -13,7 +13,7 @@ set(installer_test_base "${CMAKE_CURRENT_BINARY_DIR}/test-prefix")
 set(installer_test_scratch "${CMAKE_CURRENT_BINARY_DIR}/test-scratch")
 # chain: two releases made by scripts/release for a site on 127.0.0.1 (its
 # Windows build folder is kept, so later runs build only what changed).
-foreach(group prefix install upgrade downgrade uninstall chain)
+foreach(group prefix install upgrade downgrade uninstall chain wizard)
     add_test(NAME installer.${group}
         COMMAND "${VANTOLI_PYTHON3}" "${CMAKE_CURRENT_SOURCE_DIR}/tests/installer_test.py" ${group}
             --base "${installer_test_base}" --scratch "${installer_test_scratch}"
