@@ -25,6 +25,10 @@ import threading
 import time
 import types
 
+# The update tests' HTTPS server, certificates and check counter.
+sys.path.insert(0, str(pathlib.Path(__file__).resolve().parents[2] / "settings/src/update/tests"))
+import update_test  # noqa: E402
+
 CATEGORIES = {
     "{34745C63-B2F0-4784-8B67-5E12C8701A31}",  # keyboard
     "{13A016DF-560B-46CD-947A-4C3AF1E0E35D}",  # immersive support
@@ -33,19 +37,6 @@ CATEGORIES = {
 }
 DEFAULT_FOLDER = "C:\\Program Files\\Vantoli"
 UNATTENDED = ["/SILENT", "/SUPPRESSMSGBOXES", "/NORESTART"]
-
-
-class Failures:
-    def __init__(self):
-        self.count = 0
-        self.passed = 0
-
-    def check(self, name, condition, detail=""):
-        if condition:
-            self.passed += 1
-        else:
-            self.count += 1
-            print(f"FAIL {name} {detail}", flush=True)
 
 
 def run(command, env=None, timeout=180, cwd=None):
@@ -85,7 +76,10 @@ class Prefix:
         """Until every process of the prefix has ended."""
         subprocess.run(["wineserver", "-w"], env=self.env, timeout=180)
 
-    def close(self):
+    def __enter__(self):
+        return self
+
+    def __exit__(self, *failure):
         subprocess.run(["wineserver", "-k"], env=self.env, stderr=subprocess.DEVNULL)
         self.wait()
         shutil.rmtree(self.path, ignore_errors=True)
@@ -125,7 +119,7 @@ class Harness:
         self.scratch = pathlib.Path(args.scratch) / args.group
         shutil.rmtree(self.scratch, ignore_errors=True)
         self.scratch.mkdir(parents=True)
-        self.failures = Failures()
+        self.failures = update_test.Failures()
         self.check = self.failures.check
         self.installers = {}
 
@@ -238,43 +232,33 @@ def group_install(h):
     installer = h.installer("1.0.1", marked=False)
     for name, switches in [("/SILENT /SUPPRESSMSGBOXES /NORESTART", UNATTENDED),
                            ("/VERYSILENT", ["/VERYSILENT"])]:
-        prefix = Prefix(h, "install-" + switches[0].strip("/").lower())
-        try:
+        with Prefix(h, "install-" + switches[0].strip("/").lower()) as prefix:
             code = prefix.install(installer[0], *switches)
             h.check(f"{name}: exit code 0", code == 0, f"exit {code}")
             h.check_installed(name, prefix, "1.0.1", installer)
             h.check_activates(name, prefix, f"{DEFAULT_FOLDER}\\1.0.1\\vanto_tsf.dll")
-        finally:
-            prefix.close()
 
     # NSIS's own switches: silent, into a folder of the user's choice.
-    prefix = Prefix(h, "install-folder")
-    try:
+    with Prefix(h, "install-folder") as prefix:
         folder = "C:\\Tools\\Vantoli"  # /D= takes the rest of the line, unquoted
         code = prefix.install(installer[0], "/S", f"/D={folder}")
         h.check("/S /D=: exit code 0", code == 0, f"exit {code}")
         h.check_installed("/S /D=", prefix, "1.0.1", installer, folder=folder)
-    finally:
-        prefix.close()
 
     # Anything older than Windows 10 is refused before anything is written.
-    prefix = Prefix(h, "install-windows7")
-    try:
+    with Prefix(h, "install-windows7") as prefix:
         prefix.wine("winecfg", "-v", "win7")
         code = prefix.install(installer[0], *UNATTENDED)
         state = prefix.state()
         h.check("Windows 7: exit code 2", code == 2, f"exit {code}")
         h.check("Windows 7: nothing installed", not prefix.unix(DEFAULT_FOLDER).exists()
                 and state["clsid"] is None and state["uninstall"] is None and state["run"] is None)
-    finally:
-        prefix.close()
 
 
 def group_upgrade(h):
     old = h.installer("1.0.1")
     new = h.installer("1.0.2")
-    prefix = Prefix(h, "upgrade")
-    try:
+    with Prefix(h, "upgrade") as prefix:
         h.check("1.0.1 installed", prefix.install(old[0], *UNATTENDED) == 0)
         root = prefix.unix(DEFAULT_FOLDER)
         old_dll = f"{DEFAULT_FOLDER}\\1.0.1\\vanto_tsf.dll"
@@ -330,15 +314,12 @@ def group_upgrade(h):
         h.check_installed("after a failed install", prefix, "1.0.2", new)
         h.check("after a failed install: no 1.0.3 folder", not (root / "1.0.3").exists())
         window.kill()
-    finally:
-        prefix.close()
 
 
 def group_downgrade(h):
     old = h.installer("1.0.1")
     new = h.installer("1.0.2")
-    prefix = Prefix(h, "downgrade")
-    try:
+    with Prefix(h, "downgrade") as prefix:
         h.check("1.0.2 installed", prefix.install(new[0], *UNATTENDED) == 0)
         before_state = prefix.state()
         before_files = snapshot(prefix.unix(DEFAULT_FOLDER))
@@ -348,14 +329,11 @@ def group_downgrade(h):
             h.check(f"1.0.1 over 1.0.2 with {name}: exit code 2", code == 2, f"exit {code}")
             h.check(f"{name}: the registry is unchanged", prefix.state() == before_state)
             h.check(f"{name}: the files are unchanged", snapshot(prefix.unix(DEFAULT_FOLDER)) == before_files)
-    finally:
-        prefix.close()
 
 
 def group_uninstall(h):
     installer = h.installer("1.0.1", marked=False)
-    prefix = Prefix(h, "uninstall")
-    try:
+    with Prefix(h, "uninstall") as prefix:
         h.check("installed", prefix.install(installer[0], *UNATTENDED) == 0)
         # A user's words and settings.
         data = prefix.user_folder() / "AppData/Roaming/Vantoli"
@@ -379,8 +357,6 @@ def group_uninstall(h):
         h.check("the user's settings are kept", state["user_settings"] == {"Mode": 2}, str(state["user_settings"]))
         h.check("Wine's thread manager no longer finds the service",
                 not prefix.activate().get("module"))
-    finally:
-        prefix.close()
 
 
 def make_signing_certificate(work, openssl):
@@ -404,9 +380,6 @@ def make_signing_certificate(work, openssl):
 
 def group_chain(h):
     """Install 1.0.1 built for a local site; its update notice installs 1.0.2."""
-    sys.path.insert(0, str(pathlib.Path(h.args.update_tests)))
-    import update_test  # the update tests' HTTPS server and certificates
-
     work = h.scratch / "work"
     work.mkdir()
     update_test.Harness.make_certificates(types.SimpleNamespace(work=work, openssl=h.args.openssl))
@@ -475,8 +448,7 @@ def group_chain(h):
         bad = bytearray(setup.read_bytes())
         bad[len(bad) // 2] ^= 1
         publish(second, bytes(bad))
-        prefix = installed_101("chain-tampered")
-        try:
+        with installed_101("chain-tampered") as prefix:
             report = background_check(prefix)
             h.check("tampered: the notice offered 1.0.2", (report.get("before") or [""])[0] == "Vantoli 1.0.2 is ready",
                     str(report))
@@ -485,12 +457,9 @@ def group_chain(h):
             state = prefix.state()
             h.check("tampered: 1.0.1 stays", (state["uninstall"] or {}).get("DisplayVersion") == "1.0.1"
                     and state["server"][""] == f"{DEFAULT_FOLDER}\\1.0.1\\vanto_tsf.dll", str(state["server"]))
-        finally:
-            prefix.close()
 
         publish(second)
-        prefix = installed_101("chain")
-        try:
+        with installed_101("chain") as prefix:
             report = background_check(prefix)
             h.check("the notice offered 1.0.2 and closed after Install",
                     (report.get("before") or [""])[0] == "Vantoli 1.0.2 is ready" and report.get("closed") is True,
@@ -508,8 +477,6 @@ def group_chain(h):
                                     "-in", str(prefix.unix(file))])
                 h.check(f"the installed {file} is signed", code == 0, err[-500:])
             h.check_activates("after the update", prefix, dll)
-        finally:
-            prefix.close()
     finally:
         server.shutdown()
 
@@ -537,8 +504,7 @@ def click_through(h, prefix, title, pages, dpi, shots):
         left, top, right, bottom = json.loads(ready.read_text())
         shot = shots / f"installer-{page}-{dpi}dpi.png"
         whole = work / "screen.png"
-        environment = dict(os.environ)
-        subprocess.run(["import", "-window", "root", str(whole)], check=True, capture_output=True, env=environment)
+        subprocess.run(["import", "-window", "root", str(whole)], check=True, capture_output=True)
         subprocess.run(["convert", str(whole), "-crop", f"{right - left}x{bottom - top}+{left}+{top}",
                         "+repage", str(shot)], check=True, capture_output=True)
         h.check(f"{dpi} dpi: {page} page shown", shot.exists())
@@ -549,17 +515,38 @@ def click_through(h, prefix, title, pages, dpi, shots):
     return json.loads(out.strip().splitlines()[-1]) if code == 0 else []
 
 
+def private_display():
+    """An Xvfb server of its own, so that no other test's window is in the pictures."""
+    for number in range(160, 200):
+        if pathlib.Path(f"/tmp/.X11-unix/X{number}").exists() or pathlib.Path(f"/tmp/.X{number}-lock").exists():
+            continue
+        server = subprocess.Popen(["Xvfb", f":{number}", "-screen", "0", "1280x1024x24", "-nolisten", "tcp"],
+                                  stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        for _ in range(50):
+            if pathlib.Path(f"/tmp/.X11-unix/X{number}").exists():
+                return server, f":{number}"
+            time.sleep(0.1)
+        server.kill()
+    raise RuntimeError("no free X display number")
+
+
 def group_wizard(h):
     """The wizard's pages at 96 and 144 dpi, installing and uninstalling."""
-    if not os.environ.get("DISPLAY"):
-        h.check("the wizard needs an X display (DISPLAY)", False)
-        return
+    server, display = private_display()
+    os.environ["DISPLAY"] = display
+    try:
+        wizard_pages(h)
+    finally:
+        server.kill()
+        server.wait()
+
+
+def wizard_pages(h):
     shots = pathlib.Path(h.args.screenshots)
     shots.mkdir(parents=True, exist_ok=True)
     installer = h.installer("1.0.1", marked=False)
     for dpi in (96, 144):
-        prefix = Prefix(h, f"wizard-{dpi}")
-        try:
+        with Prefix(h, f"wizard-{dpi}") as prefix:
             prefix.wine("reg", "add", "HKCU\\Control Panel\\Desktop", "/v", "LogPixels", "/t", "REG_DWORD",
                         "/d", str(dpi), "/f")
             prefix.wait()  # the screen scale is read when the server starts
@@ -575,8 +562,6 @@ def group_wizard(h):
                     ["&Uninstall", "&Finish"], str(buttons))
             prefix.wait()
             h.check(f"{dpi} dpi: uninstalled", prefix.state()["uninstall"] is None)
-        finally:
-            prefix.close()
 
 
 GROUPS = {
@@ -597,7 +582,7 @@ def main():
                    "icon", "probe"):
         parser.add_argument(f"--{option}", required=True)
     parser.add_argument("--screenshots")
-    for option in ("release", "release-build", "update-tests", "trust", "openssl"):
+    for option in ("release", "release-build", "trust", "openssl"):
         parser.add_argument(f"--{option}")
     args = parser.parse_args()
     h = Harness(args)

@@ -24,7 +24,6 @@ foreach(group prefix install upgrade downgrade uninstall chain wizard)
             --screenshots "${CMAKE_CURRENT_BINARY_DIR}/screenshots"
             --release "${PROJECT_SOURCE_DIR}/scripts/release"
             --release-build "${CMAKE_CURRENT_BINARY_DIR}/test-release-build"
-            --update-tests "${PROJECT_SOURCE_DIR}/settings/src/update/tests"
             --trust $<TARGET_FILE:trust_ca> --openssl "${VANTOLI_OPENSSL}")
     if(group STREQUAL "prefix")
         set_tests_properties(installer.prefix PROPERTIES FIXTURES_SETUP installer_prefix TIMEOUT 300)
