@@ -87,6 +87,7 @@ VIAddVersionKey "LegalCopyright" "GPL-3.0-or-later"
 
 Var InstalledVersion ; DisplayVersion of the installation found, or ""
 Var PreviousDll      ; the text service DLL registered before this install, or ""
+Var NewVersionFolder ; 1 when this install made the version's folder
 
 !define MUI_ICON "${ICON_FILE}"
 !define MUI_UNICON "${ICON_FILE}"
@@ -234,8 +235,9 @@ Section "-Install"
 
     ; A new version's DLL has a folder of its own; reinstalling the same
     ; version replaces it even while programs have it loaded.
+    StrCpy $NewVersionFolder 0
     ${IfNot} ${FileExists} "$INSTDIR\${VERSION}\vanto_tsf.dll"
-        StrCpy $R9 "new folder"
+        StrCpy $NewVersionFolder 1
     ${EndIf}
     !insertmacro VantoliPlace "$INSTDIR\${VERSION}\vanto_tsf.dll"
     ${If} ${Errors}
@@ -245,7 +247,7 @@ Section "-Install"
     !insertmacro VantoliRegister "" "$INSTDIR\${VERSION}\vanto_tsf.dll" $0
     ${If} $0 != 0
         Call RestorePreviousRegistration
-        ${If} $R9 == "new folder"
+        ${If} $NewVersionFolder == 1
             Delete "$INSTDIR\${VERSION}\vanto_tsf.dll"
         ${EndIf}
         Call RemoveNewFiles

@@ -399,8 +399,13 @@ def group_chain(h):
         return site
 
     first = release("1.0.1")
+    (work / "starter.csv").write_bytes(update_test.STARTER)
     second = release("1.0.2", "--sign-cert", str(work / "sign.pfx"),
-                     "--sign-password-file", str(work / "sign.pass"))
+                     "--sign-password-file", str(work / "sign.pass"),
+                     "--words", str(work / "starter.csv"), "--words-version", "2026122201")
+    h.check("the site has the word list and its starter list",
+            (second / "desktop/starter-words.csv").read_bytes() == update_test.STARTER
+            and (second / "desktop/words.json").is_file())
     setup = second / "download/Vantoli-Setup-1.0.2.exe"
     update = json.loads(json.loads((second / "desktop/update.json").read_text())["payload"])
     h.check("the update file names the installer on the site",
@@ -468,6 +473,8 @@ def group_chain(h):
                     any(p.startswith("/desktop/update.json?v=1.0.1&i=7") for p in site.asked())
                     and "/download/Vantoli-Setup-1.0.2.exe" in site.asked(), str(site.asked()))
             state = prefix.state()
+            h.check("the sign-in check installed the site's word list",
+                    (state["user_settings"] or {}).get("WordsVersion") == 2026122201, str(state["user_settings"]))
             h.check("Apps & Features says 1.0.2", (state["uninstall"] or {}).get("DisplayVersion") == "1.0.2",
                     str(state["uninstall"]))
             dll = f"{DEFAULT_FOLDER}\\1.0.2\\vanto_tsf.dll"
