@@ -218,6 +218,13 @@ int activate() {
     return status;
 }
 
+// Written under another name first, so the test never reads half of it.
+void write_for_test(const fs::path& path, const std::string& text) {
+    const fs::path part = fs::path(path).concat(".part");
+    std::ofstream(part, std::ios::binary) << text;
+    MoveFileExW(part.c_str(), path.c_str(), MOVEFILE_REPLACE_EXISTING);
+}
+
 bool wait_for_file(const fs::path& path, int seconds) {
     const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
     while (!fs::exists(path)) {
@@ -238,7 +245,7 @@ int hold(const fs::path& ready, const fs::path& stop) {
     {
         Activation activation;
         if (activation.start()) {
-            std::ofstream(ready) << activation.report.dump();
+            write_for_test(ready, activation.report.dump());
             if (wait_for_file(stop, 180)) {
                 Json after;
                 after["module"] = loaded_service_path();
@@ -247,7 +254,7 @@ int hold(const fs::path& ready, const fs::path& stop) {
                 after["foreground"] = activation.report["foreground"];
                 after["deactivate"] = activation.thread_manager->Deactivate();
                 activation.report["after"] = after;
-                std::ofstream(ready) << activation.report.dump();
+                write_for_test(ready, activation.report.dump());
                 status = 0;
             }
         }
@@ -308,8 +315,8 @@ int wizard(const fs::path& folder, const std::wstring& title, int pages) {
         GetWindowTextW(next, label, 128);
         const std::string name = "page-" + std::to_string(page);
         report.push_back({{"page", page}, {"button", utf8(label)}});
-        std::ofstream(folder / (name + ".ready"))
-            << Json({rect.left, rect.top, rect.right, rect.bottom}).dump();
+        write_for_test(folder / (name + ".ready"),
+                       Json({rect.left, rect.top, rect.right, rect.bottom}).dump());
         if (!wait_for_file(folder / (name + ".go"), 60))
             return 1;
         SendMessageW(next, BM_CLICK, 0, 0);

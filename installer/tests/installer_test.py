@@ -268,11 +268,11 @@ def group_upgrade(h):
         ready, stop = h.scratch / "ready.json", h.scratch / "stop"
         holder = prefix.start(h.args.probe, "hold", "Z:" + str(ready).replace("/", "\\"),
                               "Z:" + str(stop).replace("/", "\\"), env={"LC_ALL": "ne_NP.UTF-8"})
-        window = prefix.start(f"{DEFAULT_FOLDER}\\Vantoli-Settings.exe")
         deadline = time.time() + 90
         while not ready.exists() and time.time() < deadline and holder.poll() is None:
             time.sleep(0.2)
-        time.sleep(1)  # the settings window too
+        window = prefix.start(f"{DEFAULT_FOLDER}\\Vantoli-Settings.exe")
+        time.sleep(2)  # until the settings window is up
         loaded = json.loads(ready.read_text()) if ready.exists() else {}
         h.check("the holding program has the 1.0.1 DLL loaded",
                 loaded.get("module", "").lower() == old_dll.lower() and loaded.get("foreground") is True,
@@ -313,6 +313,14 @@ def group_upgrade(h):
         h.check("a failed registration: exit code 4", code == 4, f"exit {code}")
         h.check_installed("after a failed install", prefix, "1.0.2", new)
         h.check("after a failed install: no 1.0.3 folder", not (root / "1.0.3").exists())
+
+        # A file that cannot be written (here a folder in its way) changes nothing.
+        (root / "Vantoli-Settings.exe.new").mkdir()
+        code = prefix.install(h.installer("1.0.4")[0], *UNATTENDED)
+        h.check("a file that cannot be written: exit code 3", code == 3, f"exit {code}")
+        h.check_installed("after a failed write", prefix, "1.0.2", new)
+        h.check("after a failed write: no 1.0.4 folder", not (root / "1.0.4").exists())
+        (root / "Vantoli-Settings.exe.new").rmdir()
         window.kill()
 
 
@@ -323,7 +331,8 @@ def group_downgrade(h):
         h.check("1.0.2 installed", prefix.install(new[0], *UNATTENDED) == 0)
         before_state = prefix.state()
         before_files = snapshot(prefix.unix(DEFAULT_FOLDER))
-        for switches in (UNATTENDED, ["/VERYSILENT"], ["/S"]):
+        # Without /SILENT the question's default answer (No) is taken.
+        for switches in (UNATTENDED, ["/VERYSILENT"], ["/S"], ["/SUPPRESSMSGBOXES"]):
             code = prefix.install(old[0], *switches)
             name = " ".join(switches)
             h.check(f"1.0.1 over 1.0.2 with {name}: exit code 2", code == 2, f"exit {code}")
