@@ -216,6 +216,16 @@ Function RestorePreviousRegistration
     ${EndIf}
 FunctionEnd
 
+; After a failure once the new DLL is in place: what was registered before is
+; registered again and this version's new files go.
+Function UndoThisVersion
+    Call RestorePreviousRegistration
+    ${If} $NewVersionFolder == 1
+        Delete "$INSTDIR\${VERSION}\vanto_tsf.dll"
+    ${EndIf}
+    Call RemoveNewFiles
+FunctionEnd
+
 Section "-Install"
     SetRegView 64
     SetShellVarContext all
@@ -246,15 +256,15 @@ Section "-Install"
     ${EndIf}
     !insertmacro VantoliRegister "" "$INSTDIR\${VERSION}\vanto_tsf.dll" $0
     ${If} $0 != 0
-        Call RestorePreviousRegistration
-        ${If} $NewVersionFolder == 1
-            Delete "$INSTDIR\${VERSION}\vanto_tsf.dll"
-        ${EndIf}
-        Call RemoveNewFiles
+        Call UndoThisVersion
         !insertmacro VantoliFail 4 "The Nepali keyboard could not be registered (regsvr32 ended with $0). The previous installation was kept."
     ${EndIf}
 
     !insertmacro VantoliPlace "$INSTDIR\Vantoli-Settings.exe"
+    ${If} ${Errors}
+        Call UndoThisVersion
+        !insertmacro VantoliFail 3 "Vantoli-Settings.exe could not be replaced in $INSTDIR. The previous installation was kept."
+    ${EndIf}
     !insertmacro VantoliPlace "$INSTDIR\LICENSE.txt"
     !insertmacro VantoliPlace "$INSTDIR\third-party-notices.txt"
     WriteUninstaller "$INSTDIR\uninstall.exe"
