@@ -89,7 +89,7 @@ std::optional<std::string> read_file(const std::string& path, std::string& error
     try {
         bytes = read_whole_file(path_of(path));
     } catch (const std::exception&) {
-        bytes.reset();
+        // A read error is reported like a file that cannot be opened.
     }
     if (!bytes)
         error = "cannot read " + path;
@@ -218,8 +218,12 @@ int run(std::span<const std::string> args) {
 int main(int argc, char** argv) {
     using namespace vantoli;
     cli::platform::prepare_standard_streams();
-    const std::vector<std::string> args = cli::platform::arguments(argc, argv);
-    const int status = release::run(args);
+    int status = release::kExitRefused;
+    try {
+        status = release::run(cli::platform::arguments(argc, argv));
+    } catch (const std::exception& error) {
+        return release::refuse(error.what());
+    }
     if (!cli::flush_output())
         return release::refuse("cannot write standard output");
     return status;
