@@ -24,7 +24,7 @@ std::array<Command, 4> commands(WordStore& words) {
     };
 }
 
-std::string usage(const std::array<Command, 5>& list) {
+std::string usage(const std::array<Command, 4>& list) {
     std::string text =
         "Usage: vantoli COMMAND [ARGUMENT...]\n"
         "\n"
@@ -51,7 +51,7 @@ std::string usage(const std::array<Command, 5>& list) {
 int run(const std::vector<std::string>& args) {
     // The word data of the typing commands: the built-in index as compiled in.
     WordStore words;
-    const std::array<Command, 5> all = commands(words);
+    const std::array<Command, 4> all = commands(words);
     if (args.empty())
         return usage_error("", "no COMMAND given");
     if (args[0] == "--help") {
