@@ -532,32 +532,20 @@ def click_through(h, prefix, title, pages, dpi, shots):
 
 
 def private_display():
-    """An Xvfb server of its own, so that no other test's window is in the pictures."""
-    for number in range(160, 200):
-        if pathlib.Path(f"/tmp/.X11-unix/X{number}").exists() or pathlib.Path(f"/tmp/.X{number}-lock").exists():
-            continue
-        server = subprocess.Popen(["Xvfb", f":{number}", "-screen", "0", "1280x1024x24", "-nolisten", "tcp"],
-                                  stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        for _ in range(50):
-            if pathlib.Path(f"/tmp/.X11-unix/X{number}").exists():
-                return server, f":{number}"
-            time.sleep(0.1)
+    """An Xvfb server of its own: no other test's window is in this test's pictures,
+    and this test's windows are in no other test's. Xvfb picks a free display
+    number itself and names it once it is ready."""
+    server = subprocess.Popen(["Xvfb", "-displayfd", "1", "-screen", "0", "1280x1024x24", "-nolisten", "tcp"],
+                              stdout=subprocess.PIPE, stderr=subprocess.DEVNULL)
+    number = server.stdout.readline().decode().strip()
+    if not number.isdigit():
         server.kill()
-    raise RuntimeError("no free X display number")
+        raise RuntimeError("Xvfb did not start")
+    return server, f":{number}"
 
 
 def group_wizard(h):
     """The wizard's pages at 96 and 144 dpi, installing and uninstalling."""
-    server, display = private_display()
-    os.environ["DISPLAY"] = display
-    try:
-        wizard_pages(h)
-    finally:
-        server.kill()
-        server.wait()
-
-
-def wizard_pages(h):
     shots = pathlib.Path(h.args.screenshots)
     shots.mkdir(parents=True, exist_ok=True)
     installer = h.installer("1.0.1", marked=False)
@@ -602,9 +590,12 @@ def main():
         parser.add_argument(f"--{option}")
     args = parser.parse_args()
     h = Harness(args)
+    server, os.environ["DISPLAY"] = private_display()
     try:
         GROUPS[args.group](h)
     finally:
+        server.kill()
+        server.wait()
         if h.failures.count == 0:
             shutil.rmtree(h.scratch, ignore_errors=True)
     print(f"installer {args.group}: {h.failures.passed} passed, {h.failures.count} failed")
