@@ -19,13 +19,33 @@ constexpr DWORD kExStyle = WS_EX_CONTROLPARENT;
 constexpr int kClientWidth = 760;
 constexpr int kClientHeight = 500;
 
+// The start of [start, start + length) moved so that it lies within
+// [low, high) where it fits, and at `low` where it does not.
+int fit_within(int start, int length, int low, int high) {
+    if (start + length > high)
+        start = high - length;
+    return start < low ? low : start;
+}
+
 // The client area is 760 x 500 at 96 dpi, scaled for the window's monitor.
+// The default place may leave a window that large partly off the screen (a
+// small screen at 144 dpi), so it is moved into the monitor's work area.
 void size_for_dpi(HWND window) {
     const unsigned dpi = window_dpi(window);
     RECT rect{0, 0, scale_to_dpi(kClientWidth, dpi), scale_to_dpi(kClientHeight, dpi)};
     AdjustWindowRectExForDpi(&rect, kStyle, FALSE, kExStyle, dpi);
-    SetWindowPos(window, nullptr, 0, 0, rect.right - rect.left, rect.bottom - rect.top,
-                 SWP_NOZORDER | SWP_NOMOVE);
+    const int width = rect.right - rect.left;
+    const int height = rect.bottom - rect.top;
+    RECT placed{};
+    GetWindowRect(window, &placed);
+    MONITORINFO monitor{};
+    monitor.cbSize = sizeof(monitor);
+    if (GetMonitorInfoW(MonitorFromWindow(window, MONITOR_DEFAULTTONEAREST), &monitor)) {
+        const RECT& work = monitor.rcWork;
+        placed.left = fit_within(placed.left, width, work.left, work.right);
+        placed.top = fit_within(placed.top, height, work.top, work.bottom);
+    }
+    SetWindowPos(window, nullptr, placed.left, placed.top, width, height, SWP_NOZORDER);
 }
 
 }  // namespace

@@ -156,6 +156,16 @@ void expect_window_as_built(HWND window, int dpi) {
     GetClientRect(window, &client);
     EXPECT_EQ(client.right, scaled(760, dpi));
     EXPECT_EQ(client.bottom, scaled(500, dpi));
+    // Wherever the default place would put it, the window is wholly on its monitor.
+    RECT outer{};
+    GetWindowRect(window, &outer);
+    MONITORINFO monitor{};
+    monitor.cbSize = sizeof(monitor);
+    ASSERT_TRUE(GetMonitorInfoW(MonitorFromWindow(window, MONITOR_DEFAULTTONEAREST), &monitor));
+    EXPECT_GE(outer.left, monitor.rcWork.left);
+    EXPECT_GE(outer.top, monitor.rcWork.top);
+    EXPECT_LE(outer.right, monitor.rcWork.right);
+    EXPECT_LE(outer.bottom, monitor.rcWork.bottom);
     EXPECT_EQ(focus_of(window), GetDlgItem(window, 100)) << "the page list has the focus";
 
     const std::vector<Expected> expected = expected_controls();
