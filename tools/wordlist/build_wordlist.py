@@ -108,7 +108,7 @@ def evidence_score(run, g, u, d, stem, hand, letters):
             + DICT_POINT * d + STEM_POINT * stem + HAND_POINT * hand + LETTER_WEIGHT * letters)
 
 
-def rank_words(corpus, core, running, lexicon, pool, accepted):
+def rank_words(corpus, core, running, lexicon, pool, accepted, engine):
     n_g = max(corpus.general_total, 1)
     n_u = max(corpus.ui_total, 1)
     n_r = max(sum(running.values()), 1)
@@ -143,6 +143,7 @@ def rank_words(corpus, core, running, lexicon, pool, accepted):
                                w in corpus.hunspell_stems, hand, letter_model.log_probability(w))
         ranked.append(Ranked(w, score, run, estimate, g, u, d, hand))
     ranked = place_variants(ranked, accepted, lexicon)
+    ranked = drop_shadows(ranked, engine)
     ranked.sort(key=lambda r: (not r.attested(), -round(r.score, 9), len(r.word), r.word))
     return ranked
 
@@ -163,6 +164,37 @@ def place_variants(ranked, accepted, lexicon):
             if r.word not in accepted and r.word not in lexicon and not r.hand:
                 continue
             r.score = min(r.score, min(o.score for o in used) - 0.001)
+        out.append(r)
+    return out
+
+
+def ends_in_consonant(word):
+    """The word's last letter carries the inherent vowel, which the scheme
+    writes ("thapa" for थप) and the derived spelling leaves out ("thap")."""
+    last = word.rstrip("\u093c")[-1:]
+    return "\u0915" <= last <= "\u0939"
+
+
+def drop_shadows(ranked, engine):
+    """A word ending in a consonant is typed in the scheme with its inherent
+    vowel written, and that spelling's key (the word's key plus "a") is
+    exactly the key of another word (थप "thapa", थापा "thaapaa"), which then
+    matches closer than the word itself. Such a shadow is dropped when running
+    text uses it rarely next to the word it hides (as for near-copies:
+    fewer than RARE_USES uses and less than RARE_SHARE of the other's, which
+    has at least VARIANT_FLOOR); hand words always stay."""
+    keys = engine.keys([r.word for r in ranked])
+    hidden = collections.defaultdict(int)  # scheme key -> the most uses of a word it belongs to
+    for r in ranked:
+        if r.run >= VARIANT_FLOOR and ends_in_consonant(r.word) and keys[r.word][1]:
+            key = keys[r.word][1][0] + "a"
+            hidden[key] = max(hidden[key], r.run)
+    out = []
+    for r in ranked:
+        if not r.hand and r.run < RARE_USES:
+            most = max((hidden.get(k, 0) for k in set(keys[r.word][1])), default=0)
+            if most and r.run < RARE_SHARE * most:
+                continue
         out.append(r)
     return out
 
@@ -422,7 +454,8 @@ def main():
         # A stem + ending form no source shows enters only when hunspell accepts it.
         pool -= forms - accepted - set(running) - lexicon - set(core) - corpus.ocr_words \
             - corpus.hunspell_stems - corpus.thesaurus_heads - set(corpus.general) - set(corpus.ui)
-        ranked = rank_words(corpus, core, running, lexicon, pool, accepted)
+        ranked = rank_words(corpus, core, running, lexicon, pool, accepted,
+                            nepali.Engine(args.vantoli))
         if len(ranked) < LIST_SIZE:
             raise SystemExit("only %d candidate words, need %d" % (len(ranked), LIST_SIZE))
         listed = tiers_of([r.word for r in ranked[:LIST_SIZE]])
