@@ -143,7 +143,7 @@ def rank_words(corpus, core, running, lexicon, pool, accepted, engine):
                                w in corpus.hunspell_stems, hand, letter_model.log_probability(w))
         ranked.append(Ranked(w, score, run, estimate, g, u, d, hand))
     ranked = place_variants(ranked, accepted, lexicon)
-    ranked = drop_shadows(ranked, engine)
+    ranked = drop_shadows(ranked, engine, lexicon, corpus.hunspell_stems)
     ranked.sort(key=lambda r: (not r.attested(), -round(r.score, 9), len(r.word), r.word))
     return ranked
 
@@ -175,14 +175,17 @@ def ends_in_consonant(word):
     return "\u0915" <= last <= "\u0939"
 
 
-def drop_shadows(ranked, engine):
+def drop_shadows(ranked, engine, lexicon, stems):
     """A word ending in a consonant is typed in the scheme with its inherent
     vowel written, and that spelling's key (the word's key plus "a") is
     exactly the key of another word (थप "thapa", थापा "thaapaa"), which then
     matches closer than the word itself. Such a shadow is dropped when running
     text uses it rarely next to the word it hides (as for near-copies:
     fewer than RARE_USES uses and less than RARE_SHARE of the other's, which
-    has at least VARIANT_FLOOR); hand words always stay."""
+    has at least VARIANT_FLOOR). Hand words stay, and so do words that both
+    the lexicon and hunspell's stems know (हल्ला beside हाल, गीता beside गीत):
+    a shadow of that standing is a word in its own right, not a form or a
+    misreading."""
     keys = engine.keys([r.word for r in ranked])
     hidden = collections.defaultdict(int)  # scheme key -> the most uses of a word it belongs to
     for r in ranked:
@@ -191,7 +194,7 @@ def drop_shadows(ranked, engine):
             hidden[key] = max(hidden[key], r.run)
     out = []
     for r in ranked:
-        if not r.hand and r.run < RARE_USES:
+        if not r.hand and r.run < RARE_USES and not (r.word in lexicon and r.word in stems):
             most = max((hidden.get(k, 0) for k in set(keys[r.word][1])), default=0)
             if most and r.run < RARE_SHARE * most:
                 continue
