@@ -39,6 +39,7 @@ def evaluation(vantoli):
     proc = run("evaluate.py", "--vantoli", vantoli, "--json",
                "--counts", os.path.join(FIXTURE, "counts.tsv"),
                "--lexicon", os.path.join(FIXTURE, "lexicon.tsv"),
+               "--english", os.path.join(FIXTURE, "english-words.txt"),
                "--starter", os.path.join(FIXTURE, "starter-words.csv"),
                "--word-list", os.path.join(FIXTURE, "word-list.tsv"))
     check("evaluate.py runs", proc.returncode == 0, proc.stderr)
@@ -47,7 +48,9 @@ def evaluation(vantoli):
     got = json.loads(proc.stdout)
     # 25 running words: घर 10 and नाम 5 are starter words typed as they are
     # spelt, घरमा 3 a list word, भन्ने 5 comes second after the starter word
-    # भने (the same loose key), किताब 2 is in no list.
+    # भने (the same loose key), किताब 2 is in no list. The lexicon's Roman
+    # spellings: ghar and naam find their words, kitab and the English word
+    # home (होम) find nothing.
     expected = {
         "running words": 25,
         "coverage %": 92.0,
@@ -57,9 +60,15 @@ def evaluation(vantoli):
         "careful: default %": 72.0,
         "exact spellings of the 1500 most frequent words": 5,
         "... whose default is another word": 1,
-        "human spellings": 3,
-        "human: default %": 66.7,
-        "human: first 9 %": 66.7,
+        "human spellings": 4,
+        "human: default %": 50.0,
+        "human: first 9 %": 50.0,
+        "human, not English words": 3,
+        "human, not English words: default %": 66.7,
+        "human, not English words: first 9 %": 66.7,
+        "human, English words": 1,
+        "human, English words: default %": 0.0,
+        "human, English words: first 9 %": 0.0,
         "most frequent casual misses": ["किताब kitab (2)"],
     }
     for key, value in expected.items():

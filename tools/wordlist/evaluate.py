@@ -3,7 +3,7 @@
 
     python3 tools/wordlist/evaluate.py --counts FREQ.tsv [--lexicon LEXICON.tsv]
         [--starter starter-words.csv] [--word-list word-list.tsv]
-        [--vantoli build/native/tools/vantoli/vantoli] [--json]
+        [--english WORDS.txt] [--vantoli build/native/tools/vantoli/vantoli] [--json]
 
 FREQ.tsv holds running-text counts (word<TAB>count). For every distinct word
 the typist model (typist.py) writes a casual and a careful spelling; the
@@ -18,8 +18,13 @@ and among the first 9. Also measured:
   standard scheme (a spelling that the tool converts to the word) and still
   get another word as the default;
 - human: when the lexicon also holds Roman spellings with the same phonemes
-  as a Devanagari word (loanwords and names as people write them), how often
-  such a spelling gives its word as the default and among the first 9;
+  as a Devanagari word, how often such a spelling gives its word as the
+  default and among the first 9. Most of those spellings are English words
+  (the English spelling of a loanword, "classical" for क्लासिकल, and chance
+  homophones such as "the" for द); with --english (an English word list, one
+  word a line, such as /usr/share/dict/american-english) the figures are also
+  given apart for the spellings that are not English words, the Nepali words
+  and names as people romanize them ("kabita" कविता, "thaha" थाहा);
 - the ten most frequent words that the casual spelling misses (not in the
   first 3).
 
@@ -154,6 +159,19 @@ def human_pairs(lexicon_path):
     return sorted(pairs)
 
 
+def read_english(path):
+    """The lower-cased words of an English word list ("'s" forms left out)."""
+    with open(path, encoding="utf-8") as f:
+        return {w.lower() for w in (l.strip() for l in f) if w and "'" not in w}
+
+
+def human_figures(result, name, pairs, lists):
+    result[name + ": default %"] = percent(
+        sum(1 for s, w in pairs if place(lists, s, w) == 0), len(pairs))
+    result[name + ": first 9 %"] = percent(
+        sum(1 for s, w in pairs if place(lists, s, w) is not None), len(pairs))
+
+
 def percent(part, whole):
     return round(100.0 * part / whole, 1) if whole else 0.0
 
@@ -199,10 +217,13 @@ def evaluate(args):
         1 for w, s in exact.items() if place(lists, s, w) != 0)
     if pairs:
         result["human spellings"] = len(pairs)
-        result["human: default %"] = percent(sum(1 for s, w in pairs if place(lists, s, w) == 0),
-                                             len(pairs))
-        at9 = [place(lists, s, w) for s, w in pairs]
-        result["human: first 9 %"] = percent(sum(1 for a in at9 if a is not None), len(pairs))
+        human_figures(result, "human", pairs, lists)
+        if args.english:
+            english = read_english(args.english)
+            for name, part in (("human, not English words", [p for p in pairs if p[0] not in english]),
+                               ("human, English words", [p for p in pairs if p[0] in english])):
+                result[name] = len(part)
+                human_figures(result, name, part, lists)
     result["most frequent casual misses"] = [
         "%s %s (%d)" % (w, s, c) for (w, s), c in
         sorted(misses.items(), key=lambda kv: (-kv[1], kv[0]))[:MISSES_SHOWN]]
@@ -215,6 +236,7 @@ def main():
     ap.add_argument("--lexicon", help="pronunciation lexicon, word<TAB>phonemes")
     ap.add_argument("--starter", default=os.path.join(ROOT, "desktop", "data", "starter-words.csv"))
     ap.add_argument("--word-list", default=os.path.join(ROOT, "desktop", "data", "word-list.tsv"))
+    ap.add_argument("--english", help="English words, one a line: the human figures apart for them")
     ap.add_argument("--vantoli", default=nepali.DEFAULT_VANTOLI, help="the built vantoli tool")
     ap.add_argument("--json", action="store_true", help="print the figures as JSON")
     args = ap.parse_args()
