@@ -60,52 +60,81 @@ char32_t decode_at(std::string_view text, std::size_t i, std::size_t& length) {
 }
 
 std::u32string decode_utf8(std::string_view text) {
-    std::u32string out;
-    out.reserve(text.size());
+    // Sized once and written through a pointer: appending one character at a
+    // time checks the capacity for each.
+    std::u32string out(text.size(), U'\0');
+    char32_t* put = out.data();
     for (std::size_t i = 0; i < text.size();) {
+        const auto b = static_cast<std::uint8_t>(text[i]);
+        if (b < 0x80) {
+            *put++ = b;
+            ++i;
+            continue;
+        }
         char32_t c = 0;
         const std::size_t len = sequence_length(text, i, c);
         if (len == 0) {
-            out.push_back(kReplacement);
+            *put++ = kReplacement;
             ++i;
         } else {
-            out.push_back(c);
+            *put++ = c;
             i += len;
         }
     }
+    out.resize(static_cast<std::size_t>(put - out.data()));
     return out;
 }
 
-void append_utf8(std::string& out, char32_t c) {
-    const auto put = [&](std::uint32_t b) { out.push_back(static_cast<char>(b)); };
+namespace {
+
+// Writes the UTF-8 bytes of `c` at `put` and returns the end; at most 4 bytes.
+char* put_utf8(char* put, char32_t c) {
     const auto v = static_cast<std::uint32_t>(c);
+    const auto byte = [](std::uint32_t b) { return static_cast<char>(b); };
     if (v < 0x80) {
-        put(v);
+        *put++ = byte(v);
     } else if (v < 0x800) {
-        put(0xC0u | (v >> 6));
-        put(0x80u | (v & 0x3Fu));
+        *put++ = byte(0xC0u | (v >> 6));
+        *put++ = byte(0x80u | (v & 0x3Fu));
     } else if (v < 0x10000) {
-        put(0xE0u | (v >> 12));
-        put(0x80u | ((v >> 6) & 0x3Fu));
-        put(0x80u | (v & 0x3Fu));
+        *put++ = byte(0xE0u | (v >> 12));
+        *put++ = byte(0x80u | ((v >> 6) & 0x3Fu));
+        *put++ = byte(0x80u | (v & 0x3Fu));
     } else {
-        put(0xF0u | (v >> 18));
-        put(0x80u | ((v >> 12) & 0x3Fu));
-        put(0x80u | ((v >> 6) & 0x3Fu));
-        put(0x80u | (v & 0x3Fu));
+        *put++ = byte(0xF0u | (v >> 18));
+        *put++ = byte(0x80u | ((v >> 12) & 0x3Fu));
+        *put++ = byte(0x80u | ((v >> 6) & 0x3Fu));
+        *put++ = byte(0x80u | (v & 0x3Fu));
     }
+    return put;
+}
+
+}  // namespace
+
+void append_utf8(std::string& out, char32_t c) {
+    if (c < 0x80) {
+        out.push_back(static_cast<char>(c));
+        return;
+    }
+    char bytes[4];
+    out.append(bytes, static_cast<std::size_t>(put_utf8(bytes, c) - bytes));
 }
 
 std::string encode_utf8(std::u32string_view text) {
-    std::string out;
-    out.reserve(text.size() * 3);
+    std::string out(text.size() * 4, '\0');
+    char* put = out.data();
     for (char32_t c : text)
-        append_utf8(out, c);
+        put = put_utf8(put, c);
+    out.resize(static_cast<std::size_t>(put - out.data()));
     return out;
 }
 
 bool is_valid_utf8(std::string_view text) {
     for (std::size_t i = 0; i < text.size();) {
+        if (static_cast<std::uint8_t>(text[i]) < 0x80) {
+            ++i;
+            continue;
+        }
         char32_t c = 0;
         const std::size_t len = sequence_length(text, i, c);
         if (len == 0)
