@@ -72,7 +72,8 @@ TEST(Normalization, QuickCheckNeverPassesATextThatWouldChange) {
     for (char32_t c = 1; c < 0x20000; ++c) {
         if (c >= 0xD800 && c <= 0xDFFF)
             continue;
-        const std::u32string cases[] = {{c}, {U'क', c}, {c, 0x093C}, {c, 0x0301}, {0x0301, c}};
+        const std::u32string cases[] = {{c},         {U'क', c},   {c, 0x093C},      {c, 0x0301},
+                                        {0x0301, c}, {c, 0x0304}, {U'A', 0x0308, c}};
         for (const std::u32string& chars : cases) {
             const std::string text = encode_utf8(chars);
             if (!is_plainly_nfc(text))
@@ -85,6 +86,7 @@ TEST(Normalization, QuickCheckNeverPassesATextThatWouldChange) {
     EXPECT_GT(plain, 100000) << "most text passes the quick check";
     EXPECT_TRUE(is_plainly_nfc("namaste, 123"));
     EXPECT_TRUE(is_plainly_nfc("नमस्ते"));
+    EXPECT_TRUE(is_plainly_nfc("\u00D6\u00F7\u00E5")) << "Latin-1 composites compose back";
     EXPECT_FALSE(is_plainly_nfc("\u0915\u093C")) << "क + nukta is composition-excluded";
 }
 

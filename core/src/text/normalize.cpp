@@ -2,6 +2,7 @@
 
 #include <utf8proc.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <cstdlib>
@@ -27,15 +28,49 @@ int quick_class(utf8proc_int32_t c) {
     return stays_as_it_is(p, c) ? p.combining_class : -1;
 }
 
-// The Devanagari block, which nearly all text here is written in, looked up
-// from a table made once from the library's data.
-const std::array<std::int8_t, 128>& devanagari_classes() {
-    static const std::array<std::int8_t, 128> classes = [] {
-        std::array<std::int8_t, 128> t{};
-        for (utf8proc_int32_t c = 0; c < 128; ++c)
-            t[static_cast<std::size_t>(c)] = static_cast<std::int8_t>(quick_class(0x0900 + c));
-        return t;
-    }();
+// Whether NFC leaves `c` as it is when it stands alone: true for a character
+// without canonical decomposition and for a composite that composition builds
+// again (é, Ö), false for composition exclusions and singletons.
+bool composes_back(utf8proc_int32_t c) {
+    utf8proc_uint8_t* mapped = nullptr;
+    utf8proc_uint8_t bytes[4];
+    const utf8proc_ssize_t size = utf8proc_encode_char(c, bytes);
+    const utf8proc_ssize_t length = utf8proc_map(
+        bytes, size, &mapped, static_cast<utf8proc_option_t>(UTF8PROC_STABLE | UTF8PROC_COMPOSE));
+    const std::unique_ptr<utf8proc_uint8_t, decltype(&std::free)> owner(mapped, &std::free);
+    return length == size && std::equal(bytes, bytes + size, mapped);
+}
+
+// The quick class of a character in a block that is looked up from a table:
+// a composite that composes back stays as it is too, as long as nothing
+// before it can take it in (the check of the next character sees whether
+// that one composes with it).
+int block_class(utf8proc_int32_t c) {
+    const utf8proc_property_t& p = *utf8proc_get_property(c);
+    const bool composes_with_previous = p.comb_index != UINT16_MAX && p.comb_index >= 0x8000;
+    if (!composes_with_previous && composes_back(c))
+        return p.combining_class;
+    return quick_class(c);
+}
+
+using BlockClasses = std::array<std::int8_t, 128>;
+
+BlockClasses classes_from(utf8proc_int32_t first) {
+    BlockClasses t{};
+    for (utf8proc_int32_t c = 0; c < 128; ++c)
+        t[static_cast<std::size_t>(c)] = static_cast<std::int8_t>(block_class(first + c));
+    return t;
+}
+
+// The blocks that nearly all text here is written in, made once from the
+// library's data: Devanagari, and U+0080 to U+00FF, which Preeti documents
+// carry as keys.
+const BlockClasses& devanagari_classes() {
+    static const BlockClasses classes = classes_from(0x0900);
+    return classes;
+}
+const BlockClasses& latin1_classes() {
+    static const BlockClasses classes = classes_from(0x0080);
     return classes;
 }
 
@@ -44,7 +79,8 @@ const std::array<std::int8_t, 128>& devanagari_classes() {
 bool is_plainly_nfc(std::string_view text) {
     const auto* bytes = reinterpret_cast<const utf8proc_uint8_t*>(text.data());
     const auto size = static_cast<utf8proc_ssize_t>(text.size());
-    const std::array<std::int8_t, 128>& devanagari = devanagari_classes();
+    const BlockClasses& devanagari = devanagari_classes();
+    const BlockClasses& latin1 = latin1_classes();
     int last_class = 0;
     for (utf8proc_ssize_t i = 0; i < size;) {
         if (bytes[i] < 0x80) {
@@ -58,6 +94,11 @@ bool is_plainly_nfc(std::string_view text) {
             (bytes[i + 2] & 0xC0u) == 0x80u) {
             ccc = devanagari[((bytes[i + 1] & 1u) << 6) | (bytes[i + 2] & 0x3Fu)];
             i += 3;
+        } else if ((bytes[i] == 0xC2 || bytes[i] == 0xC3) && i + 1 < size &&
+                   (bytes[i + 1] & 0xC0u) == 0x80u) {
+            // U+0080 to U+00FF are C2 80 to C3 BF.
+            ccc = latin1[((bytes[i] & 1u) << 6) | (bytes[i + 1] & 0x3Fu)];
+            i += 2;
         } else {
             utf8proc_int32_t c = 0;
             const utf8proc_ssize_t length = utf8proc_iterate(bytes + i, size - i, &c);
