@@ -76,6 +76,8 @@ TEST(Normalization, QuickCheckNeverPassesATextThatWouldChange) {
                                         {0x0301, c}, {c, 0x0304}, {U'A', 0x0308, c}};
         for (const std::u32string& chars : cases) {
             const std::string text = encode_utf8(chars);
+            ASSERT_EQ(is_plainly_nfc(std::u32string_view(chars)), is_plainly_nfc(text))
+                << "code points and UTF-8 agree, " << std::hex << static_cast<std::uint32_t>(c);
             if (!is_plainly_nfc(text))
                 continue;
             ++plain;

@@ -1,25 +1,21 @@
 #include "preeti/preeti_to_unicode.h"
 
-#include "preeti/preeti_rules.h"
+#include "preeti/key_table.h"
 #include "preeti/windows1252.h"
 #include "text/normalize.h"
 #include "text/utf8.h"
 
 #include <algorithm>
-#include <array>
+#include <span>
 #include <string>
-#include <unordered_map>
 #include <vector>
 
 namespace vantoli {
 namespace {
 
-enum class Glyph { Consonant, Virama, ISign, VowelSign, Mark, Vowel, Reph, Other };
-
-struct Token {
-    char32_t ch;  // 0 for a reph
-    Glyph cls;
-};
+using preeti::Glyph;
+using preeti::KeyTable;
+using preeti::Token;
 
 constexpr char32_t kVirama = 0x094D;
 constexpr char32_t kISign = 0x093F;
@@ -28,133 +24,6 @@ constexpr char32_t kE = 0x0947;
 constexpr char32_t kAi = 0x0948;
 constexpr char32_t kO = 0x094B;
 constexpr char32_t kAu = 0x094C;
-
-Glyph classify(char32_t c) {
-    if ((c >= 0x0915 && c <= 0x0939) || (c >= 0x0958 && c <= 0x095F))
-        return Glyph::Consonant;
-    if (c == kVirama)
-        return Glyph::Virama;
-    if (c == kISign)
-        return Glyph::ISign;
-    if (c == 0x093A || c == 0x093B || c == kAa || (c >= 0x0940 && c <= 0x094C) || c == 0x094E ||
-        c == 0x094F || (c >= 0x0955 && c <= 0x0957) || c == 0x0962 || c == 0x0963) {
-        return Glyph::VowelSign;
-    }
-    if (c >= 0x0901 && c <= 0x0903)
-        return Glyph::Mark;
-    if ((c >= 0x0904 && c <= 0x0914) || c == 0x0960 || c == 0x0961 ||
-        (c >= 0x0972 && c <= 0x0977)) {
-        return Glyph::Vowel;
-    }
-    return Glyph::Other;
-}
-
-std::vector<Token> tokens_of(std::string_view text) {
-    std::vector<Token> tokens;
-    for (char32_t c : decode_utf8(text))
-        tokens.push_back({c, classify(c)});
-    return tokens;
-}
-
-// The rules looked up by key character, made once from the Preeti rules: the
-// tokens of each single ASCII key, and which ASCII keys start a key pair, so
-// that a key's lookup is an index instead of a text built and hashed.
-struct KeyTable {
-    struct Single {
-        bool reph = false;
-        bool has_glyph = false;
-        std::vector<Token> tokens;
-    };
-    std::array<Single, 128> ascii;
-    std::array<bool, 128> starts_pair{};
-    std::unordered_map<std::string, std::vector<Token>> modifiers;
-    std::unordered_map<std::string, std::vector<Token>> glyphs;
-};
-
-KeyTable make_key_table(const PreetiRules& rules) {
-    KeyTable t;
-    for (const auto& [key, text] : rules.modifiers)
-        t.modifiers.emplace(key, tokens_of(text));
-    for (const auto& [key, text] : rules.glyphs)
-        t.glyphs.emplace(key, tokens_of(text));
-    for (char32_t c = 0; c < 128; ++c) {
-        std::string key;
-        append_utf8(key, c);
-        KeyTable::Single& single = t.ascii[c];
-        single.reph = key == rules.reph;
-        if (const auto it = t.glyphs.find(key); it != t.glyphs.end()) {
-            single.has_glyph = true;
-            single.tokens = it->second;
-        }
-    }
-    const auto mark_pair = [&](std::string_view pair) {
-        const std::u32string chars = decode_utf8(pair);
-        if (chars.size() == 2 && chars[0] < 128)
-            t.starts_pair[chars[0]] = true;
-    };
-    mark_pair(rules.double_danda);
-    for (const auto& [key, text] : rules.modifiers)
-        mark_pair(key);
-    return t;
-}
-
-const KeyTable& key_table() {
-    static const KeyTable table = make_key_table(preeti_rules());
-    return table;
-}
-
-void push_tokens(std::vector<Token>& tokens, const std::vector<Token>& more) {
-    tokens.insert(tokens.end(), more.begin(), more.end());
-}
-
-std::string key_text(std::u32string_view chars) {
-    return encode_utf8(chars);
-}
-
-// Keys to glyph tokens: the double danda and modifier pairs win over single keys.
-std::vector<Token> keys_to_tokens(const std::u32string& in, const PreetiRules& rules) {
-    const KeyTable& table = key_table();
-    std::vector<Token> tokens;
-    tokens.reserve(in.size() * 2);
-    for (std::size_t i = 0; i < in.size();) {
-        const char32_t c = in[i];
-        if (i + 1 < in.size() && (c >= 128 || table.starts_pair[c])) {
-            const std::string pair = key_text(std::u32string_view(in).substr(i, 2));
-            if (pair == rules.double_danda) {
-                tokens.push_back({0x0965, Glyph::Other});
-                i += 2;
-                continue;
-            }
-            if (const auto it = table.modifiers.find(pair); it != table.modifiers.end()) {
-                push_tokens(tokens, it->second);
-                i += 2;
-                continue;
-            }
-        }
-        if (c < 128) {
-            const KeyTable::Single& single = table.ascii[c];
-            if (single.reph) {
-                tokens.push_back({0, Glyph::Reph});
-            } else if (single.has_glyph) {
-                push_tokens(tokens, single.tokens);
-            } else {
-                tokens.push_back({c, Glyph::Other});
-            }
-            ++i;
-            continue;
-        }
-        const std::string key = key_text(std::u32string_view(in).substr(i, 1));
-        if (key == rules.reph) {
-            tokens.push_back({0, Glyph::Reph});
-        } else if (const auto it = table.glyphs.find(key); it != table.glyphs.end()) {
-            push_tokens(tokens, it->second);
-        } else {
-            tokens.push_back({c, Glyph::Other});
-        }
-        ++i;
-    }
-    return tokens;
-}
 
 char32_t joined_vowel(char32_t vowel, char32_t sign) {
     if (vowel == 0x0905 && sign == kAa)
@@ -169,36 +38,85 @@ char32_t joined_vowel(char32_t vowel, char32_t sign) {
 }
 
 // Typed pieces that together make one letter: इ + reph = ई, half letter + ा,
-// and the independent vowels built from a vowel and a sign.
-std::vector<Token> join_vowels(const std::vector<Token>& tokens) {
-    std::vector<Token> out;
-    out.reserve(tokens.size());
-    for (const Token& t : tokens) {
-        if (!out.empty()) {
-            Token& last = out.back();
-            if (t.cls == Glyph::Reph && last.ch == 0x0907) {
-                last.ch = 0x0908;
-                continue;
-            }
-            if (t.ch == kAa && last.cls == Glyph::Virama) {
-                out.pop_back();
-                continue;
-            }
-            if (t.cls == Glyph::VowelSign && last.cls == Glyph::Vowel) {
-                if (const char32_t v = joined_vowel(last.ch, t.ch)) {
-                    last.ch = v;
-                    continue;
-                }
+// and the independent vowels built from a vowel and a sign. Each token is
+// joined with the last one as it arrives.
+void add_joined(std::vector<Token>& out, Token t) {
+    if (!out.empty()) {
+        Token& last = out.back();
+        if (t.cls == Glyph::Reph && last.ch == 0x0907) {
+            last.ch = 0x0908;
+            return;
+        }
+        if (t.ch == kAa && last.cls == Glyph::Virama) {
+            out.pop_back();
+            return;
+        }
+        if (t.cls == Glyph::VowelSign && last.cls == Glyph::Vowel) {
+            if (const char32_t v = joined_vowel(last.ch, t.ch)) {
+                last.ch = v;
+                return;
             }
         }
-        out.push_back(t);
     }
-    return out;
+    out.push_back(t);
+}
+
+// The key at byte `i` as Preeti read it (a C1 character stands for its
+// Windows-1252 byte), and its length in bytes.
+char32_t key_at(std::string_view text, std::size_t i, std::size_t& length) {
+    const auto byte = static_cast<unsigned char>(text[i]);
+    if (byte < 0x80) {
+        length = 1;
+        return byte;
+    }
+    return windows1252_c1(decode_at(text, i, length));
+}
+
+// Keys to glyph tokens: the double danda and modifier pairs win over single keys.
+std::vector<Token> keys_to_tokens(std::string_view text) {
+    const KeyTable& table = KeyTable::built_in();
+    std::vector<Token> tokens;
+    tokens.reserve(text.size() * 2);
+    const auto add = [&](const KeyTable::Entry& e) {
+        for (const Token& t : table.tokens(e))
+            add_joined(tokens, t);
+    };
+    for (std::size_t i = 0; i < text.size();) {
+        std::size_t length = 0;
+        const char32_t c = key_at(text, i, length);
+        i += length;
+        const std::span<const KeyTable::Pair> pairs = table.pairs(c);
+        if (!pairs.empty() && i < text.size()) {
+            std::size_t second_length = 0;
+            const char32_t second = key_at(text, i, second_length);
+            const auto pair =
+                std::find_if(pairs.begin(), pairs.end(),
+                             [&](const KeyTable::Pair& p) { return p.second == second; });
+            if (pair != pairs.end()) {
+                add(pair->entry);
+                i += second_length;
+                continue;
+            }
+        }
+        const KeyTable::Entry* single = table.single(c);
+        if (single == nullptr)
+            add_joined(tokens, {c, Glyph::Other});
+        else if (single->reph)
+            add_joined(tokens, {0, Glyph::Reph});
+        else
+            add(*single);
+    }
+    return tokens;
 }
 
 // Appends the kept vowel signs, with ा and े (or else ा and ै) merged into
 // one sign in the place of whichever of the two came first.
 void append_signs(std::u32string& out, std::vector<char32_t>& signs) {
+    // Both signs of a merge are kept only once each, so it takes two at least.
+    if (signs.size() < 2) {
+        out.append(signs.begin(), signs.end());
+        return;
+    }
     const auto merge = [&](char32_t other, char32_t merged) {
         const auto aa = std::find(signs.begin(), signs.end(), kAa);
         const auto second = std::find(signs.begin(), signs.end(), other);
@@ -295,13 +213,15 @@ std::u32string build_syllables(const std::vector<Token>& t) {
 std::string preeti_to_unicode(std::string_view text) {
     if (text.empty())
         return {};
-    const PreetiRules& rules = preeti_rules();
     // Preeti keys are ASCII, which needs no normalizing.
-    std::u32string in = decode_utf8(is_plainly_nfc(text) ? text : to_nfc(text));
-    std::transform(in.begin(), in.end(), in.begin(), windows1252_c1);
-    const std::vector<Token> tokens = join_vowels(keys_to_tokens(in, rules));
-    std::string out = encode_utf8(build_syllables(tokens));
-    return is_plainly_nfc(out) ? out : to_nfc(out);
+    std::string normalized;
+    std::string_view keys = text;
+    if (!is_plainly_nfc(text)) {
+        normalized = to_nfc(text);
+        keys = normalized;
+    }
+    const std::u32string out = build_syllables(keys_to_tokens(keys));
+    return is_plainly_nfc(out) ? encode_utf8(out) : to_nfc(encode_utf8(out));
 }
 
 }  // namespace vantoli

@@ -12,5 +12,8 @@ std::string to_nfc(std::string_view text);
 // already (ASCII always is), so that normalizing it would change nothing. False
 // means "perhaps not", never "certainly not".
 bool is_plainly_nfc(std::string_view text);
+// The same for code points, which spares a converter that has them decoding
+// its own output again.
+bool is_plainly_nfc(std::u32string_view text);
 
 }  // namespace vantoli
