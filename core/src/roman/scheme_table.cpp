@@ -16,7 +16,9 @@ void add_rule(SchemeTable& table, std::string_view roman, std::string text, std:
     const char32_t first = chars.front();
     std::vector<RomanRule>& list =
         first < 128 ? table.ascii_rules[first] : table.other_rules[first];
-    list.push_back({chars.substr(1), std::move(text), std::move(sign), chars.size(), kind});
+    std::string with_virama = kind == RuleKind::Consonant ? text + "\u094D" : std::string();
+    list.push_back({chars.substr(1), std::move(text), std::move(sign), std::move(with_virama),
+                    chars.size(), kind});
 }
 
 }  // namespace

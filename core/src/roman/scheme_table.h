@@ -18,8 +18,9 @@ enum class RuleKind { Consonant, Vowel, Mark, Visarga };
 struct RomanRule {
     std::u32string rest;  // the Roman spelling after its first character
     std::string text;
-    std::string sign;    // vowels only
-    std::size_t length;  // of the whole Roman spelling, in characters
+    std::string sign;         // vowels only
+    std::string with_virama;  // consonants only: the letter and a virama, written at once
+    std::size_t length;       // of the whole Roman spelling, in characters
     RuleKind kind;
 };
 

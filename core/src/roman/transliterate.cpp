@@ -11,11 +11,17 @@ namespace vantoli {
 namespace {
 
 constexpr std::string_view kVirama = "\u094D";
+// Starts of a web address, lower case.
+constexpr std::u32string_view kWebStarts[] = {U"https://", U"http://", U"www."};
 
 class Transliterator {
   public:
     Transliterator(std::u32string_view in, const SchemeTable& table)
-        : in_(in), table_(table), has_at_sign_(in.find(U'@') != std::u32string_view::npos) {}
+        : in_(in), table_(table), has_at_sign_(in.find(U'@') != std::u32string_view::npos) {
+        // Room for the usual output (a letter and its virama for about every
+        // two characters), so that appending seldom grows the string.
+        out_.reserve(in.size() * 3 + 16);
+    }
 
     std::string run() {
         while (p_ < in_.size())
@@ -82,7 +88,7 @@ class Transliterator {
         // A web address shows in its first characters; a mail address needs
         // an "@", and most lines have none, so most tokens are never scanned.
         bool keep = false;
-        for (std::u32string_view prefix : {U"https://", U"http://", U"www."}) {
+        for (std::u32string_view prefix : kWebStarts) {
             if (starts_token_with(prefix))
                 keep = true;
         }
@@ -172,7 +178,7 @@ class Transliterator {
                 continue;
             if (in_.size() - p_ - 1 < r.rest.size())
                 continue;
-            if (in_.compare(p_ + 1, r.rest.size(), r.rest) == 0)
+            if (std::equal(r.rest.begin(), r.rest.end(), in_.begin() + p_ + 1))
                 return &r;
         }
         return nullptr;
@@ -183,8 +189,7 @@ class Transliterator {
     void use(const RomanRule& r) {
         switch (r.kind) {
             case RuleKind::Consonant:
-                out_ += r.text;
-                out_ += kVirama;
+                out_ += r.with_virama;
                 pending_virama_ = true;
                 after_letter_ = true;
                 break;
