@@ -104,8 +104,10 @@ int convert_file(const InputFile& file, Converter convert) {
             return input_error(
                 kName, file.name() + ": line " + std::to_string(number) + " is not valid UTF-8");
         }
-        write_output(convert(line.content));
-        write_output(line.end);
+        // One write per line: the line end joins the converted text.
+        std::string converted = convert(line.content);
+        converted += line.end;
+        write_output(converted);
         // Endless input must not keep converting into an output that refuses it.
         if (output_failed())
             return output_error();

@@ -40,7 +40,7 @@ char32_t joined_vowel(char32_t vowel, char32_t sign) {
 // Typed pieces that together make one letter: इ + reph = ई, half letter + ा,
 // and the independent vowels built from a vowel and a sign. Each token is
 // joined with the last one as it arrives.
-void add_joined(std::vector<Token>& out, Token t) {
+inline void add_joined(std::vector<Token>& out, Token t) {
     if (!out.empty()) {
         Token& last = out.back();
         if (t.cls == Glyph::Reph && last.ch == 0x0907) {
@@ -140,26 +140,28 @@ std::u32string build_syllables(const std::vector<Token>& t) {
     bool i_pending = false;
     const auto is = [&](std::size_t k, Glyph g) { return k < t.size() && t[k].cls == g; };
     // Reused for every syllable, so that a line allocates them once.
-    std::u32string cluster;
     std::vector<char32_t> signs;
     std::u32string marks;
     for (std::size_t i = 0; i < t.size();) {
         const Token& tok = t[i];
         if (tok.cls == Glyph::Consonant) {
-            cluster.assign(1, tok.ch);
+            // The cluster goes straight to the output; a reph found after it
+            // is put in front of it there.
+            const std::size_t cluster_start = out.size();
+            out += tok.ch;
             ++i;
             while (is(i, Glyph::Virama)) {
                 if (is(i + 1, Glyph::Consonant)) {
-                    cluster += kVirama;
-                    cluster += t[i + 1].ch;
+                    out += kVirama;
+                    out += t[i + 1].ch;
                     i += 2;
                 } else if (is(i + 1, Glyph::ISign) && is(i + 2, Glyph::Consonant)) {
-                    cluster += kVirama;
-                    cluster += t[i + 2].ch;
+                    out += kVirama;
+                    out += t[i + 2].ch;
                     i_pending = true;
                     i += 3;
                 } else {
-                    cluster += kVirama;
+                    out += kVirama;
                     ++i;
                     break;
                 }
@@ -183,8 +185,7 @@ std::u32string build_syllables(const std::vector<Token>& t) {
                 }
             }
             if (reph)
-                out += U"\u0930\u094D";
-            out += cluster;
+                out.insert(cluster_start, U"\u0930\u094D");
             if (i_pending)
                 out += kISign;
             append_signs(out, signs);

@@ -83,7 +83,8 @@ class Transliterator {
     // Web and mail addresses are kept whole when a token starts with one.
     bool address_at_token_start() {
         const char32_t c = in_[p_];
-        if (is_token_space(c) || (p_ > 0 && !is_token_space(in_[p_ - 1])))
+        // Most characters are inside a token, which the one before shows.
+        if ((p_ > 0 && !is_token_space(in_[p_ - 1])) || is_token_space(c))
             return false;
         // A web address shows in its first characters; a mail address needs
         // an "@", and most lines have none, so most tokens are never scanned.
@@ -177,6 +178,9 @@ class Transliterator {
             if (r.kind == RuleKind::Visarga && (!after_letter_ || pending_virama_))
                 continue;
             if (in_.size() - p_ - 1 < r.rest.size())
+                continue;
+            // The second character tells most spellings apart without a call.
+            if (!r.rest.empty() && in_[p_ + 1] != r.rest.front())
                 continue;
             if (std::equal(r.rest.begin(), r.rest.end(), in_.begin() + p_ + 1))
                 return &r;

@@ -123,8 +123,18 @@ void append_utf8(std::string& out, char32_t c) {
 std::string encode_utf8(std::u32string_view text) {
     std::string out(text.size() * 4, '\0');
     char* put = out.data();
-    for (char32_t c : text)
-        put = put_utf8(put, c);
+    for (char32_t c : text) {
+        // ASCII and the three bytes of Devanagari inline, the rest by call.
+        if (c < 0x80) {
+            *put++ = static_cast<char>(c);
+        } else if (c >= 0x800 && c < 0x10000) {
+            *put++ = static_cast<char>(0xE0u | (c >> 12));
+            *put++ = static_cast<char>(0x80u | ((c >> 6) & 0x3Fu));
+            *put++ = static_cast<char>(0x80u | (c & 0x3Fu));
+        } else {
+            put = put_utf8(put, c);
+        }
+    }
     out.resize(static_cast<std::size_t>(put - out.data()));
     return out;
 }
