@@ -40,7 +40,8 @@ char32_t joined_vowel(char32_t vowel, char32_t sign) {
 // Typed pieces that together make one letter: इ + reph = ई, half letter + ा,
 // and the independent vowels built from a vowel and a sign. Each token is
 // joined with the last one as it arrives.
-inline void add_joined(std::vector<Token>& out, Token t) {
+// Inlined by force: it runs for every token, and a call costs as much as its work.
+[[gnu::always_inline]] inline void add_joined(std::vector<Token>& out, Token t) {
     if (!out.empty()) {
         Token& last = out.back();
         if (t.cls == Glyph::Reph && last.ch == 0x0907) {
@@ -114,7 +115,7 @@ std::vector<Token> keys_to_tokens(std::string_view text) {
 void append_signs(std::u32string& out, std::vector<char32_t>& signs) {
     // Both signs of a merge are kept only once each, so it takes two at least.
     if (signs.size() < 2) {
-        out.append(signs.begin(), signs.end());
+        out.append(signs.data(), signs.size());
         return;
     }
     const auto merge = [&](char32_t other, char32_t merged) {
@@ -130,7 +131,7 @@ void append_signs(std::u32string& out, std::vector<char32_t>& signs) {
     };
     if (!merge(kE, kO))
         merge(kAi, kAu);
-    out.append(signs.begin(), signs.end());
+    out.append(signs.data(), signs.size());
 }
 
 // Puts the i sign and the reph where Unicode wants them, syllable by syllable.
