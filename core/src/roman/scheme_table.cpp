@@ -1,5 +1,6 @@
 #include "roman/scheme_table.h"
 
+#include "text/normalize.h"
 #include "text/utf8.h"
 
 #include <algorithm>
@@ -7,6 +8,18 @@
 
 namespace vantoli {
 namespace {
+
+// See RomanRule::plain_nfc; an empty text adds nothing and is plain too.
+bool plain_nfc(std::string_view text) {
+    const std::u32string chars = decode_utf8(text);
+    for (std::size_t i = 0; i < chars.size(); ++i) {
+        const int ccc = nfc_quick_class(chars[i]);
+        const bool last = i + 1 == chars.size();
+        if (ccc < 0 || (ccc != 0 && (i == 0 || !last)))
+            return false;
+    }
+    return true;
+}
 
 void add_rule(SchemeTable& table, std::string_view roman, std::string text, std::string sign,
               RuleKind kind) {
@@ -17,8 +30,9 @@ void add_rule(SchemeTable& table, std::string_view roman, std::string text, std:
     std::vector<RomanRule>& list =
         first < 128 ? table.ascii_rules[first] : table.other_rules[first];
     std::string with_virama = kind == RuleKind::Consonant ? text + "\u094D" : std::string();
+    const bool plain = plain_nfc(text) && plain_nfc(sign) && plain_nfc(with_virama);
     list.push_back({chars.substr(1), std::move(text), std::move(sign), std::move(with_virama),
-                    chars.size(), kind});
+                    chars.size(), kind, plain});
 }
 
 }  // namespace

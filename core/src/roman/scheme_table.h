@@ -22,6 +22,10 @@ struct RomanRule {
     std::string with_virama;  // consonants only: the letter and a virama, written at once
     std::size_t length;       // of the whole Roman spelling, in characters
     RuleKind kind;
+    // Its texts start with a character of combining class 0 and have no other
+    // one of a class above 0 than the last: written after one another (or
+    // after ASCII) they are always in NFC, which spares checking the output.
+    bool plain_nfc = false;
 };
 
 struct SchemeTable {

@@ -26,6 +26,8 @@ class Transliterator {
     std::string run() {
         while (p_ < in_.size())
             step();
+        if (!nfc_unsure_)
+            return std::move(out_);
         return is_plainly_nfc(out_) ? std::move(out_) : to_nfc(out_);
     }
 
@@ -33,12 +35,18 @@ class Transliterator {
     char32_t at(std::size_t i) const { return i < in_.size() ? in_[i] : 0; }
     bool has(std::size_t i) const { return i < in_.size(); }
 
+    // Characters from the input: any but ASCII may need normalizing.
     void emit_literal(std::u32string_view s) {
-        for (char32_t c : s)
+        for (char32_t c : s) {
+            if (c >= 0x80)
+                nfc_unsure_ = true;
             append_utf8(out_, c);
+        }
         pending_virama_ = false;
         after_letter_ = false;
     }
+    // Texts of this converter's own: ASCII, dandas and digits, all in NFC
+    // wherever they stand.
     void emit_literal(std::string_view s) {
         out_ += s;
         pending_virama_ = false;
@@ -191,6 +199,8 @@ class Transliterator {
     void drop_virama() { out_.resize(out_.size() - kVirama.size()); }
 
     void use(const RomanRule& r) {
+        if (!r.plain_nfc)
+            nfc_unsure_ = true;
         switch (r.kind) {
             case RuleKind::Consonant:
                 out_ += r.with_virama;
@@ -246,8 +256,9 @@ class Transliterator {
     }
 
     void append_digit(char32_t c) {
-        const char32_t devanagari = 0x0966 + (c - U'0');
-        emit_literal(std::u32string_view(&devanagari, 1));
+        std::string digit;
+        append_utf8(digit, 0x0966 + (c - U'0'));
+        emit_literal(std::string_view(digit));
     }
 
     std::u32string_view in_;
@@ -257,6 +268,9 @@ class Transliterator {
     std::string out_;
     bool pending_virama_ = false;
     bool after_letter_ = false;
+    // Something was written that may make the output need normalizing;
+    // until then it is in NFC by construction (see RomanRule::plain_nfc).
+    bool nfc_unsure_ = false;
     bool close_cache_valid_ = false;
     std::size_t close_cache_ = 0;
 };

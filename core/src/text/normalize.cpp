@@ -115,23 +115,22 @@ bool is_plainly_nfc(std::string_view text) {
     return true;
 }
 
+int nfc_quick_class(char32_t c) {
+    if (c < 0x80)
+        return 0;
+    if (c < 0x100)
+        return latin1_classes()[c - 0x80];
+    if (c >= 0x0900 && c <= 0x097F)
+        return devanagari_classes()[c - 0x0900];
+    if (c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF))
+        return -1;
+    return quick_class(static_cast<utf8proc_int32_t>(c));
+}
+
 bool is_plainly_nfc(std::u32string_view text) {
-    const BlockClasses& devanagari = devanagari_classes();
-    const BlockClasses& latin1 = latin1_classes();
     int last_class = 0;
     for (const char32_t c : text) {
-        int ccc = 0;
-        if (c < 0x80) {
-            ccc = 0;
-        } else if (c < 0x100) {
-            ccc = latin1[c - 0x80];
-        } else if (c >= 0x0900 && c <= 0x097F) {
-            ccc = devanagari[c - 0x0900];
-        } else if (c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) {
-            return false;
-        } else {
-            ccc = quick_class(static_cast<utf8proc_int32_t>(c));
-        }
+        const int ccc = nfc_quick_class(c);
         if (ccc < 0 || (ccc != 0 && last_class > ccc))
             return false;
         last_class = ccc;

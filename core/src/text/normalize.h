@@ -12,6 +12,10 @@ std::string to_nfc(std::string_view text);
 // already (ASCII always is), so that normalizing it would change nothing. False
 // means "perhaps not", never "certainly not".
 bool is_plainly_nfc(std::string_view text);
+// The combining class of `c` as the quick check sees it, or -1 when
+// composition may change it wherever it stands.
+int nfc_quick_class(char32_t c);
+
 // The same for code points, which spares a converter that has them decoding
 // its own output again.
 bool is_plainly_nfc(std::u32string_view text);
