@@ -16,8 +16,8 @@ constexpr std::u32string_view kWebStarts[] = {U"https://", U"http://", U"www."};
 
 class Transliterator {
   public:
-    Transliterator(std::u32string_view in, const SchemeTable& table)
-        : in_(in), table_(table), has_at_sign_(in.find(U'@') != std::u32string_view::npos) {
+    Transliterator(std::u32string_view in, const SchemeTable& table, bool has_at_sign)
+        : in_(in), table_(table), has_at_sign_(has_at_sign) {
         // Room for the usual output (a letter and its virama for about every
         // two characters), so that appending seldom grows the string.
         out_.reserve(in.size() * 3 + 16);
@@ -38,8 +38,11 @@ class Transliterator {
     // Characters from the input: any but ASCII may need normalizing.
     void emit_literal(std::u32string_view s) {
         for (char32_t c : s) {
-            if (c >= 0x80)
-                nfc_unsure_ = true;
+            if (c < 0x80) {
+                out_ += static_cast<char>(c);
+                continue;
+            }
+            nfc_unsure_ = true;
             append_utf8(out_, c);
         }
         pending_virama_ = false;
@@ -281,7 +284,9 @@ std::string roman_to_devanagari(std::string_view text, unsigned scheme) {
     if (text.empty())
         return {};
     const std::u32string in = decode_utf8(text);
-    return Transliterator(in, scheme_table(scheme)).run();
+    // An "@" byte in UTF-8 is always the character "@"; memchr finds it fastest.
+    const bool has_at_sign = text.find('@') != std::string_view::npos;
+    return Transliterator(in, scheme_table(scheme), has_at_sign).run();
 }
 
 }  // namespace vantoli
