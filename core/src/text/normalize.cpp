@@ -1,5 +1,7 @@
 #include "text/normalize.h"
 
+#include "text/utf8.h"
+
 #include <utf8proc.h>
 
 #include <algorithm>
@@ -85,7 +87,7 @@ bool is_plainly_nfc(std::string_view text) {
     for (utf8proc_ssize_t i = 0; i < size;) {
         if (bytes[i] < 0x80) {
             last_class = 0;
-            ++i;
+            i = static_cast<utf8proc_ssize_t>(skip_ascii(text, static_cast<std::size_t>(i)));
             continue;
         }
         int ccc = 0;

@@ -16,6 +16,10 @@ char32_t decode_at(std::string_view text, std::size_t i, std::size_t& length);
 void append_utf8(std::string& out, char32_t c);
 std::string encode_utf8(std::u32string_view text);
 
+// The position of the first byte at or after `i` that is not ASCII, or the
+// size of the text; eight bytes at a time.
+std::size_t skip_ascii(std::string_view text, std::size_t i);
+
 // True when the text is well-formed UTF-8 (no overlongs, surrogates or values
 // above U+10FFFF).
 bool is_valid_utf8(std::string_view text);
