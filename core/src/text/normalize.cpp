@@ -117,22 +117,40 @@ bool is_plainly_nfc(std::string_view text) {
     return true;
 }
 
+namespace {
+
+// The quick class of any code point, with the block tables fetched once for
+// a whole text.
+class CodePointClasses {
+  public:
+    int of(char32_t c) const {
+        if (c < 0x80)
+            return 0;
+        if (c < 0x100)
+            return latin1_[c - 0x80];
+        if (c >= 0x0900 && c <= 0x097F)
+            return devanagari_[c - 0x0900];
+        if (c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF))
+            return -1;
+        return quick_class(static_cast<utf8proc_int32_t>(c));
+    }
+
+  private:
+    const BlockClasses& latin1_ = latin1_classes();
+    const BlockClasses& devanagari_ = devanagari_classes();
+};
+
+}  // namespace
+
 int nfc_quick_class(char32_t c) {
-    if (c < 0x80)
-        return 0;
-    if (c < 0x100)
-        return latin1_classes()[c - 0x80];
-    if (c >= 0x0900 && c <= 0x097F)
-        return devanagari_classes()[c - 0x0900];
-    if (c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF))
-        return -1;
-    return quick_class(static_cast<utf8proc_int32_t>(c));
+    return CodePointClasses().of(c);
 }
 
 bool is_plainly_nfc(std::u32string_view text) {
+    const CodePointClasses classes;
     int last_class = 0;
     for (const char32_t c : text) {
-        const int ccc = nfc_quick_class(c);
+        const int ccc = classes.of(c);
         if (ccc < 0 || (ccc != 0 && last_class > ccc))
             return false;
         last_class = ccc;
