@@ -49,10 +49,15 @@ Exit status:
   2  usage error: unknown option or mode, or --from missing
 )";
 
-using Converter = std::string (*)(std::string_view line);
+// What a conversion keeps from one line to the next (its buffers).
+struct ConverterState {
+    PreetiConverter preeti;
+};
 
-std::string traditional_keys(std::string_view line) {
-    std::string out;
+// Appends the conversion of `line` to `out`.
+using Converter = void (*)(ConverterState& state, std::string_view line, std::string& out);
+
+void traditional_keys(ConverterState&, std::string_view line, std::string& out) {
     for (const char ch : line) {
         if (ch >= '!' && ch <= '~') {
             out += traditional_text(static_cast<char32_t>(ch));
@@ -60,7 +65,6 @@ std::string traditional_keys(std::string_view line) {
             out += ch;
         }
     }
-    return out;
 }
 
 struct Mode {
@@ -69,9 +73,12 @@ struct Mode {
 };
 
 constexpr std::array kModes{
-    Mode{"roman", [](std::string_view line) { return roman_to_devanagari(line, 0); }},
-    Mode{"roman-classic", [](std::string_view line) { return roman_to_devanagari(line, 1); }},
-    Mode{"preeti", [](std::string_view line) { return preeti_to_unicode(line); }},
+    Mode{"roman", [](ConverterState&, std::string_view line,
+                     std::string& out) { out += roman_to_devanagari(line, 0); }},
+    Mode{"roman-classic", [](ConverterState&, std::string_view line,
+                             std::string& out) { out += roman_to_devanagari(line, 1); }},
+    Mode{"preeti", [](ConverterState& state, std::string_view line,
+                      std::string& out) { state.preeti.convert(line, out); }},
     Mode{"traditional", traditional_keys},
 };
 
@@ -82,6 +89,8 @@ constexpr std::array kOptions{OptionRule{"--from", true}};
 int convert_file(const InputFile& file, Converter convert) {
     LineReader reader(file, [] { flush_output(); });
     Line line;
+    ConverterState state;
+    std::string converted;  // one buffer for every line
     for (std::size_t number = 1;;) {
         bool piece = false;
         switch (reader.next(line)) {
@@ -105,7 +114,8 @@ int convert_file(const InputFile& file, Converter convert) {
                 kName, file.name() + ": line " + std::to_string(number) + " is not valid UTF-8");
         }
         // One write per line: the line end joins the converted text.
-        std::string converted = convert(line.content);
+        converted.clear();
+        convert(state, line.content, converted);
         converted += line.end;
         write_output(converted);
         // Endless input must not keep converting into an output that refuses it.

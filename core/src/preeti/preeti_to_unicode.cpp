@@ -74,9 +74,9 @@ char32_t key_at(std::string_view text, std::size_t i, std::size_t& length) {
 }
 
 // Keys to glyph tokens: the double danda and modifier pairs win over single keys.
-std::vector<Token> keys_to_tokens(std::string_view text) {
+void keys_to_tokens(std::string_view text, std::vector<Token>& tokens) {
     const KeyTable& table = KeyTable::built_in();
-    std::vector<Token> tokens;
+    tokens.clear();
     tokens.reserve(text.size() * 2);
     const auto add = [&](const KeyTable::Entry& e) {
         for (const Token& t : table.tokens(e))
@@ -107,7 +107,6 @@ std::vector<Token> keys_to_tokens(std::string_view text) {
         else
             add(*single);
     }
-    return tokens;
 }
 
 // Appends the kept vowel signs, with ा and े (or else ा and ै) merged into
@@ -135,14 +134,13 @@ void append_signs(std::u32string& out, std::vector<char32_t>& signs) {
 }
 
 // Puts the i sign and the reph where Unicode wants them, syllable by syllable.
-std::u32string build_syllables(const std::vector<Token>& t) {
-    std::u32string out;
+// `signs` and `marks` are buffers for each syllable's.
+void build_syllables(const std::vector<Token>& t, std::u32string& out, std::vector<char32_t>& signs,
+                     std::u32string& marks) {
+    out.clear();
     out.reserve(t.size() + 8);
     bool i_pending = false;
     const auto is = [&](std::size_t k, Glyph g) { return k < t.size() && t[k].cls == g; };
-    // Reused for every syllable, so that a line allocates them once.
-    std::vector<char32_t> signs;
-    std::u32string marks;
     for (std::size_t i = 0; i < t.size();) {
         const Token& tok = t[i];
         if (tok.cls == Glyph::Consonant) {
@@ -207,23 +205,34 @@ std::u32string build_syllables(const std::vector<Token>& t) {
             ++i;
         }
     }
-    return out;
 }
 
 }  // namespace
 
 std::string preeti_to_unicode(std::string_view text) {
+    std::string out;
+    PreetiConverter().convert(text, out);
+    return out;
+}
+
+void PreetiConverter::convert(std::string_view text, std::string& out) {
     if (text.empty())
-        return {};
+        return;
     // Preeti keys are ASCII, which needs no normalizing.
-    std::string normalized;
     std::string_view keys = text;
     if (!is_plainly_nfc(text)) {
-        normalized = to_nfc(text);
-        keys = normalized;
+        normalized_ = to_nfc(text);
+        keys = normalized_;
     }
-    const std::u32string out = build_syllables(keys_to_tokens(keys));
-    return is_plainly_nfc(out) ? encode_utf8(out) : to_nfc(encode_utf8(out));
+    keys_to_tokens(keys, tokens_);
+    build_syllables(tokens_, syllables_, signs_, marks_);
+    if (is_plainly_nfc(syllables_)) {
+        append_utf8(out, syllables_);
+        return;
+    }
+    encoded_.clear();
+    append_utf8(encoded_, syllables_);
+    out += to_nfc(encoded_);
 }
 
 }  // namespace vantoli

@@ -121,9 +121,10 @@ void append_utf8(std::string& out, char32_t c) {
     out.append(bytes, static_cast<std::size_t>(put_utf8(bytes, c) - bytes));
 }
 
-std::string encode_utf8(std::u32string_view text) {
-    std::string out(text.size() * 4, '\0');
-    char* put = out.data();
+void append_utf8(std::string& out, std::u32string_view text) {
+    const std::size_t start = out.size();
+    out.resize(start + text.size() * 4);
+    char* put = out.data() + start;
     for (char32_t c : text) {
         // ASCII and the three bytes of Devanagari inline, the rest by call.
         if (c < 0x80) {
@@ -137,6 +138,11 @@ std::string encode_utf8(std::u32string_view text) {
         }
     }
     out.resize(static_cast<std::size_t>(put - out.data()));
+}
+
+std::string encode_utf8(std::u32string_view text) {
+    std::string out;
+    append_utf8(out, text);
     return out;
 }
 

@@ -14,6 +14,7 @@ std::u32string decode_utf8(std::string_view text);
 char32_t decode_at(std::string_view text, std::size_t i, std::size_t& length);
 
 void append_utf8(std::string& out, char32_t c);
+void append_utf8(std::string& out, std::u32string_view text);
 std::string encode_utf8(std::u32string_view text);
 
 // The position of the first byte at or after `i` that is not ASCII, or the
