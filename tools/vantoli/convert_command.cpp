@@ -51,6 +51,8 @@ Exit status:
 
 // What a conversion keeps from one line to the next (its buffers).
 struct ConverterState {
+    RomanConverter roman{0};
+    RomanConverter roman_classic{1};
     PreetiConverter preeti;
 };
 
@@ -73,10 +75,10 @@ struct Mode {
 };
 
 constexpr std::array kModes{
-    Mode{"roman", [](ConverterState&, std::string_view line,
-                     std::string& out) { out += roman_to_devanagari(line, 0); }},
-    Mode{"roman-classic", [](ConverterState&, std::string_view line,
-                             std::string& out) { out += roman_to_devanagari(line, 1); }},
+    Mode{"roman", [](ConverterState& state, std::string_view line,
+                     std::string& out) { state.roman.convert(line, out); }},
+    Mode{"roman-classic", [](ConverterState& state, std::string_view line,
+                             std::string& out) { state.roman_classic.convert(line, out); }},
     Mode{"preeti", [](ConverterState& state, std::string_view line,
                       std::string& out) { state.preeti.convert(line, out); }},
     Mode{"traditional", traditional_keys},

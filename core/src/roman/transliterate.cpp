@@ -16,19 +16,26 @@ constexpr std::u32string_view kWebStarts[] = {U"https://", U"http://", U"www."};
 
 class Transliterator {
   public:
-    Transliterator(std::u32string_view in, const SchemeTable& table, bool has_at_sign)
-        : in_(in), table_(table), has_at_sign_(has_at_sign) {
+    // Appends the conversion to `out`, whose earlier content it leaves alone.
+    Transliterator(std::u32string_view in, const SchemeTable& table, bool has_at_sign,
+                   std::string& out)
+        : in_(in), table_(table), has_at_sign_(has_at_sign), out_(out), start_(out.size()) {
         // Room for the usual output (a letter and its virama for about every
         // two characters), so that appending seldom grows the string.
-        out_.reserve(in.size() * 3 + 16);
+        out_.reserve(start_ + in.size() * 3 + 16);
     }
 
-    std::string run() {
+    void run() {
         while (p_ < in_.size())
             step();
         if (!nfc_unsure_)
-            return std::move(out_);
-        return is_plainly_nfc(out_) ? std::move(out_) : to_nfc(out_);
+            return;
+        const std::string_view written = std::string_view(out_).substr(start_);
+        if (is_plainly_nfc(written))
+            return;
+        std::string normalized = to_nfc(written);
+        out_.resize(start_);
+        out_ += normalized;
     }
 
   private:
@@ -268,7 +275,8 @@ class Transliterator {
     const SchemeTable& table_;
     const bool has_at_sign_;
     std::size_t p_ = 0;
-    std::string out_;
+    std::string& out_;
+    const std::size_t start_;
     bool pending_virama_ = false;
     bool after_letter_ = false;
     // Something was written that may make the output need normalizing;
@@ -281,12 +289,18 @@ class Transliterator {
 }  // namespace
 
 std::string roman_to_devanagari(std::string_view text, unsigned scheme) {
+    std::string out;
+    RomanConverter(scheme).convert(text, out);
+    return out;
+}
+
+void RomanConverter::convert(std::string_view text, std::string& out) {
     if (text.empty())
-        return {};
-    const std::u32string in = decode_utf8(text);
+        return;
+    decode_utf8(text, chars_);
     // An "@" byte in UTF-8 is always the character "@"; memchr finds it fastest.
     const bool has_at_sign = text.find('@') != std::string_view::npos;
-    return Transliterator(in, scheme_table(scheme), has_at_sign).run();
+    Transliterator(chars_, scheme_table(scheme_), has_at_sign, out).run();
 }
 
 }  // namespace vantoli

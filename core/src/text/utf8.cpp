@@ -61,9 +61,15 @@ char32_t decode_at(std::string_view text, std::size_t i, std::size_t& length) {
 }
 
 std::u32string decode_utf8(std::string_view text) {
+    std::u32string out;
+    decode_utf8(text, out);
+    return out;
+}
+
+void decode_utf8(std::string_view text, std::u32string& out) {
     // Sized once and written through a pointer: appending one character at a
     // time checks the capacity for each.
-    std::u32string out(text.size(), U'\0');
+    out.resize(text.size());
     char32_t* put = out.data();
     for (std::size_t i = 0; i < text.size();) {
         const auto b = static_cast<std::uint8_t>(text[i]);
@@ -83,7 +89,6 @@ std::u32string decode_utf8(std::string_view text) {
         }
     }
     out.resize(static_cast<std::size_t>(put - out.data()));
-    return out;
 }
 
 namespace {

@@ -8,6 +8,8 @@ namespace vantoli {
 // Unicode scalar values of a UTF-8 text. Invalid sequences become U+FFFD, one
 // per offending byte, so callers that need strictness check first.
 std::u32string decode_utf8(std::string_view text);
+// The same into `out`, replacing what it held (and reusing its memory).
+void decode_utf8(std::string_view text, std::u32string& out);
 
 // The scalar value starting at byte `i` and its length in bytes; an invalid
 // sequence gives U+FFFD with length 1.
