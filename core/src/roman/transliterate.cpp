@@ -108,7 +108,8 @@ class Transliterator {
         // an "@", and most lines have none, so most tokens are never scanned.
         bool keep = false;
         for (std::u32string_view prefix : kWebStarts) {
-            if (starts_token_with(prefix))
+            // The first letter rules out most tokens before anything else.
+            if (ascii_lower(c) == prefix.front() && starts_token_with(prefix))
                 keep = true;
         }
         if (!keep && !has_at_sign_)
