@@ -138,10 +138,11 @@ void append_signs(std::u32string& out, std::vector<char32_t>& signs) {
 void build_syllables(const std::vector<Token>& t, std::u32string& out, std::vector<char32_t>& signs,
                      std::u32string& marks) {
     out.clear();
-    out.reserve(t.size() + 8);
+    const std::size_t n = t.size();  // read once: the loops below test it for every token
+    out.reserve(n + 8);
     bool i_pending = false;
-    const auto is = [&](std::size_t k, Glyph g) { return k < t.size() && t[k].cls == g; };
-    for (std::size_t i = 0; i < t.size();) {
+    const auto is = [&](std::size_t k, Glyph g) { return k < n && t[k].cls == g; };
+    for (std::size_t i = 0; i < n;) {
         const Token& tok = t[i];
         if (tok.cls == Glyph::Consonant) {
             // The cluster goes straight to the output; a reph found after it
@@ -168,7 +169,7 @@ void build_syllables(const std::vector<Token>& t, std::u32string& out, std::vect
             bool reph = false;
             signs.clear();
             marks.clear();
-            for (; i < t.size(); ++i) {
+            for (; i < n; ++i) {
                 const Token& x = t[i];
                 if (x.cls == Glyph::Reph) {
                     reph = true;
