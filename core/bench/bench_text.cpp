@@ -2,6 +2,7 @@
 // everyday words with punctuation, half of them ending in CRLF. The same
 // arguments always give the same bytes (a fixed-seed generator of its own, as
 // the standard distributions differ between libraries).
+#include "split_mix.h"
 #include "word_sets.h"
 
 #include <charconv>
@@ -12,23 +13,6 @@
 #include <string_view>
 
 namespace {
-
-class SplitMix64 {
-  public:
-    explicit SplitMix64(std::uint64_t seed) : state_(seed) {}
-
-    std::uint64_t next() {
-        std::uint64_t z = (state_ += 0x9E3779B97F4A7C15u);
-        z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9u;
-        z = (z ^ (z >> 27)) * 0x94D049BB133111EBu;
-        return z ^ (z >> 31);
-    }
-    // A number below `bound`; the slight modulo bias does not matter here.
-    std::size_t below(std::size_t bound) { return static_cast<std::size_t>(next() % bound); }
-
-  private:
-    std::uint64_t state_;
-};
 
 int usage() {
     std::cerr << "usage: bench_text roman|preeti BYTES OUTPUT\n";
@@ -56,7 +40,7 @@ int main(int argc, char** argv) {
     constexpr std::string_view kRomanPunctuation[] = {".", ",", "?"};
     constexpr std::string_view kPreetiPunctuation[] = {".", ",", "<"};
     const auto& punctuation = kind == "roman" ? kRomanPunctuation : kPreetiPunctuation;
-    SplitMix64 rng(kind == "roman" ? 20260101u : 20260102u);
+    vantoli::bench::SplitMix64 rng(kind == "roman" ? 20260101u : 20260102u);
 
     std::string text;
     text.reserve(target + 256);

@@ -3,6 +3,9 @@
 // Latin-1 and C1 characters Preeti documents carry, Devanagari, combining
 // marks and characters that NFC composes or reorders, pieces of addresses,
 // braces and separators, and a CR now and then. Always valid UTF-8.
+#include "split_mix.h"
+#include "text/utf8.h"
+
 #include <charconv>
 #include <cstdint>
 #include <fstream>
@@ -12,42 +15,6 @@
 
 namespace {
 
-class SplitMix64 {
-  public:
-    explicit SplitMix64(std::uint64_t seed) : state_(seed) {}
-
-    std::uint64_t next() {
-        std::uint64_t z = (state_ += 0x9E3779B97F4A7C15u);
-        z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9u;
-        z = (z ^ (z >> 27)) * 0x94D049BB133111EBu;
-        return z ^ (z >> 31);
-    }
-    std::size_t below(std::size_t bound) { return static_cast<std::size_t>(next() % bound); }
-
-  private:
-    std::uint64_t state_;
-};
-
-void append_utf8(std::string& out, char32_t c) {
-    const auto v = static_cast<std::uint32_t>(c);
-    const auto put = [&](std::uint32_t b) { out.push_back(static_cast<char>(b)); };
-    if (v < 0x80) {
-        put(v);
-    } else if (v < 0x800) {
-        put(0xC0u | (v >> 6));
-        put(0x80u | (v & 0x3Fu));
-    } else if (v < 0x10000) {
-        put(0xE0u | (v >> 12));
-        put(0x80u | ((v >> 6) & 0x3Fu));
-        put(0x80u | (v & 0x3Fu));
-    } else {
-        put(0xF0u | (v >> 18));
-        put(0x80u | ((v >> 12) & 0x3Fu));
-        put(0x80u | ((v >> 6) & 0x3Fu));
-        put(0x80u | (v & 0x3Fu));
-    }
-}
-
 // Strings that rules and special cases look for, so that random lines hit them.
 constexpr std::string_view kPieces[] = {
     "http://", "https://", "www.", "@",  "a@b.cd", "{",   "}",        "{{",        "..",
@@ -55,7 +22,7 @@ constexpr std::string_view kPieces[] = {
     "qm",      "em",       "Qm",   "Km", "1.5",    "2/3", "\xC3\xA9", "e\xCC\x81",
 };
 
-char32_t random_char(SplitMix64& rng) {
+char32_t random_char(vantoli::bench::SplitMix64& rng) {
     switch (rng.below(12)) {
         case 0:
             return static_cast<char32_t>(0x80 + rng.below(0x80));  // C1 and Latin-1
@@ -96,7 +63,7 @@ int main(int argc, char** argv) {
         std::cerr << "usage: random_lines SEED BYTES OUTPUT\n";
         return 2;
     }
-    SplitMix64 rng(seed);
+    vantoli::bench::SplitMix64 rng(seed);
     std::string text;
     text.reserve(target + 256);
     while (text.size() < target) {
@@ -107,7 +74,7 @@ int main(int argc, char** argv) {
             else if (rng.below(20) == 0)
                 text += '\r';
             else
-                append_utf8(text, random_char(rng));
+                vantoli::append_utf8(text, random_char(rng));
         }
         text += rng.below(2) == 0 ? "\n" : "\r\n";
     }
