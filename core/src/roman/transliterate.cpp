@@ -191,17 +191,19 @@ class Transliterator {
         const std::vector<RomanRule>* rules = table_.rules_for(first);
         if (rules == nullptr)
             return nullptr;
+        const std::size_t left = in_.size() - p_ - 1;  // characters after the first
         for (const RomanRule& r : *rules) {
+            const std::size_t rest = r.rest.size();
+            if (left < rest)
+                continue;
+            // The second character tells most spellings apart without a call.
+            if (rest != 0 && in_[p_ + 1] != r.rest.front())
+                continue;
             if (r.kind == RuleKind::Mark && !after_letter_)
                 continue;
             if (r.kind == RuleKind::Visarga && (!after_letter_ || pending_virama_))
                 continue;
-            if (in_.size() - p_ - 1 < r.rest.size())
-                continue;
-            // The second character tells most spellings apart without a call.
-            if (!r.rest.empty() && in_[p_ + 1] != r.rest.front())
-                continue;
-            if (std::equal(r.rest.begin(), r.rest.end(), in_.begin() + p_ + 1))
+            if (rest < 2 || std::equal(r.rest.begin() + 1, r.rest.end(), in_.begin() + p_ + 2))
                 return &r;
         }
         return nullptr;
