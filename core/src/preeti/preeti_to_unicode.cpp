@@ -79,7 +79,12 @@ void keys_to_tokens(std::string_view text, std::vector<Token>& tokens) {
     tokens.clear();
     tokens.reserve(text.size() * 2);
     const auto add = [&](const KeyTable::Entry& e) {
-        for (const Token& t : table.tokens(e))
+        const std::span<const Token> glyphs = table.tokens(e);
+        if (glyphs.size() == 1) {  // most keys type one glyph
+            add_joined(tokens, glyphs.front());
+            return;
+        }
+        for (const Token& t : glyphs)
             add_joined(tokens, t);
     };
     for (std::size_t i = 0; i < text.size();) {

@@ -124,12 +124,13 @@ namespace {
 class CodePointClasses {
   public:
     int of(char32_t c) const {
+        // Devanagari first: nearly every character a converter writes is.
+        if (c - 0x0900 < 0x80)
+            return devanagari_[c - 0x0900];
         if (c < 0x80)
             return 0;
         if (c < 0x100)
             return latin1_[c - 0x80];
-        if (c >= 0x0900 && c <= 0x097F)
-            return devanagari_[c - 0x0900];
         if (c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF))
             return -1;
         return quick_class(static_cast<utf8proc_int32_t>(c));
