@@ -43,7 +43,7 @@ Glyph classify(char32_t c) {
 
 KeyTable::Entry KeyTable::add_tokens(const std::vector<Token>& tokens) {
     Entry e;
-    e.has_glyph = true;
+    e.kind = Kind::Glyphs;
     e.first = static_cast<std::uint32_t>(store_.size());
     e.count = static_cast<std::uint32_t>(tokens.size());
     store_.insert(store_.end(), tokens.begin(), tokens.end());
@@ -62,7 +62,7 @@ KeyTable::KeyTable() {
             single_entry(chars[0]) = add_tokens(tokens_of(text));
     }
     if (const std::u32string reph = decode_utf8(rules.reph); reph.size() == 1)
-        single_entry(reph[0]).reph = true;
+        single_entry(reph[0]).kind = Kind::Reph;
 
     // Key pairs: the double danda wins over a modifier pair of the same keys.
     const auto add_pair = [&](std::string_view key, Entry entry) {

@@ -23,9 +23,9 @@ Glyph classify(char32_t c);
 class KeyTable {
   public:
     // What one key or key pair types. Tokens are slices of one shared store.
+    enum class Kind : std::uint8_t { None, Glyphs, Reph };
     struct Entry {
-        bool reph = false;
-        bool has_glyph = false;
+        Kind kind = Kind::None;
         std::uint32_t first = 0;
         std::uint32_t count = 0;
     };
@@ -37,7 +37,7 @@ class KeyTable {
     // The entry of the key `c` (never a pair); nullptr when it has no rule.
     const Entry* single(char32_t c) const {
         if (c < 128)
-            return ascii_[c].reph || ascii_[c].has_glyph ? &ascii_[c] : nullptr;
+            return ascii_[c].kind == Kind::None ? nullptr : &ascii_[c];
         const auto it = others_.find(c);
         return it == others_.end() ? nullptr : &it->second;
     }

@@ -107,7 +107,7 @@ void keys_to_tokens(std::string_view text, std::vector<Token>& tokens) {
         const KeyTable::Entry* single = table.single(c);
         if (single == nullptr)
             add_joined(tokens, {c, Glyph::Other});
-        else if (single->reph)
+        else if (single->kind == KeyTable::Kind::Reph)
             add_joined(tokens, {0, Glyph::Reph});
         else
             add(*single);
