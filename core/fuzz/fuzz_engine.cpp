@@ -18,6 +18,7 @@
 #include "fuzz_check.h"
 #include "suggest/word_sources.h"
 #include "suggest/word_store.h"
+#include "text/char_sets.h"
 #include "text/utf8.h"
 
 #include <algorithm>
@@ -52,10 +53,6 @@ KeyInput key_from(std::uint8_t bits, std::uint8_t key) {
     return k;
 }
 
-bool is_ascii_letter(char c) {
-    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
-}
-
 void check_invariants(const CompositionEngine& e) {
     const auto& candidates = e.candidates();
     if (e.keys().empty())
@@ -72,9 +69,7 @@ void check_invariants(const CompositionEngine& e) {
         check(candidates.size() <= limit, "no more candidates than the settings allow");
     }
     if (const auto& pick = e.pending_pick()) {
-        check(!pick->typed.empty() &&
-                  std::all_of(pick->typed.begin(), pick->typed.end(), is_ascii_letter),
-              "a pending pick is learned only for a plain word");
+        check(all_ascii_letters(pick->typed), "a pending pick is learned only for a plain word");
     }
 }
 

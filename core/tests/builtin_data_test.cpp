@@ -1,5 +1,6 @@
 #include "data/embedded_data.h"
 #include "suggest/word_sources.h"
+#include "text/lines.h"
 #include "text/normalize.h"
 #include "text/utf8.h"
 

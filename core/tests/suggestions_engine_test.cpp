@@ -6,6 +6,7 @@
 #include "suggest/word_sources.h"
 #include "suggest/word_store.h"
 #include "text/files.h"
+#include "text/lines.h"
 
 #include <gtest/gtest.h>
 

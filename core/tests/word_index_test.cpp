@@ -5,6 +5,7 @@
 #include "suggest/word_sources.h"
 #include "suggest/word_store.h"
 #include "support/unpruned_scan.h"
+#include "text/lines.h"
 
 #include <gtest/gtest.h>
 

@@ -11,16 +11,6 @@ namespace {
 
 using Strings = std::vector<std::string>;
 
-TEST(TextLines, SplitAndTrim) {
-    EXPECT_EQ(split_lines(""), std::vector<std::string_view>{});
-    EXPECT_EQ(split_lines("a\r\nb\nc"), (std::vector<std::string_view>{"a", "b", "c"}));
-    EXPECT_EQ(split_lines("a\n\n"), (std::vector<std::string_view>{"a", ""}));
-    EXPECT_EQ(split_lines("a\r\r\n"), (std::vector<std::string_view>{"a\r"}));
-    EXPECT_EQ(trim_white_space("\u00A0\u3000 x y\t\u0085"), "x y");
-    EXPECT_EQ(trim_white_space("\uFEFFx"), "\uFEFFx") << "a byte-order mark is not white space";
-    EXPECT_EQ(split_white_space(" a\u2003b  c "), (std::vector<std::string_view>{"a", "b", "c"}));
-}
-
 TEST(StarterRow, ParsesFieldsWithQuotes) {
     const std::optional<StarterRow> row = parse_starter_row("\"नमस्ते\",1,namaste,,");
     ASSERT_TRUE(row);

@@ -1,7 +1,6 @@
 #include "signed_files.h"
 
 #include "update/envelope.h"
-#include "update/json_record.h"
 #include "update/limits.h"
 #include "update/release.h"
 #include "update/sha256.h"
@@ -9,6 +8,7 @@
 #include "update/version.h"
 #include "update/word_list.h"
 
+#include "data/strict_json.h"
 #include "suggest/word_record.h"
 #include "suggest/word_sources.h"
 #include "text/utf8.h"
@@ -85,7 +85,7 @@ std::string SecretKey::sign_envelope(std::string_view payload) const {
 }
 
 Made update_payload(std::string_view description, std::string_view installer) {
-    const std::optional<Json> doc = update::parse_json_text(description);
+    const std::optional<Json> doc = json::parse_strict(description).value;
     if (!doc || !doc->is_object())
         return {{}, "the release description is not a JSON object"};
     static const std::set<std::string> kKnown = {"version",       "published", "summary",

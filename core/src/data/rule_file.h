@@ -14,15 +14,10 @@ namespace vantoli::data {
 template <typename T>
 Parsed<T> parse_rule_file(std::string_view text, const std::string& name,
                           const std::function<T(const json::Record&)>& read) {
-    const std::string condition = name + " is valid";
-    json::ParseResult doc = json::parse_strict(text);
-    if (!doc.value)
-        return {std::nullopt, condition + ": " + doc.error};
-    try {
-        return {read(json::Record(*doc.value, "")), {}};
-    } catch (const json::RecordError& e) {
-        return {std::nullopt, condition + ": " + e.message};
-    }
+    json::ReadResult<T> r = json::read_document(text, read);
+    if (!r.value)
+        return {std::nullopt, name + " is valid: " + r.error};
+    return {std::move(r.value), {}};
 }
 
 // Which embedded rule files this process has parsed so far; each accessor sets

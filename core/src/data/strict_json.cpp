@@ -1,5 +1,7 @@
 #include "data/strict_json.h"
 
+#include <algorithm>
+#include <limits>
 #include <set>
 #include <utility>
 
@@ -91,6 +93,8 @@ const char* type_name(const Value& v) {
 }  // namespace
 
 ParseResult parse_strict(std::string_view text) {
+    if (text.starts_with("\xEF\xBB\xBF"))
+        return {std::nullopt, "a byte-order mark is not JSON"};
     Value root;
     StrictBuilder builder(root);
     const bool ok = Value::sax_parse(text.begin(), text.end(), &builder,
@@ -100,20 +104,39 @@ ParseResult parse_strict(std::string_view text) {
     return {std::move(root), {}};
 }
 
-Record::Record(const Value& value, std::string path) : value_(value), path_(std::move(path)) {
-    if (!value_.is_object())
+Record::Record(const Value& value, std::string path, std::span<const std::string_view> members)
+    : value_(value), path_(std::move(path)), members_(members) {
+    if (value_.is_array() && !members_.empty()) {
+        if (value_.size() > members_.size()) {
+            fail("expected at most " + std::to_string(members_.size()) + " values, found " +
+                 std::to_string(value_.size()));
+        }
+    } else if (!value_.is_object()) {
         fail(std::string("expected an object, found ") + type_name(value_));
+    }
 }
 
 void Record::fail(const std::string& what) const {
     throw RecordError{(path_.empty() ? std::string("top level") : path_) + ": " + what};
 }
 
+const Value* Record::find(const char* key) const {
+    if (value_.is_object()) {
+        const auto it = value_.find(key);
+        return it == value_.end() ? nullptr : &*it;
+    }
+    const auto member = std::find(members_.begin(), members_.end(), key);
+    if (member == members_.end())
+        fail(std::string("field \"") + key + "\" has no place in the array form");
+    const auto index = static_cast<std::size_t>(member - members_.begin());
+    return index < value_.size() ? &value_[index] : nullptr;
+}
+
 const Value& Record::field(const char* key) const {
-    const auto it = value_.find(key);
-    if (it == value_.end())
+    const Value* v = find(key);
+    if (v == nullptr)
         fail(std::string("required field \"") + key + "\" is missing");
-    return *it;
+    return *v;
 }
 
 std::string Record::string(const char* key) const {
@@ -125,14 +148,41 @@ std::string Record::string(const char* key) const {
 }
 
 std::optional<std::string> Record::optional_string(const char* key) const {
-    const auto it = value_.find(key);
-    if (it == value_.end() || it->is_null())
+    const Value* v = find(key);
+    if (v == nullptr || v->is_null())
         return std::nullopt;
-    if (!it->is_string()) {
-        fail(std::string("field \"") + key + "\" must be a string or null, found " +
-             type_name(*it));
+    if (!v->is_string()) {
+        fail(std::string("field \"") + key + "\" must be a string or null, found " + type_name(*v));
     }
-    return it->get<std::string>();
+    return v->get<std::string>();
+}
+
+std::uint64_t Record::unsigned64(const char* key) const {
+    const Value& v = field(key);
+    // The parser gives non-negative integers as unsigned; negative ones and
+    // fractions come as other number kinds, too large ones as floats.
+    if (!v.is_number_unsigned()) {
+        fail(std::string("field \"") + key + "\" must be a non-negative integer, found " +
+             type_name(v));
+    }
+    return v.get<std::uint64_t>();
+}
+
+std::uint32_t Record::unsigned32(const char* key) const {
+    const std::uint64_t n = unsigned64(key);
+    if (n > std::numeric_limits<std::uint32_t>::max())
+        fail(std::string("field \"") + key + "\" must fit in 32 bits");
+    return static_cast<std::uint32_t>(n);
+}
+
+bool Record::boolean_or(const char* key, bool fallback) const {
+    const Value* v = find(key);
+    if (v == nullptr)
+        return fallback;
+    if (!v->is_boolean()) {
+        fail(std::string("field \"") + key + "\" must be true or false, found " + type_name(*v));
+    }
+    return v->get<bool>();
 }
 
 std::vector<Record> Record::array_of_records(const char* key) const {

@@ -6,8 +6,8 @@
 #include "preeti/preeti_to_unicode.h"
 #include "roman/rule_data.h"
 #include "roman/transliterate.h"
+#include "text/char_sets.h"
 #include "text/utf8.h"
-#include "text/whitespace.h"
 
 namespace vantoli {
 namespace {

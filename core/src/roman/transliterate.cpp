@@ -1,9 +1,9 @@
 #include "roman/transliterate.h"
 
 #include "roman/scheme_table.h"
+#include "text/char_sets.h"
 #include "text/normalize.h"
 #include "text/utf8.h"
-#include "text/whitespace.h"
 
 #include <algorithm>
 
@@ -102,7 +102,7 @@ class Transliterator {
     bool address_at_token_start() {
         const char32_t c = in_[p_];
         // Most characters are inside a token, which the one before shows.
-        if ((p_ > 0 && !is_token_space(in_[p_ - 1])) || is_token_space(c))
+        if ((p_ > 0 && !is_token_separator(in_[p_ - 1])) || is_token_separator(c))
             return false;
         // A web address shows in its first characters; a mail address needs
         // an "@", and most lines have none, so most tokens are never scanned.
@@ -115,7 +115,7 @@ class Transliterator {
         if (!keep && !has_at_sign_)
             return false;
         std::size_t end = p_;
-        while (end < in_.size() && !is_token_space(in_[end]))
+        while (end < in_.size() && !is_token_separator(in_[end]))
             ++end;
         const std::u32string_view token = in_.substr(p_, end - p_);
         if (!keep)
@@ -129,10 +129,10 @@ class Transliterator {
 
     // The token at p_ starts with `prefix` (in any case) and goes on after it.
     bool starts_token_with(std::u32string_view prefix) const {
-        if (in_.size() - p_ <= prefix.size() || is_token_space(in_[p_ + prefix.size()]))
+        if (in_.size() - p_ <= prefix.size() || is_token_separator(in_[p_ + prefix.size()]))
             return false;
         for (std::size_t i = 0; i < prefix.size(); ++i) {
-            if (is_token_space(in_[p_ + i]) || ascii_lower(in_[p_ + i]) != prefix[i])
+            if (is_token_separator(in_[p_ + i]) || ascii_lower(in_[p_ + i]) != prefix[i])
                 return false;
         }
         return true;

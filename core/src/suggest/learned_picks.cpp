@@ -1,6 +1,6 @@
 #include "suggest/learned_picks.h"
 
-#include "suggest/word_sources.h"
+#include "text/lines.h"
 
 namespace vantoli {
 

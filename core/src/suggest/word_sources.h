@@ -13,14 +13,6 @@ namespace vantoli {
 
 inline constexpr std::string_view kStarterHeader = "nepali,common,spelling,also_typed_as,notes";
 
-// The lines of a text: split at LF, one CR before an LF dropped with it, a
-// last line without LF kept, no empty line after a final LF.
-std::vector<std::string_view> split_lines(std::string_view text);
-// Removes Unicode White_Space at both ends.
-std::string_view trim_white_space(std::string_view text);
-// Splits at runs of Unicode White_Space; never gives an empty piece.
-std::vector<std::string_view> split_white_space(std::string_view text);
-
 std::optional<StarterRow> parse_starter_row(std::string_view line);
 bool check_starter_list(std::string_view text);
 std::optional<WordRecord> parse_list_line(std::string_view line, std::uint32_t position);

@@ -2,8 +2,8 @@
 
 #include "app/control_ids.h"
 #include "store/settings_store.h"
-#include "suggest/word_sources.h"
 #include "text/files.h"
+#include "text/lines.h"
 
 #include <optional>
 #include <set>

@@ -1,7 +1,7 @@
 #include "net/address.h"
 
+#include "text/char_sets.h"
 #include "text/utf8.h"
-#include "text/white_space.h"
 
 namespace vantoli::net {
 namespace {
@@ -48,7 +48,7 @@ bool address_allowed(std::string_view address) {
     if (authority.empty() || authority.find('@') != std::string_view::npos)
         return false;
     for (const char32_t c : decode_utf8(address)) {
-        if (is_white_space(c) || is_control(c))
+        if (is_unicode_white_space(c) || is_control(c))
             return false;
     }
     return true;

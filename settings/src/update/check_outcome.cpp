@@ -2,7 +2,7 @@
 
 #include "update/version.h"
 
-#include "suggest/word_sources.h"
+#include "text/lines.h"
 
 namespace vantoli::update {
 namespace {

@@ -1,9 +1,9 @@
 #include "update/envelope.h"
 
-#include "update/json_record.h"
 #include "update/sodium_ready.h"
 
-#include "suggest/word_sources.h"
+#include "data/strict_json.h"
+#include "text/lines.h"
 #include "text/utf8.h"
 
 #include <sodium.h>
@@ -56,30 +56,26 @@ bool verify_signature(std::string_view message, const Signature& signature, cons
 
 Result<std::string> open_envelope(std::string_view body, const PublicKey& key) {
     const std::string text = encode_utf8(decode_utf8(body));
-    const std::optional<json::Value> doc = parse_json_text(text);
-    const json::Value* payload = nullptr;
-    const json::Value* signature = nullptr;
-    if (doc && doc->is_object()) {
-        const auto p = doc->find("payload");
-        const auto s = doc->find("signature");
-        if (p != doc->end() && s != doc->end()) {
-            payload = &*p;
-            signature = &*s;
-        }
-    } else if (doc && doc->is_array() && doc->size() == 2) {
-        payload = &(*doc)[0];
-        signature = &(*doc)[1];
-    }
-    if (payload == nullptr || !payload->is_string() || !signature->is_string())
+    struct Fields {
+        std::string payload;
+        std::string signature;
+    };
+    static constexpr std::string_view kMembers[] = {"payload", "signature"};
+    const json::ReadResult<Fields> fields = json::read_document(
+        text,
+        [](const json::Record& f) {
+            return Fields{.payload = f.string("payload"), .signature = f.string("signature")};
+        },
+        kMembers);
+    if (!fields.value)
         return Result<std::string>::failed(std::string(kNotSignedFile));
 
-    const std::optional<std::string> decoded =
-        decode_base64(signature->get_ref<const std::string&>(), 64);
+    const std::optional<std::string> decoded = decode_base64(fields.value->signature, 64);
     if (!decoded)
         return Result<std::string>::failed(std::string(kBadSignature));
     Signature sig{};
     std::memcpy(sig.data(), decoded->data(), sig.size());
-    std::string message = payload->get<std::string>();
+    std::string message = fields.value->payload;
     if (!verify_signature(message, sig, key))
         return Result<std::string>::failed(std::string(kBadSignature));
     return {std::move(message), {}};

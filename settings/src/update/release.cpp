@@ -1,8 +1,8 @@
 #include "update/release.h"
 
-#include "update/json_record.h"
 #include "update/version.h"
 
+#include "data/strict_json.h"
 #include "net/address.h"
 
 #include <algorithm>
@@ -16,24 +16,27 @@ bool is_sha256_text(std::string_view text) {
 }
 
 Result<Release> read_release(std::string_view payload) {
-    using enum FieldType;
-    const auto fields = read_record(payload, {
-                                                 {"product", String},
-                                                 {"channel", String},
-                                                 {"version", String},
-                                                 {"published", String},
-                                                 {"summary", String},
-                                                 {"installer_url", String},
-                                                 {"installer_sha256", String},
-                                                 {"installer_size", Unsigned64},
-                                                 {"notes_url", String},
-                                                 {"important", Boolean, false},
-                                             });
-    if (!fields)
+    static constexpr std::string_view kMembers[] = {
+        "product",       "channel",          "version",        "published", "summary",
+        "installer_url", "installer_sha256", "installer_size", "notes_url", "important"};
+    json::ReadResult<Release> read = json::read_document(
+        payload,
+        [](const json::Record& f) {
+            return Release{.product = f.string("product"),
+                           .channel = f.string("channel"),
+                           .version = f.string("version"),
+                           .published = f.string("published"),
+                           .summary = f.string("summary"),
+                           .installer_url = f.string("installer_url"),
+                           .installer_sha256 = f.string("installer_sha256"),
+                           .installer_size = f.unsigned64("installer_size"),
+                           .notes_url = f.string("notes_url"),
+                           .important = f.boolean_or("important", false)};
+        },
+        kMembers);
+    if (!read.value)
         return Result<Release>::failed(std::string(kReleaseNotReadable));
-    const std::vector<FieldValue>& f = *fields;
-    Release r{f[0].text, f[1].text, f[2].text,   f[3].text, f[4].text,
-              f[5].text, f[6].text, f[7].number, f[8].text, f[9].flag};
+    Release& r = *read.value;
 
     if (r.product != kProductName || r.channel != kChannel)
         return Result<Release>::failed(std::string(kOtherProduct));

@@ -1,35 +1,31 @@
 #include "update/word_list.h"
 
-#include "update/json_record.h"
 #include "update/release.h"
 #include "update/sha256.h"
 
+#include "data/strict_json.h"
 #include "suggest/word_record.h"
 #include "suggest/word_sources.h"
 
 namespace vantoli::update {
 
 std::optional<WordList> read_word_list(std::string_view payload) {
-    using enum FieldType;
-    const auto fields = read_record(payload, {
-                                                 {"product", String},
-                                                 {"kind", String},
-                                                 {"format", Unsigned32},
-                                                 {"version", Unsigned32},
-                                                 {"published", String},
-                                                 {"sha256", String},
-                                                 {"starter_words", String},
-                                             });
-    if (!fields)
-        return std::nullopt;
-    const std::vector<FieldValue>& f = *fields;
-    return WordList{f[0].text,
-                    f[1].text,
-                    static_cast<std::uint32_t>(f[2].number),
-                    static_cast<std::uint32_t>(f[3].number),
-                    f[4].text,
-                    f[5].text,
-                    f[6].text};
+    static constexpr std::string_view kMembers[] = {
+        "product", "kind", "format", "version", "published", "sha256", "starter_words"};
+    // Every member is required, so the array form has exactly these seven values.
+    return json::read_document(
+               payload,
+               [](const json::Record& f) {
+                   return WordList{.product = f.string("product"),
+                                   .kind = f.string("kind"),
+                                   .format = f.unsigned32("format"),
+                                   .version = f.unsigned32("version"),
+                                   .published = f.string("published"),
+                                   .sha256 = f.string("sha256"),
+                                   .starter_words = f.string("starter_words")};
+               },
+               kMembers)
+        .value;
 }
 
 bool word_list_installable(const WordList& list, std::optional<std::uint32_t> words_version) {
