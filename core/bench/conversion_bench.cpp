@@ -13,10 +13,13 @@
 namespace vantoli::bench {
 namespace {
 
-std::vector<std::string> roman_batch(unsigned scheme) {
+constexpr RomanScheme kStandard = RomanScheme::Standard;
+constexpr RomanScheme kClassic = RomanScheme::Classic;
+
+std::vector<std::string> roman_batch(RomanScheme scheme) {
     std::vector<std::string> words;
     for (std::string_view w : roman_words()) {
-        words.push_back(scheme == 0 ? std::string(w) : classic_spelling(w));
+        words.push_back(scheme == kStandard ? std::string(w) : classic_spelling(w));
     }
     return words;
 }
@@ -26,12 +29,12 @@ void count_words(benchmark::State& state, std::size_t words, std::size_t bytes) 
     state.SetBytesProcessed(state.iterations() * static_cast<benchmark::IterationCount>(bytes));
 }
 
-void BM_RomanWord(benchmark::State& state, std::string_view word, unsigned scheme) {
+void BM_RomanWord(benchmark::State& state, std::string_view word, RomanScheme scheme) {
     for (auto _ : state)
         benchmark::DoNotOptimize(roman_to_devanagari(word, scheme));
 }
 
-void BM_RomanBatch(benchmark::State& state, unsigned scheme) {
+void BM_RomanBatch(benchmark::State& state, RomanScheme scheme) {
     const std::vector<std::string> words = roman_batch(scheme);
     std::size_t bytes = 0;
     for (const std::string& w : words)
@@ -59,14 +62,14 @@ void BM_PreetiBatch(benchmark::State& state) {
     count_words(state, preeti_words().size(), bytes);
 }
 
-BENCHMARK_CAPTURE(BM_RomanWord, ghar, "ghar", 0u);
-BENCHMARK_CAPTURE(BM_RomanWord, namaste, "namaste", 0u);
-BENCHMARK_CAPTURE(BM_RomanWord, kaaThmaaDauM, "kaaThmaaDauM", 0u);
-BENCHMARK_CAPTURE(BM_RomanWord, digits_2081, "2081", 0u);
-BENCHMARK_CAPTURE(BM_RomanWord, web_address, "www.example.com.np", 0u);
-BENCHMARK_CAPTURE(BM_RomanWord, classic_kaaThmaaDau_star, "kaaThmaaDau*", 1u);
-BENCHMARK_CAPTURE(BM_RomanBatch, standard, 0u);
-BENCHMARK_CAPTURE(BM_RomanBatch, classic, 1u);
+BENCHMARK_CAPTURE(BM_RomanWord, ghar, "ghar", kStandard);
+BENCHMARK_CAPTURE(BM_RomanWord, namaste, "namaste", kStandard);
+BENCHMARK_CAPTURE(BM_RomanWord, kaaThmaaDauM, "kaaThmaaDauM", kStandard);
+BENCHMARK_CAPTURE(BM_RomanWord, digits_2081, "2081", kStandard);
+BENCHMARK_CAPTURE(BM_RomanWord, web_address, "www.example.com.np", kStandard);
+BENCHMARK_CAPTURE(BM_RomanWord, classic_kaaThmaaDau_star, "kaaThmaaDau*", kClassic);
+BENCHMARK_CAPTURE(BM_RomanBatch, standard, kStandard);
+BENCHMARK_CAPTURE(BM_RomanBatch, classic, kClassic);
 
 BENCHMARK_CAPTURE(BM_PreetiWord, sfd, "sfd");
 BENCHMARK_CAPTURE(BM_PreetiWord, g_kfn, "g]kfn");

@@ -5,7 +5,7 @@
 
 namespace vantoli::bench {
 
-std::vector<KeyInput> keystrokes(std::string_view text, std::uint8_t mode) {
+std::vector<KeyInput> keystrokes(std::string_view text, TypingMode mode) {
     std::vector<KeyInput> keys;
     keys.reserve(text.size());
     for (char c : text) {

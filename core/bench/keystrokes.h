@@ -10,6 +10,6 @@ namespace vantoli::bench {
 
 // The key presses that type `text` (printable ASCII) on a US keyboard in the
 // given typing mode, with Nepali on.
-std::vector<KeyInput> keystrokes(std::string_view text, std::uint8_t mode);
+std::vector<KeyInput> keystrokes(std::string_view text, TypingMode mode);
 
 }  // namespace vantoli::bench

@@ -22,7 +22,7 @@ std::string repeated(std::string_view piece, std::int64_t length) {
 void BM_RomanLength(benchmark::State& state, std::string_view piece) {
     const std::string text = repeated(piece, state.range(0));
     for (auto _ : state)
-        benchmark::DoNotOptimize(roman_to_devanagari(text, 0));
+        benchmark::DoNotOptimize(roman_to_devanagari(text, RomanScheme::Standard));
     state.SetComplexityN(state.range(0));
 }
 

@@ -16,8 +16,9 @@
 namespace vantoli::bench {
 namespace {
 
-constexpr std::uint8_t kRomanized = 0;
-constexpr std::uint8_t kPreeti = 2;
+constexpr TypingMode kRomanized = TypingMode::Romanized;
+constexpr TypingMode kPreeti = TypingMode::Preeti;
+constexpr RomanScheme kStandard = RomanScheme::Standard;
 
 // The word data that the typing benchmarks' engines draw on.
 WordStore& bench_words() {
@@ -25,7 +26,7 @@ WordStore& bench_words() {
     return words;
 }
 
-CompositionEngine engine_for(std::uint8_t mode, std::uint8_t scheme, bool suggestions = false) {
+CompositionEngine engine_for(TypingMode mode, RomanScheme scheme, bool suggestions = false) {
     TypingSettings settings;
     settings.mode = mode;
     settings.scheme = scheme;
@@ -42,7 +43,7 @@ bool is_ascii(std::string_view text) {
 
 // Each word followed by the Space that commits it. Words with keys that no US
 // key types are left out.
-std::vector<KeyInput> typing_of(const std::vector<std::string>& words, std::uint8_t mode) {
+std::vector<KeyInput> typing_of(const std::vector<std::string>& words, TypingMode mode) {
     std::vector<KeyInput> keys;
     for (const std::string& w : words) {
         if (!is_ascii(w))
@@ -66,14 +67,14 @@ void run_keys(benchmark::State& state, CompositionEngine& engine,
 }
 
 void BM_TypeRomanWord(benchmark::State& state, std::string_view word) {
-    CompositionEngine engine = engine_for(kRomanized, 0);
+    CompositionEngine engine = engine_for(kRomanized, kStandard);
     run_keys(state, engine, typing_of({std::string(word)}, kRomanized));
 }
 
-void BM_TypeRomanBatch(benchmark::State& state, std::uint8_t scheme, bool suggestions) {
+void BM_TypeRomanBatch(benchmark::State& state, RomanScheme scheme, bool suggestions) {
     std::vector<std::string> words;
     for (std::string_view w : roman_words()) {
-        words.push_back(scheme == 0 ? std::string(w) : classic_spelling(w));
+        words.push_back(scheme == kStandard ? std::string(w) : classic_spelling(w));
     }
     CompositionEngine engine = engine_for(kRomanized, scheme, suggestions);
     run_keys(state, engine, typing_of(words, kRomanized));
@@ -81,7 +82,7 @@ void BM_TypeRomanBatch(benchmark::State& state, std::uint8_t scheme, bool sugges
 
 void BM_TypePreetiBatch(benchmark::State& state) {
     const std::vector<std::string> words(preeti_words().begin(), preeti_words().end());
-    CompositionEngine engine = engine_for(kPreeti, 0);
+    CompositionEngine engine = engine_for(kPreeti, kStandard);
     run_keys(state, engine, typing_of(words, kPreeti));
 }
 
@@ -92,7 +93,7 @@ void BM_SuggestedKeyAtLength(benchmark::State& state) {
     while (static_cast<std::int64_t>(word.size()) < state.range(0) - 1)
         word += "namaste";
     word.resize(static_cast<std::size_t>(state.range(0) - 1));
-    CompositionEngine engine = engine_for(kRomanized, 0, true);
+    CompositionEngine engine = engine_for(kRomanized, kStandard, true);
     for (const KeyInput& k : keystrokes(word, kRomanized))
         engine.handle_key(k);
     const KeyInput letter = keystrokes("n", kRomanized).front();
@@ -107,11 +108,11 @@ void BM_SuggestedKeyAtLength(benchmark::State& state) {
 
 BENCHMARK_CAPTURE(BM_TypeRomanWord, namaste, "namaste");
 BENCHMARK_CAPTURE(BM_TypeRomanWord, kaaThmaaDauM, "kaaThmaaDauM");
-BENCHMARK_CAPTURE(BM_TypeRomanBatch, standard, std::uint8_t{0}, false);
-BENCHMARK_CAPTURE(BM_TypeRomanBatch, classic, std::uint8_t{1}, false);
+BENCHMARK_CAPTURE(BM_TypeRomanBatch, standard, kStandard, false);
+BENCHMARK_CAPTURE(BM_TypeRomanBatch, classic, RomanScheme::Classic, false);
 // What a user with the default settings pays: the word list is searched on
 // every key.
-BENCHMARK_CAPTURE(BM_TypeRomanBatch, standard_suggestions, std::uint8_t{0}, true);
+BENCHMARK_CAPTURE(BM_TypeRomanBatch, standard_suggestions, kStandard, true);
 BENCHMARK(BM_TypePreetiBatch);
 BENCHMARK(BM_SuggestedKeyAtLength)
     ->Arg(4)

@@ -33,8 +33,8 @@ using fuzz::check;
 
 TypingSettings settings_from(std::uint8_t bits, std::uint8_t count) {
     TypingSettings s;
-    s.mode = static_cast<std::uint8_t>(bits % 3);
-    s.scheme = static_cast<std::uint8_t>((bits >> 2) & 1u);
+    s.mode = static_cast<TypingMode>(bits % 3);
+    s.scheme = static_cast<RomanScheme>((bits >> 2) & 1u);
     s.suggestions = (bits & 0x08u) != 0;
     s.space_as_typed = (bits & 0x10u) != 0;
     s.learn = (bits & 0x20u) != 0;
@@ -44,7 +44,7 @@ TypingSettings settings_from(std::uint8_t bits, std::uint8_t count) {
 
 KeyInput key_from(std::uint8_t bits, std::uint8_t key) {
     KeyInput k;
-    k.mode = static_cast<std::uint8_t>(bits & 3u);
+    k.mode = static_cast<TypingMode>(bits & 3u);
     k.nepali_on = (bits & 0x04u) == 0;
     k.modifiers = ((bits & 0x08u) != 0 ? kModShift : 0u) |
                   ((bits & 0x10u) != 0 ? kModCapsLock : 0u) |

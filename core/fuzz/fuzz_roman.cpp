@@ -11,7 +11,8 @@
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     using vantoli::fuzz::check;
     const std::string_view text(reinterpret_cast<const char*>(data), size);
-    for (unsigned scheme : {0u, 1u}) {
+    for (vantoli::RomanScheme scheme :
+         {vantoli::RomanScheme::Standard, vantoli::RomanScheme::Classic}) {
         const std::string out = vantoli::roman_to_devanagari(text, scheme);
         check(vantoli::is_valid_utf8(out), "the output is well-formed UTF-8");
         check(!text.empty() || out.empty(), "an empty text gives an empty text");

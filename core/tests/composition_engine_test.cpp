@@ -11,12 +11,12 @@ namespace {
 
 using Kind = EngineOutcome::Kind;
 
-constexpr std::uint8_t kRoman = 0;
-constexpr std::uint8_t kTraditional = 1;
-constexpr std::uint8_t kPreeti = 2;
+constexpr TypingMode kRoman = TypingMode::Romanized;
+constexpr TypingMode kTraditional = TypingMode::Traditional;
+constexpr TypingMode kPreeti = TypingMode::Preeti;
 
 // A key as the US keyboard types `c`: its virtual key, with Shift where needed.
-KeyInput char_key(char c, std::uint8_t mode = kRoman) {
+KeyInput char_key(char c, TypingMode mode = kRoman) {
     const std::optional<UsKey> key = us_key_for(static_cast<unsigned char>(c));
     EXPECT_TRUE(key) << c;
     KeyInput k;
@@ -28,7 +28,7 @@ KeyInput char_key(char c, std::uint8_t mode = kRoman) {
     return k;
 }
 
-KeyInput vkey(std::uint16_t key, std::uint8_t mode = kRoman, std::uint32_t modifiers = 0) {
+KeyInput vkey(std::uint16_t key, TypingMode mode = kRoman, std::uint32_t modifiers = 0) {
     KeyInput k;
     k.mode = mode;
     k.virtual_key = key;
@@ -123,7 +123,7 @@ TEST_F(EngineTest, DigitsAndStarAreWordKeys) {
     engine_.clear();
     EXPECT_EQ(type("*").back(), EngineOutcome::update("*"));
     engine_.clear();
-    configure(TypingSettings{.scheme = 1, .suggestions = false});
+    configure(TypingSettings{.scheme = RomanScheme::Classic, .suggestions = false});
     EXPECT_EQ(type("ka*").back(), EngineOutcome::update("कं"));
 }
 
@@ -262,13 +262,13 @@ TEST_F(EngineTest, SwitchingModeCommitsTheOpenWordFirst) {
 
 TEST_F(EngineTest, ApplySettingsCopiesTheTypingSettings) {
     configure(TypingSettings{.mode = kPreeti,
-                             .scheme = 1,
+                             .scheme = RomanScheme::Classic,
                              .suggestions = false,
                              .space_as_typed = true,
                              .suggestion_count = 9,
                              .learn = false});
     EXPECT_TRUE(engine_.preeti());
-    EXPECT_EQ(engine_.scheme(), 1);
+    EXPECT_EQ(engine_.scheme(), RomanScheme::Classic);
     EXPECT_FALSE(engine_.suggestions());
     EXPECT_TRUE(engine_.space_as_typed());
     EXPECT_EQ(engine_.suggestion_count(), 9u);

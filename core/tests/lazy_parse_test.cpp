@@ -11,10 +11,10 @@ namespace {
 TEST(LazyParse, TraditionalTypingParsesOnlyItsOwnFile) {
     EXPECT_EQ(data::parsed_rule_files(), 0u);
     CompositionEngine engine;
-    engine.apply_settings(TypingSettings{.mode = 1, .suggestions = false});
+    engine.apply_settings(TypingSettings{.mode = TypingMode::Traditional, .suggestions = false});
     for (std::uint16_t key : {std::uint16_t{'K'}, vk::kSpace, vk::kOem4, std::uint16_t{'5'}}) {
         KeyInput k;
-        k.mode = 1;
+        k.mode = TypingMode::Traditional;
         k.virtual_key = key;
         EXPECT_EQ(engine.handle_key(k).kind, EngineOutcome::Kind::Commit);
     }

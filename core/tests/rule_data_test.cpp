@@ -31,8 +31,8 @@ std::vector<std::string> spellings(const SchemeTable& table, char32_t first) {
 using List = std::vector<std::string>;
 
 TEST(SchemeTables, RulesAreTriedLongestFirstInCollectionOrder) {
-    const SchemeTable& standard = scheme_table(0);
-    const SchemeTable& classic = scheme_table(1);
+    const SchemeTable& standard = scheme_table(RomanScheme::Standard);
+    const SchemeTable& classic = scheme_table(RomanScheme::Classic);
     EXPECT_EQ(spellings(standard, U'N'), (List{"Ng", "NN", "N"}));
     EXPECT_EQ(spellings(classic, U'N'), (List{"Ng", "N"}));
     EXPECT_EQ(spellings(classic, U'*'), (List{"**", "*"}));
@@ -43,16 +43,17 @@ TEST(SchemeTables, RulesAreTriedLongestFirstInCollectionOrder) {
     EXPECT_EQ(spellings(standard, U'H'), List{"H"});
     EXPECT_EQ(standard.separator, std::nullopt);
     EXPECT_EQ(classic.separator, U'/');
-    EXPECT_EQ(&scheme_table(5), &classic) << "any non-zero scheme is classic";
+    EXPECT_EQ(&scheme_table(static_cast<RomanScheme>(5)), &classic)
+        << "a scheme value out of range reads as classic";
 }
 
 TEST(SchemeTables, RuleKindsAndTexts) {
-    const std::vector<RomanRule>& a = *scheme_table(0).rules_for(U'a');
+    const std::vector<RomanRule>& a = *scheme_table(RomanScheme::Standard).rules_for(U'a');
     ASSERT_EQ(a.size(), 4u);  // "aa", "ai", "au" (length 2) before "a"
     EXPECT_EQ(a.back().kind, RuleKind::Vowel);
     EXPECT_EQ(a.back().sign, "");
     EXPECT_EQ(a.front().sign, "\u093E");
-    const RomanRule& visarga = scheme_table(1).rules_for(U'H')->front();
+    const RomanRule& visarga = scheme_table(RomanScheme::Classic).rules_for(U'H')->front();
     EXPECT_EQ(visarga.kind, RuleKind::Visarga);
     EXPECT_EQ(visarga.text, "\u0903");
 }

@@ -8,8 +8,8 @@ namespace {
 TEST(TypingSettings, NothingStoredGivesTheDefaults) {
     const TypingSettings s = typing_settings_from({});
     EXPECT_EQ(s, TypingSettings{});
-    EXPECT_EQ(s.mode, 0);
-    EXPECT_EQ(s.scheme, 0);
+    EXPECT_EQ(s.mode, TypingMode::Romanized);
+    EXPECT_EQ(s.scheme, RomanScheme::Standard);
     EXPECT_TRUE(s.suggestions);
     EXPECT_FALSE(s.space_as_typed);
     EXPECT_EQ(s.suggestion_count, 5);
@@ -22,11 +22,11 @@ TEST(TypingSettings, ReadRules) {
         TypingSettings expected;
     };
     const Case cases[] = {
-        {{.mode = 2}, {.mode = 2}},
-        {{.mode = 1}, {.mode = 1}},
+        {{.mode = 2}, {.mode = TypingMode::Preeti}},
+        {{.mode = 1}, {.mode = TypingMode::Traditional}},
         {{.mode = 3}, {}},
         {{.mode = 4294967295u}, {}},
-        {{.scheme = 1}, {.scheme = 1}},
+        {{.scheme = 1}, {.scheme = RomanScheme::Classic}},
         {{.scheme = 2}, {}},
         {{.suggestions = 0}, {.suggestions = false}},
         {{.suggestions = 7}, {}},

@@ -38,8 +38,8 @@ TEST_F(StoreTest, EachStoredValueReachesItsSetting) {
     ASSERT_TRUE(write_dword(kSpaceAsTyped, 1));
     ASSERT_TRUE(write_dword(kSuggestionCount, 7));
     ASSERT_TRUE(write_dword(kLearn, 0));
-    const TypingSettings expected{.mode = 1,
-                                  .scheme = 1,
+    const TypingSettings expected{.mode = TypingMode::Traditional,
+                                  .scheme = RomanScheme::Classic,
                                   .suggestions = false,
                                   .space_as_typed = true,
                                   .suggestion_count = 7,
@@ -59,7 +59,7 @@ TEST_F(StoreTest, ValuesOfAnotherTypeReadAsAbsent) {
 
 TEST_F(StoreTest, SavingWritesAllSixValues) {
     TypingSettings s;
-    s.scheme = 1;
+    s.scheme = RomanScheme::Classic;
     save_typing_settings(s);
     EXPECT_EQ(read_dword(kMode), 0u);
     EXPECT_EQ(read_dword(kScheme), 1u);

@@ -51,8 +51,8 @@ Exit status:
 
 // What a conversion keeps from one line to the next (its buffers).
 struct ConverterState {
-    RomanConverter roman{0};
-    RomanConverter roman_classic{1};
+    RomanConverter roman{RomanScheme::Standard};
+    RomanConverter roman_classic{RomanScheme::Classic};
     PreetiConverter preeti;
 };
 

@@ -15,26 +15,31 @@
 namespace vantoli::cli {
 namespace {
 
+template <typename T>
 struct Named {
     std::string_view name;
-    std::uint8_t value;
+    T value;
 };
 
-constexpr std::array kModes{Named{"roman", 0}, Named{"traditional", 1}, Named{"preeti", 2}};
-constexpr std::array kSchemes{Named{"standard", 0}, Named{"classic", 1}};
-constexpr std::array kSwitch{Named{"off", 0}, Named{"on", 1}};
+constexpr std::array kModes{Named{"roman", TypingMode::Romanized},
+                            Named{"traditional", TypingMode::Traditional},
+                            Named{"preeti", TypingMode::Preeti}};
+constexpr std::array kSchemes{Named{"standard", RomanScheme::Standard},
+                              Named{"classic", RomanScheme::Classic}};
+constexpr std::array kSwitch{Named{"off", false}, Named{"on", true}};
 
 // Looks up `option`'s value in `table`; false after reporting an unknown value.
+template <typename T>
 bool lookup(const Arguments& arguments, std::string_view command, std::string_view option,
-            std::span<const Named> table, std::string_view what, std::uint8_t& out, int& status) {
+            std::span<const Named<T>> table, std::string_view what, T& out, int& status) {
     const std::optional<std::string> value = arguments.value(option);
     if (!value)
         return true;
-    const Named* found = find_named<Named>(table, *value);
+    const Named<T>* found = find_named<Named<T>>(table, *value);
     if (found == nullptr) {
         status = usage_error(command, "unknown " + std::string(what) + " '" + *value + "' for " +
-                                          std::string(option) + " (use " + name_list<Named>(table) +
-                                          ")");
+                                          std::string(option) + " (use " +
+                                          name_list<Named<T>>(table) + ")");
         return false;
     }
     out = found->value;
@@ -46,13 +51,13 @@ bool lookup(const Arguments& arguments, std::string_view command, std::string_vi
 std::optional<int> apply_typing_options(const Arguments& arguments, std::string_view command,
                                         TypingSettings& settings) {
     int status = 0;
-    std::uint8_t suggestions = settings.suggestions ? 1 : 0;
-    if (!lookup(arguments, command, "--mode", kModes, "mode", settings.mode, status) ||
-        !lookup(arguments, command, "--scheme", kSchemes, "scheme", settings.scheme, status) ||
-        !lookup(arguments, command, "--suggestions", kSwitch, "value", suggestions, status)) {
+    if (!lookup<TypingMode>(arguments, command, "--mode", kModes, "mode", settings.mode, status) ||
+        !lookup<RomanScheme>(arguments, command, "--scheme", kSchemes, "scheme", settings.scheme,
+                             status) ||
+        !lookup<bool>(arguments, command, "--suggestions", kSwitch, "value", settings.suggestions,
+                      status)) {
         return status;
     }
-    settings.suggestions = suggestions != 0;
     if (const std::optional<std::string> count = arguments.value("--count")) {
         unsigned n = 0;
         bool ok = !count->empty() && count->size() <= 3;

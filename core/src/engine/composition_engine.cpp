@@ -12,9 +12,6 @@
 namespace vantoli {
 namespace {
 
-constexpr std::uint8_t kModeTraditional = 1;
-constexpr std::uint8_t kModePreeti = 2;
-
 bool is_modifier_key(std::uint16_t key) {
     return key == vk::kShift || key == vk::kControl || key == vk::kMenu || key == vk::kCapital ||
            key == vk::kLWin || key == vk::kRWin || (key >= vk::kLShift && key <= vk::kRMenu);
@@ -69,7 +66,7 @@ void CompositionEngine::apply_settings(const TypingSettings& settings) {
     space_as_typed_ = settings.space_as_typed;
     learn_ = settings.learn;
     suggestion_count_ = settings.suggestion_count;
-    preeti_ = settings.mode == kModePreeti;
+    preeti_ = settings.mode == TypingMode::Preeti;
     recompute();
 }
 
@@ -100,7 +97,7 @@ std::string CompositionEngine::commit_prefix() {
 }
 
 EngineOutcome CompositionEngine::handle_key(const KeyInput& key) {
-    const bool preeti_mode = key.mode == kModePreeti;
+    const bool preeti_mode = key.mode == TypingMode::Preeti;
     if (preeti_mode != preeti_) {
         preeti_ = preeti_mode;
         recompute();
@@ -109,7 +106,7 @@ EngineOutcome CompositionEngine::handle_key(const KeyInput& key) {
         return EngineOutcome::pass_through();
 
     const std::optional<char32_t> c = key_to_char(key.virtual_key, key.shift(), key.caps_lock());
-    if (key.mode == kModeTraditional && key.nepali_on && !key.ctrl_or_alt() && c) {
+    if (key.mode == TypingMode::Traditional && key.nepali_on && !key.ctrl_or_alt() && c) {
         std::string prefix = commit_prefix();
         return EngineOutcome::commit(prefix + traditional_text(*c), true);
     }

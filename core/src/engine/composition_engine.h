@@ -49,7 +49,7 @@ class CompositionEngine {
     const std::optional<PendingPick>& pending_pick() const { return pending_pick_; }
     std::optional<PendingPick> take_pending_pick() { return std::exchange(pending_pick_, {}); }
 
-    std::uint8_t scheme() const { return scheme_; }
+    RomanScheme scheme() const { return scheme_; }
     bool preeti() const { return preeti_; }
     bool suggestions() const { return suggestions_; }
     bool space_as_typed() const { return space_as_typed_; }
@@ -78,7 +78,7 @@ class CompositionEngine {
     unsigned suggestion_count_ = TypingSettings{}.suggestion_count;
     std::size_t selected_ = 0;
     std::size_t default_index_ = 0;
-    std::uint8_t scheme_ = TypingSettings{}.scheme;
+    RomanScheme scheme_ = TypingSettings{}.scheme;
     bool preeti_ = false;
     bool suggestions_ = TypingSettings{}.suggestions;
     bool space_as_typed_ = TypingSettings{}.space_as_typed;

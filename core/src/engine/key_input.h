@@ -1,5 +1,7 @@
 #pragma once
 
+#include "settings/typing_settings.h"
+
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -13,7 +15,7 @@ constexpr std::uint32_t kModCtrlOrAlt = 1u << 16;
 
 // One key press as the text service hands it to the engine.
 struct KeyInput {
-    std::uint8_t mode = 0;  // TypingSettings::mode
+    TypingMode mode = TypingMode::Romanized;
     std::uint16_t virtual_key = 0;
     std::uint32_t modifiers = 0;
     bool nepali_on = true;

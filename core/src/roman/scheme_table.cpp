@@ -68,7 +68,7 @@ Parsed<SchemeTable> build_scheme_table(const RuleData& data, std::string_view sc
     return {std::move(table), {}};
 }
 
-const SchemeTable& scheme_table(unsigned scheme) {
+const SchemeTable& scheme_table(RomanScheme scheme) {
     static const std::array<SchemeTable, 2> tables = [] {
         const RuleData& data = roman_rules().data;
         return std::array<SchemeTable, 2>{
@@ -76,7 +76,7 @@ const SchemeTable& scheme_table(unsigned scheme) {
             build_scheme_table(data, "classic").value_or_throw(),
         };
     }();
-    return tables[scheme == 0 ? 0 : 1];
+    return tables[scheme == RomanScheme::Standard ? 0 : 1];
 }
 
 }  // namespace vantoli

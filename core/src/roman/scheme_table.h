@@ -2,6 +2,7 @@
 
 #include "data/internal_error.h"
 #include "roman/rule_data.h"
+#include "settings/typing_settings.h"
 
 #include <array>
 #include <cstddef>
@@ -48,8 +49,8 @@ struct SchemeTable {
 
 Parsed<SchemeTable> build_scheme_table(const RuleData& data, std::string_view scheme_id);
 
-// The table of scheme 0 (standard) or of any other number (classic). Both are
-// built together on first use.
-const SchemeTable& scheme_table(unsigned scheme);
+// The table of a scheme (any value but the standard one reads as classic, so
+// the index stays in range). Both are built together on first use.
+const SchemeTable& scheme_table(RomanScheme scheme);
 
 }  // namespace vantoli

@@ -291,7 +291,7 @@ class Transliterator {
 
 }  // namespace
 
-std::string roman_to_devanagari(std::string_view text, unsigned scheme) {
+std::string roman_to_devanagari(std::string_view text, RomanScheme scheme) {
     std::string out;
     RomanConverter(scheme).convert(text, out);
     return out;

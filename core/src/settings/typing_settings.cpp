@@ -4,9 +4,12 @@ namespace vantoli {
 
 TypingSettings typing_settings_from(const StoredTypingValues& v) {
     TypingSettings s;
-    if (v.mode == 1u || v.mode == 2u)
-        s.mode = static_cast<std::uint8_t>(*v.mode);
-    s.scheme = v.scheme == 1u ? 1 : 0;
+    for (TypingMode mode : {TypingMode::Traditional, TypingMode::Preeti}) {
+        if (v.mode == stored_number(mode))
+            s.mode = mode;
+    }
+    if (v.scheme == stored_number(RomanScheme::Classic))
+        s.scheme = RomanScheme::Classic;
     s.suggestions = v.suggestions != 0u;
     s.space_as_typed = v.space_as_typed.has_value() && *v.space_as_typed != 0;
     if (v.suggestion_count && *v.suggestion_count >= 3 && *v.suggestion_count <= 9) {

@@ -5,10 +5,21 @@
 
 namespace vantoli {
 
+// The values are the numbers the registry stores.
+enum class TypingMode : std::uint8_t { Romanized = 0, Traditional = 1, Preeti = 2 };
+enum class RomanScheme : std::uint8_t { Standard = 0, Classic = 1 };
+
+constexpr std::uint32_t stored_number(TypingMode mode) {
+    return static_cast<std::uint32_t>(mode);
+}
+constexpr std::uint32_t stored_number(RomanScheme scheme) {
+    return static_cast<std::uint32_t>(scheme);
+}
+
 // The six typing settings, read and written together by both programs.
 struct TypingSettings {
-    std::uint8_t mode = 0;    // 0 Romanized, 1 Traditional, 2 Preeti
-    std::uint8_t scheme = 0;  // 0 standard, 1 classic
+    TypingMode mode = TypingMode::Romanized;
+    RomanScheme scheme = RomanScheme::Standard;
     bool suggestions = true;
     bool space_as_typed = false;
     std::uint8_t suggestion_count = 5;  // 3 to 9

@@ -24,12 +24,12 @@ bool is_typing_setting_control(std::uint16_t id) {
 
 void show_typing_settings(const SettingsWindowState& state) {
     const TypingSettings& s = state.typing;
-    const bool romanized = s.mode == 0;
+    const bool romanized = s.mode == TypingMode::Romanized;
     set_checked(state, id::kRomanized, romanized);
-    set_checked(state, id::kTraditional, s.mode == 1);
-    set_checked(state, id::kPreeti, s.mode == 2);
-    set_checked(state, id::kStandard, s.scheme != 1);
-    set_checked(state, id::kClassic, s.scheme == 1);
+    set_checked(state, id::kTraditional, s.mode == TypingMode::Traditional);
+    set_checked(state, id::kPreeti, s.mode == TypingMode::Preeti);
+    set_checked(state, id::kStandard, s.scheme != RomanScheme::Classic);
+    set_checked(state, id::kClassic, s.scheme == RomanScheme::Classic);
     set_checked(state, id::kShowSuggestions, s.suggestions);
     set_checked(state, id::kSpaceFirst, !s.space_as_typed);
     set_checked(state, id::kSpaceAsTyped, s.space_as_typed);
@@ -53,8 +53,10 @@ void show_typing_settings(const SettingsWindowState& state) {
 
 TypingSettings typing_settings_from_controls(const SettingsWindowState& state) {
     TypingSettings s;
-    s.mode = is_checked(state, id::kTraditional) ? 1 : is_checked(state, id::kPreeti) ? 2 : 0;
-    s.scheme = is_checked(state, id::kClassic) ? 1 : 0;
+    s.mode = is_checked(state, id::kTraditional) ? TypingMode::Traditional
+             : is_checked(state, id::kPreeti)    ? TypingMode::Preeti
+                                                 : TypingMode::Romanized;
+    s.scheme = is_checked(state, id::kClassic) ? RomanScheme::Classic : RomanScheme::Standard;
     s.suggestions = is_checked(state, id::kShowSuggestions);
     s.space_as_typed = is_checked(state, id::kSpaceAsTyped);
     s.suggestion_count = is_checked(state, id::kCount3)   ? 3

@@ -12,8 +12,8 @@ bool write_dword(const wchar_t* name, std::uint32_t value) {
 
 void save_typing_settings(const TypingSettings& s) {
     // Always all six, in this order, so a reader never mixes two records for long.
-    write_dword(kMode, s.mode);
-    write_dword(kScheme, s.scheme);
+    write_dword(kMode, stored_number(s.mode));
+    write_dword(kScheme, stored_number(s.scheme));
     write_dword(kSuggestions, s.suggestions ? 1 : 0);
     write_dword(kSpaceAsTyped, s.space_as_typed ? 1 : 0);
     write_dword(kSuggestionCount, s.suggestion_count);

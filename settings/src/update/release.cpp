@@ -16,6 +16,7 @@ bool is_sha256_text(std::string_view text) {
 }
 
 Result<Release> read_release(std::string_view payload) {
+    // In the order of the array form.
     static constexpr std::string_view kMembers[] = {
         "product",       "channel",          "version",        "published", "summary",
         "installer_url", "installer_sha256", "installer_size", "notes_url", "important"};
