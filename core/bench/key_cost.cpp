@@ -14,6 +14,7 @@
 #include "engine/virtual_keys.h"
 #include "suggest/word_sources.h"
 #include "suggest/word_store.h"
+#include "text/lines.h"
 
 #include <valgrind/callgrind.h>
 
@@ -46,9 +47,11 @@ std::vector<TypedKey> starter_typing() {
         for (std::size_t i = 0; i < row->spelling.size(); ++i) {
             const std::optional<UsKey> us =
                 us_key_for(static_cast<unsigned char>(row->spelling[i]));
-            keys.push_back({{0, us->virtual_key, us->shift ? kModShift : 0u, true}, i + 1});
+            keys.push_back(
+                {{TypingMode::Romanized, us->virtual_key, us->shift ? kModShift : 0u, true},
+                 i + 1});
         }
-        keys.push_back({{0, vk::kSpace, 0, true}, 0});
+        keys.push_back({{TypingMode::Romanized, vk::kSpace, 0, true}, 0});
         if (++rows == 200)
             break;
     }
@@ -140,7 +143,7 @@ int first_key() {
     CALLGRIND_TOGGLE_COLLECT;
     WordStore words;
     CompositionEngine engine = suggesting_engine(words);
-    engine.handle_key({0, 'N', 0, true});
+    engine.handle_key({TypingMode::Romanized, 'N', 0, true});
     CALLGRIND_TOGGLE_COLLECT;
     const Clock::time_point end = Clock::now();
     const std::size_t heap_after = mallinfo2().uordblks;

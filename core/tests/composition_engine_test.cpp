@@ -172,7 +172,7 @@ TEST_F(EngineTest, WantsExactlyTheKeysThatThePressUses) {
     keys.push_back(0x1FF);
     const std::uint32_t modifier_sets[] = {0, kModShift, kModCapsLock, kModCtrlOrAlt,
                                            kModShift | kModCtrlOrAlt};
-    for (const std::uint8_t mode : {kRoman, kTraditional, kPreeti}) {
+    for (const TypingMode mode : {kRoman, kTraditional, kPreeti}) {
         for (const char* typed : {"", "nam", "{a b"}) {
             for (const bool on : {true, false}) {
                 engine_.clear();
@@ -187,7 +187,7 @@ TEST_F(EngineTest, WantsExactlyTheKeysThatThePressUses) {
                         EXPECT_EQ(engine_.keys(), before);
                         CompositionEngine trial = engine_;
                         EXPECT_EQ(wanted, trial.handle_key(input).kind != Kind::PassThrough)
-                            << "mode " << int{mode} << ", keys '" << typed << "', key " << key
+                            << "mode " << static_cast<int>(mode) << ", keys '" << typed << "', key " << key
                             << ", modifiers " << modifiers << ", on " << on;
                     }
                 }

@@ -129,7 +129,7 @@ bool CompositionEngine::wants_key(const KeyInput& key) const {
     if (is_modifier_key(key.virtual_key))
         return false;
     const std::optional<char32_t> c = key_to_char(key.virtual_key, key.shift(), key.caps_lock());
-    if (key.mode == kModeTraditional && key.nepali_on && !key.ctrl_or_alt() && c)
+    if (key.mode == TypingMode::Traditional && key.nepali_on && !key.ctrl_or_alt() && c)
         return true;
     // With a word in progress every other key edits, extends or ends it.
     if (!keys_.empty())
