@@ -20,6 +20,8 @@ struct Named {
     std::string_view name;
     T value;
 };
+template <typename T>
+Named(std::string_view, T) -> Named<T>;
 
 constexpr std::array kModes{Named{"roman", TypingMode::Romanized},
                             Named{"traditional", TypingMode::Traditional},
