@@ -55,7 +55,7 @@ void show_candidates(TfEditCookie cookie, ITfContext* context, ITfRange* composi
     int as_typed = 0;
     int footer = 0;
     {
-        const WindowDc dc(ui.candidates.handle);
+        const win::WindowDc dc(ui.candidates.handle);
         const Fonts fonts = make_fonts(s);
         for (const Candidate& entry : copy.entries)
             widest = std::max(widest,
@@ -99,7 +99,7 @@ std::optional<std::size_t> candidate_row_at(HWND window, POINT cursor) {
 }
 
 void paint_candidates(HWND window) {
-    const PaintDc dc(window);
+    const win::PaintDc dc(window);
     ShownList list;
     if (const auto shown = thread_ui().shown.take())
         list = *shown;

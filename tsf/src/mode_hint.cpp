@@ -71,7 +71,7 @@ void show_mode_hint(TextService& service, ITfContext* context, bool nepali_on) {
     const double s = ui_scale();
     int label_width = 0;
     {
-        const WindowDc dc(ui.hint.handle);
+        const win::WindowDc dc(ui.hint.handle);
         const Fonts fonts = make_fonts(s);
         label_width = text_width(dc.get(), fonts.word.get(), label(nepali_on));
     }
@@ -95,7 +95,7 @@ void destroy_mode_hint() {
 }
 
 void paint_hint(HWND window) {
-    const PaintDc dc(window);
+    const win::PaintDc dc(window);
     const HDC hdc = dc.get();
     const bool nepali = thread_ui().hint_nepali;
     const double s = ui_scale();

@@ -89,7 +89,7 @@ int scaled(int n, double scale) {
 
 Fonts make_fonts(double scale) {
     const auto font = [&](int height, int weight, const wchar_t* face) {
-        return Font(CreateFontW(-scaled(height, scale), 0, 0, 0, weight, 0, 0, 0, DEFAULT_CHARSET,
+        return win::Font(CreateFontW(-scaled(height, scale), 0, 0, 0, weight, 0, 0, 0, DEFAULT_CHARSET,
                                 0, 0, CLEARTYPE_QUALITY, 0, face));
     };
     return Fonts{font(21, 400, L"Nirmala UI"), font(21, 600, L"Nirmala UI"),
@@ -97,7 +97,7 @@ Fonts make_fonts(double scale) {
 }
 
 int text_width(HDC dc, HFONT font, std::wstring_view text) {
-    const Selected selected(dc, font);
+    const win::Selected selected(dc, font);
     RECT rect{};
     DrawTextW(dc, text.data(), static_cast<int>(text.size()), &rect,
               DT_CALCRECT | DT_SINGLELINE | DT_NOPREFIX);
@@ -159,17 +159,17 @@ void ThreadUiState::Window::destroy() {
 }
 
 void fill(HDC dc, const RECT& rect, COLORREF colour) {
-    const Brush brush(CreateSolidBrush(colour));
+    const win::Brush brush(CreateSolidBrush(colour));
     FillRect(dc, &rect, brush.get());
 }
 
 void frame(HDC dc, const RECT& rect, COLORREF colour) {
-    const Brush brush(CreateSolidBrush(colour));
+    const win::Brush brush(CreateSolidBrush(colour));
     FrameRect(dc, &rect, brush.get());
 }
 
 void draw(HDC dc, HFONT font, COLORREF colour, std::wstring_view text, RECT rect, UINT format) {
-    const Selected selected(dc, font);
+    const win::Selected selected(dc, font);
     SetTextColor(dc, colour);
     DrawTextW(dc, text.data(), static_cast<int>(text.size()), &rect, format);
 }

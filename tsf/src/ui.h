@@ -1,7 +1,7 @@
 #pragma once
 
 #include "field_group.h"
-#include "gdi.h"
+#include "win/gdi.h"
 #include "text_service.h"
 
 #include "engine/candidate.h"
@@ -74,9 +74,9 @@ double ui_scale();
 int scaled(int n, double scale);
 
 struct Fonts {
-    Font word;
-    Font strong;
-    Font small;
+    win::Font word;
+    win::Font strong;
+    win::Font small;
 };
 // Made for each measurement or paint and deleted right after.
 Fonts make_fonts(double scale);

@@ -1,6 +1,6 @@
 #include "service_test.h"
 
-#include "store/settings_store.h"
+#include "store/settings_write.h"
 
 #include <fstream>
 #include <sstream>

@@ -3,7 +3,7 @@
 
 #include "service_test.h"
 
-#include "store/settings_store.h"
+#include "store/settings_write.h"
 #include "win/utf16.h"
 
 #include <gtest/gtest.h>

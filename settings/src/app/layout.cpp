@@ -8,8 +8,8 @@
 namespace vantoli::app {
 namespace {
 
-Font make_font(int points, int weight, const wchar_t* face, unsigned dpi) {
-    return Font(CreateFontW(font_height(points, dpi), 0, 0, 0, weight, FALSE, FALSE, FALSE,
+win::Font make_font(int points, int weight, const wchar_t* face, unsigned dpi) {
+    return win::Font(CreateFontW(font_height(points, dpi), 0, 0, 0, weight, FALSE, FALSE, FALSE,
                             DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS,
                             CLEARTYPE_QUALITY, DEFAULT_PITCH | FF_DONTCARE, face));
 }
@@ -35,9 +35,9 @@ unsigned window_dpi(HWND window) {
 void apply_fonts_and_layout(SettingsWindowState& state) {
     const unsigned dpi = window_dpi(state.window);
     // The controls keep using the old fonts until WM_SETFONT below, so they go last.
-    Font old_text = std::move(state.text_font);
-    Font old_heading = std::move(state.heading_font);
-    Font old_editor = std::move(state.editor_font);
+    win::Font old_text = std::move(state.text_font);
+    win::Font old_heading = std::move(state.heading_font);
+    win::Font old_editor = std::move(state.editor_font);
     state.text_font = make_font(10, FW_NORMAL, L"Segoe UI", dpi);
     state.heading_font = make_font(17, FW_SEMIBOLD, L"Segoe UI", dpi);
     state.editor_font = make_font(12, FW_NORMAL, L"Nirmala UI", dpi);

@@ -52,7 +52,7 @@ void on_create(HWND window, const CREATESTRUCTW& create) {
     auto state = std::make_unique<SettingsWindowState>();
     state->typing = store::load_typing_settings();
     state->window = window;
-    state->white_brush = Brush(CreateSolidBrush(kWhite));
+    state->white_brush = win::Brush(CreateSolidBrush(kWhite));
     SettingsWindowState& s = *state;
     SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(state.release()));
 

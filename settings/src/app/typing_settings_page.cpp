@@ -3,7 +3,7 @@
 #include "app/control_ids.h"
 #include "app/learned_words.h"
 #include "app/updates_page.h"
-#include "store/settings_store.h"
+#include "store/settings_write.h"
 
 #include <algorithm>
 #include <array>

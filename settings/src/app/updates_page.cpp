@@ -3,7 +3,7 @@
 #include "app/build_settings.h"
 #include "app/control_ids.h"
 #include "notify/notice_window.h"
-#include "store/settings_store.h"
+#include "store/settings_write.h"
 #include "update/build_settings.h"
 #include "update/manual_check.h"
 #include "update/result_slots.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/control_table.h"
-#include "app/gdi.h"
+#include "win/gdi.h"
 #include "settings/typing_settings.h"
 
 #include <windows.h>
@@ -21,10 +21,10 @@ struct CreatedControl {
 struct SettingsWindowState {
     HWND window = nullptr;
     std::vector<CreatedControl> controls;  // a control that failed to be created is left out
-    Brush white_brush;
-    Font text_font;
-    Font heading_font;
-    Font editor_font;
+    win::Brush white_brush;
+    win::Font text_font;
+    win::Font heading_font;
+    win::Font editor_font;
     TypingSettings typing;
     bool notices_shown = false;
     // Closing was refused once because My words could not be saved.

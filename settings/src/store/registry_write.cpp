@@ -1,4 +1,4 @@
-#include "store/settings_store.h"
+#include "store/settings_write.h"
 
 #include <windows.h>
 

@@ -7,7 +7,9 @@
 #include <optional>
 
 // The per-user settings (REG_DWORD values under HKEY_CURRENT_USER\Software\Vantoli)
-// and the per-user data folder. Every call opens the key anew; nothing is cached.
+// and the per-user data folder: the reading half, which both programs link.
+// Every call opens the key anew; nothing is cached. The writing half is
+// store/settings_write.h.
 namespace vantoli::store {
 
 // Registry value names.
@@ -29,10 +31,6 @@ inline constexpr wchar_t kSubKey[] = L"Software\\Vantoli";
 std::optional<std::uint32_t> read_dword(const wchar_t* name);
 TypingSettings load_typing_settings();
 
-// Settings program only. Creates the key when needed; callers ignore failures.
-bool write_dword(const wchar_t* name, std::uint32_t value);
-void save_typing_settings(const TypingSettings& settings);
-
 // %APPDATA%\Vantoli, or none when APPDATA is not set.
 std::optional<std::filesystem::path> data_folder();
 
@@ -41,10 +39,5 @@ inline constexpr wchar_t kLearnedFile[] = L"learned.tsv";
 inline constexpr wchar_t kMyWordsFile[] = L"my-words.txt";
 inline constexpr wchar_t kStarterWordsFile[] = L"starter-words.csv";
 inline constexpr wchar_t kStarterWordsPartFile[] = L"starter-words.csv.part";
-
-// Whole seconds since 1970-01-01 UTC from the system clock, at most 4294967295.
-std::uint32_t now_unix_seconds();
-// The same from a FILETIME count of 100 ns units since 1601-01-01.
-std::uint32_t unix_seconds_from_file_time(std::uint64_t file_time);
 
 }  // namespace vantoli::store

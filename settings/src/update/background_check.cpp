@@ -5,7 +5,7 @@
 #include "update/word_feed.h"
 
 #include "notify/notice_window.h"
-#include "store/settings_store.h"
+#include "store/settings_write.h"
 
 namespace vantoli::update {
 

@@ -4,7 +4,7 @@
 #include "update/version.h"
 
 #include "net/fetch.h"
-#include "store/settings_store.h"
+#include "store/settings_write.h"
 
 namespace vantoli::update {
 

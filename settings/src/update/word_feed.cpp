@@ -6,7 +6,7 @@
 #include "update/word_list.h"
 
 #include "net/fetch.h"
-#include "store/settings_store.h"
+#include "store/settings_write.h"
 
 #include <windows.h>
 

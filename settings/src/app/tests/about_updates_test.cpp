@@ -3,7 +3,7 @@
 #include "settings_driver.h"
 #include "test_paths.h"
 
-#include "store/settings_store.h"
+#include "store/settings_write.h"
 
 #include <gtest/gtest.h>
 

@@ -14,7 +14,7 @@
 #include "net/fetch.h"
 #include "notify/notice_layout.h"
 #include "notify/notice_window.h"
-#include "store/settings_store.h"
+#include "store/settings_write.h"
 #include "win/utf16.h"
 
 #include <windows.h>

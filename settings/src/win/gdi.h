@@ -5,25 +5,35 @@
 #include <utility>
 
 // Thin owners of GDI resources: each is given back when its holder goes.
-namespace vantoli::tsf {
+namespace vantoli::win {
 
-// A font, brush or other GDI object, deleted with the holder.
+// Owns one GDI object and deletes it when replaced or dropped.
 template <class Handle>
 class GdiObject {
   public:
-    explicit GdiObject(Handle handle = nullptr) : handle_(handle) {}
-    GdiObject(GdiObject&& other) noexcept : handle_(std::exchange(other.handle_, nullptr)) {}
+    GdiObject() = default;
+    explicit GdiObject(Handle handle) : handle_(handle) {}
     GdiObject(const GdiObject&) = delete;
     GdiObject& operator=(const GdiObject&) = delete;
-    GdiObject& operator=(GdiObject&&) = delete;
-    ~GdiObject() {
-        if (handle_)
-            DeleteObject(handle_);
+    GdiObject(GdiObject&& other) noexcept : handle_(std::exchange(other.handle_, nullptr)) {}
+    GdiObject& operator=(GdiObject&& other) noexcept {
+        if (this != &other) {
+            reset();
+            handle_ = std::exchange(other.handle_, nullptr);
+        }
+        return *this;
     }
+    ~GdiObject() { reset(); }
+
     Handle get() const { return handle_; }
+    void reset() {
+        if (handle_ != nullptr)
+            DeleteObject(handle_);
+        handle_ = nullptr;
+    }
 
   private:
-    Handle handle_;
+    Handle handle_ = nullptr;
 };
 
 using Font = GdiObject<HFONT>;
@@ -77,4 +87,4 @@ class Selected {
     HGDIOBJ previous_;
 };
 
-}  // namespace vantoli::tsf
+}  // namespace vantoli::win
