@@ -13,6 +13,8 @@
 #include "suggest/word_index.h"
 #include "suggest/word_sources.h"
 #include "suggest/word_store.h"
+#include "text/char_sets.h"
+#include "text/lines.h"
 #include "text/utf8.h"
 
 #include <array>
@@ -108,13 +110,10 @@ std::string starter_lines(std::string_view text) {
 }
 
 std::string suggest_line(WordStore& words, std::string_view letters, unsigned count) {
-    bool plain = !letters.empty();
-    for (char ch : letters)
-        plain = plain && ((ch >= 'a' && ch <= 'z') || (ch >= 'A' && ch <= 'Z'));
-    if (!plain)
+    if (!all_ascii_letters(letters))
         return "\n";
     const std::vector<RankedEntry> list =
-        words.rank(letters, 0, roman_to_devanagari(letters, 0), count, false);
+        words.rank(letters, 0, roman_to_devanagari(letters, RomanScheme::Standard), count, false);
     std::string out;
     for (const RankedEntry& entry : list) {
         if (!out.empty())
