@@ -2,7 +2,7 @@
 
 #include "arguments.h"
 
-#include "settings/typing_settings.h"
+#include "typing/typing_settings.h"
 
 #include <optional>
 #include <string>

@@ -6,8 +6,8 @@
 #include "tsf_declarations.h"
 
 #include "engine/composition_engine.h"
-#include "settings/typing_settings.h"
 #include "suggest/word_store.h"
+#include "typing/typing_settings.h"
 
 #include <cstdint>
 #include <optional>

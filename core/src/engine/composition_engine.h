@@ -2,7 +2,7 @@
 
 #include "engine/candidate.h"
 #include "engine/key_input.h"
-#include "settings/typing_settings.h"
+#include "typing/typing_settings.h"
 
 #include <cstdint>
 #include <optional>

@@ -2,7 +2,7 @@
 
 #include "data/internal_error.h"
 #include "roman/rule_data.h"
-#include "settings/typing_settings.h"
+#include "typing/typing_settings.h"
 
 #include <array>
 #include <cstddef>

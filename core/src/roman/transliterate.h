@@ -1,6 +1,6 @@
 #pragma once
 
-#include "settings/typing_settings.h"
+#include "typing/typing_settings.h"
 
 #include <string>
 #include <string_view>

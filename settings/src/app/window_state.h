@@ -1,8 +1,8 @@
 #pragma once
 
 #include "app/control_table.h"
+#include "typing/typing_settings.h"
 #include "win/gdi.h"
-#include "settings/typing_settings.h"
 
 #include <windows.h>
 

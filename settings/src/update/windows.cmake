@@ -15,10 +15,8 @@ add_library(vantoli_update STATIC
     result_slots.cpp
     manual_check.cpp
 )
-target_link_libraries(vantoli_update PUBLIC vantoli_signed vantoli_net vantoli_store_write
-    PRIVATE vantoli_win shell32 vantoli_warnings)
-
-add_subdirectory(../notify "${CMAKE_CURRENT_BINARY_DIR}/notify")
+target_link_libraries(vantoli_update PUBLIC vantoli_signed vantoli_net vantoli_winbase_write
+    PRIVATE vantoli_winbase shell32 vantoli_warnings)
 
 add_library(vantoli_update_modes STATIC background_check.cpp command_line.cpp)
 target_link_libraries(vantoli_update_modes PUBLIC vantoli_notify vantoli_update

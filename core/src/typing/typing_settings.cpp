@@ -1,4 +1,4 @@
-#include "settings/typing_settings.h"
+#include "typing/typing_settings.h"
 
 namespace vantoli {
 
