@@ -120,6 +120,17 @@ Json report(HWND notice) {
     return j;
 }
 
+// Presses a button as its click does: the parent hears BN_CLICKED, unless the
+// button is disabled. A posted BM_CLICK instead needs the button to hold the
+// mouse capture from press to release, which a window of another test taking
+// the foreground in the same Wine server can take away in between.
+void press(HWND button) {
+    if (button == nullptr || IsWindowEnabled(button) == FALSE)
+        return;
+    PostMessageW(GetParent(button), WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(button), BN_CLICKED),
+                 reinterpret_cast<LPARAM>(button));
+}
+
 // Runs the driver's actions against the notice while the main thread runs the
 // mode with its own message loop.
 void drive_notice(std::vector<std::string> actions, const std::filesystem::path& work) {
@@ -147,7 +158,14 @@ void drive_notice(std::vector<std::string> actions, const std::filesystem::path&
             wait_for([&] { return std::filesystem::exists(work / (name + ".go")); }, 60);
         } else if (action == "click" && i + 1 < actions.size()) {
             const int id = std::stoi(actions[++i]);
-            PostMessageW(GetDlgItem(notice, id), BM_CLICK, 0, 0);
+            HWND button = nullptr;
+            // The notice may still be making its controls when it is found.
+            wait_for(
+                [&] {
+                    return (button = GetDlgItem(notice, id)) != nullptr && IsWindowVisible(button);
+                },
+                5);
+            press(button);
         } else if (action == "wait-busy") {
             wait_for(
                 [&] { return IsWindowEnabled(GetDlgItem(notice, notify::kInstallId)) == FALSE; });
@@ -198,7 +216,7 @@ int drive_window(const std::vector<std::string>& args) {
     for (std::size_t i = 1; i < args.size(); ++i) {
         const std::string& action = args[i];
         if (action == "check-now") {
-            PostMessageW(GetDlgItem(main_window, kCheckNow), BM_CLICK, 0, 0);
+            press(GetDlgItem(main_window, kCheckNow));
         } else if (action == "wait-status") {
             // The check has finished when the button is enabled again after the
             // status line said it was checking.
@@ -219,7 +237,7 @@ int drive_window(const std::vector<std::string>& args) {
             wait_for([] { return FindWindowW(notify::kNoticeClass, nullptr) != nullptr; }, 10);
         } else if (action == "later") {
             HWND notice = FindWindowW(notify::kNoticeClass, nullptr);
-            PostMessageW(GetDlgItem(notice, notify::kLaterId), BM_CLICK, 0, 0);
+            press(GetDlgItem(notice, notify::kLaterId));
             wait_for([] { return FindWindowW(notify::kNoticeClass, nullptr) == nullptr; });
         } else if (action == "close") {
             PostMessageW(main_window, WM_CLOSE, 0, 0);
