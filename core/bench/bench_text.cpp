@@ -4,10 +4,10 @@
 // the standard distributions differ between libraries).
 #include "split_mix.h"
 #include "word_sets.h"
+#include "write_text.h"
 
 #include <charconv>
 #include <cstdint>
-#include <fstream>
 #include <iostream>
 #include <string>
 #include <string_view>
@@ -56,12 +56,5 @@ int main(int argc, char** argv) {
         text += rng.below(2) == 0 ? "\n" : "\r\n";
     }
 
-    std::ofstream out(argv[3], std::ios::binary);
-    out.write(text.data(), static_cast<std::streamsize>(text.size()));
-    out.close();
-    if (!out) {
-        std::cerr << "bench_text: cannot write " << argv[3] << "\n";
-        return 1;
-    }
-    return 0;
+    return vantoli::bench::write_generated_text("bench_text", argv[3], text);
 }

@@ -5,10 +5,10 @@
 // braces and separators, and a CR now and then. Always valid UTF-8.
 #include "split_mix.h"
 #include "text/utf8.h"
+#include "write_text.h"
 
 #include <charconv>
 #include <cstdint>
-#include <fstream>
 #include <iostream>
 #include <string>
 #include <string_view>
@@ -78,12 +78,5 @@ int main(int argc, char** argv) {
         }
         text += rng.below(2) == 0 ? "\n" : "\r\n";
     }
-    std::ofstream out(argv[3], std::ios::binary);
-    out.write(text.data(), static_cast<std::streamsize>(text.size()));
-    out.close();
-    if (!out) {
-        std::cerr << "random_lines: cannot write " << argv[3] << "\n";
-        return 1;
-    }
-    return 0;
+    return vantoli::bench::write_generated_text("random_lines", argv[3], text);
 }
