@@ -3,6 +3,7 @@
 #include "preeti/preeti_rules.h"
 #include "text/utf8.h"
 
+#include <algorithm>
 #include <string>
 
 namespace vantoli::preeti {
@@ -47,6 +48,7 @@ KeyTable::Entry KeyTable::add_tokens(const std::vector<Token>& tokens) {
     e.first = static_cast<std::uint32_t>(store_.size());
     e.count = static_cast<std::uint32_t>(tokens.size());
     store_.insert(store_.end(), tokens.begin(), tokens.end());
+    longest_ = std::max(longest_, tokens.size());
     return e;
 }
 

@@ -53,6 +53,8 @@ class KeyTable {
     std::span<const Token> tokens(const Entry& e) const {
         return std::span<const Token>(store_).subspan(e.first, e.count);
     }
+    // The most tokens any key or pair types (at least one).
+    std::size_t longest_entry() const { return longest_; }
 
     static const KeyTable& built_in();
 
@@ -62,6 +64,7 @@ class KeyTable {
     Entry add_tokens(const std::vector<Token>& tokens);
 
     std::vector<Token> store_;
+    std::size_t longest_ = 1;
     std::array<Entry, 128> ascii_{};
     std::unordered_map<char32_t, Entry> others_;
     std::array<std::vector<Pair>, 128> ascii_pairs_;

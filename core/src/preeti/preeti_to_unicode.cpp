@@ -6,6 +6,7 @@
 #include "text/utf8.h"
 
 #include <algorithm>
+#include <array>
 #include <span>
 #include <string>
 #include <vector>
@@ -39,27 +40,27 @@ char32_t joined_vowel(char32_t vowel, char32_t sign) {
 
 // Typed pieces that together make one letter: इ + reph = ई, half letter + ा,
 // and the independent vowels built from a vowel and a sign. Each token is
-// joined with the last one as it arrives.
+// joined with the last one as it arrives. Tokens are written at `put`, which
+// `begin` starts: the buffer is sized for the whole text beforehand.
 // Inlined by force: it runs for every token, and a call costs as much as its work.
-[[gnu::always_inline]] inline void add_joined(std::vector<Token>& out, Token t) {
-    if (!out.empty()) {
-        Token& last = out.back();
+[[gnu::always_inline]] inline Token* add_joined(Token* begin, Token* put, Token t) {
+    if (put != begin) {
+        Token& last = put[-1];
         if (t.cls == Glyph::Reph && last.ch == 0x0907) {
             last.ch = 0x0908;
-            return;
+            return put;
         }
-        if (t.ch == kAa && last.cls == Glyph::Virama) {
-            out.pop_back();
-            return;
-        }
+        if (t.ch == kAa && last.cls == Glyph::Virama)
+            return put - 1;
         if (t.cls == Glyph::VowelSign && last.cls == Glyph::Vowel) {
             if (const char32_t v = joined_vowel(last.ch, t.ch)) {
                 last.ch = v;
-                return;
+                return put;
             }
         }
     }
-    out.push_back(t);
+    *put = t;
+    return put + 1;
 }
 
 // The key at byte `i` as Preeti read it (a C1 character stands for its
@@ -73,19 +74,20 @@ char32_t key_at(std::string_view text, std::size_t i, std::size_t& length) {
     return windows1252_c1(decode_at(text, i, length));
 }
 
-// Keys to glyph tokens: the double danda and modifier pairs win over single keys.
-void keys_to_tokens(std::string_view text, std::vector<Token>& tokens) {
+// Keys to glyph tokens: the double danda and modifier pairs win over single
+// keys. Returns how many tokens `tokens` holds at its start.
+std::size_t keys_to_tokens(std::string_view text, std::vector<Token>& tokens) {
     const KeyTable& table = KeyTable::built_in();
-    tokens.clear();
-    tokens.reserve(text.size() * 2);
+    // No key or pair types more than the longest entry, and a pair takes two keys.
+    const std::size_t room = text.size() * table.longest_entry() + 1;
+    if (tokens.size() < room)
+        tokens.resize(room);
+    Token* const begin = tokens.data();
+    Token* put = begin;
     const auto add = [&](const KeyTable::Entry& e) {
         const std::span<const Token> glyphs = table.tokens(e);
-        if (glyphs.size() == 1) {  // most keys type one glyph
-            add_joined(tokens, glyphs.front());
-            return;
-        }
         for (const Token& t : glyphs)
-            add_joined(tokens, t);
+            put = add_joined(begin, put, t);
     };
     for (std::size_t i = 0; i < text.size();) {
         std::size_t length = 0;
@@ -106,45 +108,66 @@ void keys_to_tokens(std::string_view text, std::vector<Token>& tokens) {
         }
         const KeyTable::Entry* single = table.single(c);
         if (single == nullptr)
-            add_joined(tokens, {c, Glyph::Other});
+            put = add_joined(begin, put, {c, Glyph::Other});
         else if (single->kind == KeyTable::Kind::Reph)
-            add_joined(tokens, {0, Glyph::Reph});
+            put = add_joined(begin, put, {0, Glyph::Reph});
+        else if (single->count == 1)  // most keys type one glyph
+            put = add_joined(begin, put, table.tokens(*single).front());
         else
             add(*single);
     }
+    return static_cast<std::size_t>(put - begin);
 }
 
-// Appends the kept vowel signs, with ा and े (or else ा and ै) merged into
-// one sign in the place of whichever of the two came first.
-void append_signs(std::u32string& out, std::vector<char32_t>& signs) {
-    // Both signs of a merge are kept only once each, so it takes two at least.
-    if (signs.size() < 2) {
-        out.append(signs.data(), signs.size());
-        return;
+// A syllable's vowel signs, each kept once. Only vowel signs from the key
+// table are collected, so a fixed store holds them all.
+class SyllableSigns {
+  public:
+    void clear() { count_ = 0; }
+    void add(char32_t sign) {
+        if (std::find(signs_.begin(), signs_.begin() + count_, sign) == signs_.begin() + count_ &&
+            count_ < signs_.size()) {
+            signs_[count_++] = sign;
+        }
     }
-    const auto merge = [&](char32_t other, char32_t merged) {
-        const auto aa = std::find(signs.begin(), signs.end(), kAa);
-        const auto second = std::find(signs.begin(), signs.end(), other);
-        if (aa == signs.end() || second == signs.end())
-            return false;
-        const auto first = std::min(aa, second);
-        const auto later = std::max(aa, second);
-        *first = merged;
-        signs.erase(later);
-        return true;
-    };
-    if (!merge(kE, kO))
-        merge(kAi, kAu);
-    out.append(signs.data(), signs.size());
-}
+    // Writes the signs at `put`, with ा and े (or else ा and ै) merged into
+    // one sign in the place of whichever of the two came first.
+    char32_t* write(char32_t* put) {
+        // Both signs of a merge are kept only once each, so it takes two at least.
+        if (count_ >= 2 && !merge(kE, kO))
+            merge(kAi, kAu);
+        return std::copy(signs_.begin(), signs_.begin() + count_, put);
+    }
 
-// Puts the i sign and the reph where Unicode wants them, syllable by syllable.
-// `signs` and `marks` are buffers for each syllable's.
-void build_syllables(const std::vector<Token>& t, std::u32string& out, std::vector<char32_t>& signs,
-                     std::u32string& marks) {
-    out.clear();
-    const std::size_t n = t.size();  // read once: the loops below test it for every token
-    out.reserve(n + 8);
+  private:
+    bool merge(char32_t other, char32_t merged) {
+        const auto end = signs_.begin() + count_;
+        const auto aa = std::find(signs_.begin(), end, kAa);
+        const auto second = std::find(signs_.begin(), end, other);
+        if (aa == end || second == end)
+            return false;
+        *std::min(aa, second) = merged;
+        std::copy(std::max(aa, second) + 1, end, std::max(aa, second));
+        --count_;
+        return true;
+    }
+
+    // Every code point the key table classes as a vowel sign fits.
+    std::array<char32_t, 32> signs_{};
+    std::size_t count_ = 0;
+};
+
+// Puts the i sign and the reph where Unicode wants them, syllable by syllable,
+// and returns how many characters `out` holds at its start. `marks` is a
+// buffer for each syllable's marks.
+std::size_t build_syllables(std::span<const Token> t, std::u32string& out, std::u32string& marks) {
+    const std::size_t n = t.size();
+    // No token writes more than two characters (a reph writes र and virama).
+    if (out.size() < 2 * n)
+        out.resize(2 * n);
+    char32_t* const begin = out.data();
+    char32_t* put = begin;
+    SyllableSigns signs;
     bool i_pending = false;
     const auto is = [&](std::size_t k, Glyph g) { return k < n && t[k].cls == g; };
     for (std::size_t i = 0; i < n;) {
@@ -152,21 +175,21 @@ void build_syllables(const std::vector<Token>& t, std::u32string& out, std::vect
         if (tok.cls == Glyph::Consonant) {
             // The cluster goes straight to the output; a reph found after it
             // is put in front of it there.
-            const std::size_t cluster_start = out.size();
-            out += tok.ch;
+            char32_t* const cluster = put;
+            *put++ = tok.ch;
             ++i;
             while (is(i, Glyph::Virama)) {
                 if (is(i + 1, Glyph::Consonant)) {
-                    out += kVirama;
-                    out += t[i + 1].ch;
+                    *put++ = kVirama;
+                    *put++ = t[i + 1].ch;
                     i += 2;
                 } else if (is(i + 1, Glyph::ISign) && is(i + 2, Glyph::Consonant)) {
-                    out += kVirama;
-                    out += t[i + 2].ch;
+                    *put++ = kVirama;
+                    *put++ = t[i + 2].ch;
                     i_pending = true;
                     i += 3;
                 } else {
-                    out += kVirama;
+                    *put++ = kVirama;
                     ++i;
                     break;
                 }
@@ -179,9 +202,7 @@ void build_syllables(const std::vector<Token>& t, std::u32string& out, std::vect
                 if (x.cls == Glyph::Reph) {
                     reph = true;
                 } else if (x.cls == Glyph::VowelSign) {
-                    if (std::find(signs.begin(), signs.end(), x.ch) == signs.end()) {
-                        signs.push_back(x.ch);
-                    }
+                    signs.add(x.ch);
                 } else if (x.cls == Glyph::Mark) {
                     if (marks.empty() || marks.back() != x.ch)
                         marks += x.ch;
@@ -189,28 +210,33 @@ void build_syllables(const std::vector<Token>& t, std::u32string& out, std::vect
                     break;
                 }
             }
-            if (reph)
-                out.insert(cluster_start, U"\u0930\u094D");
+            if (reph) {
+                std::copy_backward(cluster, put, put + 2);
+                cluster[0] = 0x0930;
+                cluster[1] = kVirama;
+                put += 2;
+            }
             if (i_pending)
-                out += kISign;
-            append_signs(out, signs);
-            out += marks;
+                *put++ = kISign;
+            put = signs.write(put);
+            put = std::copy(marks.begin(), marks.end(), put);
             i_pending = false;
         } else if (tok.cls == Glyph::ISign) {
-            if (is(i + 1, Glyph::Consonant)) {
+            if (is(i + 1, Glyph::Consonant))
                 i_pending = true;
-            } else {
-                out += kISign;
-            }
+            else
+                *put++ = kISign;
             ++i;
         } else if (tok.cls == Glyph::Reph) {
-            out += U"\u0930\u094D";
+            *put++ = 0x0930;
+            *put++ = kVirama;
             ++i;
         } else {
-            out += tok.ch;
+            *put++ = tok.ch;
             ++i;
         }
     }
+    return static_cast<std::size_t>(put - begin);
 }
 
 }  // namespace
@@ -230,15 +256,10 @@ void PreetiConverter::convert(std::string_view text, std::string& out) {
         normalized_ = to_nfc(text);
         keys = normalized_;
     }
-    keys_to_tokens(keys, tokens_);
-    build_syllables(tokens_, syllables_, signs_, marks_);
-    if (is_plainly_nfc(syllables_)) {
-        append_utf8(out, syllables_);
-        return;
-    }
-    encoded_.clear();
-    append_utf8(encoded_, syllables_);
-    out += to_nfc(encoded_);
+    const std::size_t tokens = keys_to_tokens(keys, tokens_);
+    const std::size_t written =
+        build_syllables(std::span<const Token>(tokens_.data(), tokens), syllables_, marks_);
+    append_nfc_utf8(out, std::u32string_view(syllables_.data(), written));
 }
 
 }  // namespace vantoli

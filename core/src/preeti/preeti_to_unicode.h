@@ -20,12 +20,11 @@ class PreetiConverter {
     void convert(std::string_view text, std::string& out);
 
   private:
+    // Kept at their largest size: each text writes over their start.
     std::string normalized_;
     std::vector<preeti::Token> tokens_;
     std::u32string syllables_;
-    std::vector<char32_t> signs_;
     std::u32string marks_;
-    std::string encoded_;
 };
 
 }  // namespace vantoli

@@ -159,6 +159,35 @@ bool is_plainly_nfc(std::u32string_view text) {
     return true;
 }
 
+void append_nfc_utf8(std::string& out, std::u32string_view text) {
+    const std::size_t start = out.size();
+    out.resize(start + text.size() * 4);
+    char* put = out.data() + start;
+    const CodePointClasses classes;
+    int last_class = 0;
+    bool plain = true;
+    for (const char32_t c : text) {
+        const int ccc = classes.of(c);
+        // Devanagari inline: it is nearly every character written here.
+        if (c - 0x0900 < 0x80) {
+            *put++ = static_cast<char>(0xE0u | (c >> 12));
+            *put++ = static_cast<char>(0x80u | ((c >> 6) & 0x3Fu));
+            *put++ = static_cast<char>(0x80u | (c & 0x3Fu));
+        } else {
+            put = put_utf8(put, c);
+        }
+        if (ccc != 0 && (ccc < 0 || last_class > ccc))
+            plain = false;
+        last_class = ccc;
+    }
+    out.resize(static_cast<std::size_t>(put - out.data()));
+    if (plain)
+        return;
+    std::string normalized = to_nfc(std::string_view(out).substr(start));
+    out.resize(start);
+    out += normalized;
+}
+
 std::string to_nfc(std::string_view text) {
     if (text.empty() || is_plainly_nfc(text))
         return std::string(text);

@@ -91,9 +91,6 @@ void decode_utf8(std::string_view text, std::u32string& out) {
     out.resize(static_cast<std::size_t>(put - out.data()));
 }
 
-namespace {
-
-// Writes the UTF-8 bytes of `c` at `put` and returns the end; at most 4 bytes.
 char* put_utf8(char* put, char32_t c) {
     const auto v = static_cast<std::uint32_t>(c);
     const auto byte = [](std::uint32_t b) { return static_cast<char>(b); };
@@ -114,8 +111,6 @@ char* put_utf8(char* put, char32_t c) {
     }
     return put;
 }
-
-}  // namespace
 
 void append_utf8(std::string& out, char32_t c) {
     if (c < 0x80) {

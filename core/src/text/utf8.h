@@ -15,6 +15,8 @@ void decode_utf8(std::string_view text, std::u32string& out);
 // sequence gives U+FFFD with length 1.
 char32_t decode_at(std::string_view text, std::size_t i, std::size_t& length);
 
+// Writes the UTF-8 bytes of `c` at `put` and returns the end; at most 4 bytes.
+char* put_utf8(char* put, char32_t c);
 void append_utf8(std::string& out, char32_t c);
 void append_utf8(std::string& out, std::u32string_view text);
 std::string encode_utf8(std::u32string_view text);
