@@ -51,11 +51,11 @@ TEST(SchemeTables, RuleKindsAndTexts) {
     const std::vector<RomanRule>& a = *scheme_table(RomanScheme::Standard).rules_for(U'a');
     ASSERT_EQ(a.size(), 4u);  // "aa", "ai", "au" (length 2) before "a"
     EXPECT_EQ(a.back().kind, RuleKind::Vowel);
-    EXPECT_EQ(a.back().sign, "");
-    EXPECT_EQ(a.front().sign, "\u093E");
+    EXPECT_EQ(a.back().sign.view(), "");
+    EXPECT_EQ(a.front().sign.view(), "\u093E");
     const RomanRule& visarga = scheme_table(RomanScheme::Classic).rules_for(U'H')->front();
     EXPECT_EQ(visarga.kind, RuleKind::Visarga);
-    EXPECT_EQ(visarga.text, "\u0903");
+    EXPECT_EQ(visarga.text.view(), "\u0903");
 }
 
 TEST(SchemeTables, MissingSchemeIsAnInternalError) {

@@ -31,7 +31,10 @@ void add_rule(SchemeTable& table, std::string_view roman, std::string text, std:
         first < 128 ? table.ascii_rules[first] : table.other_rules[first];
     std::string with_virama = kind == RuleKind::Consonant ? text + "\u094D" : std::string();
     const bool plain = plain_nfc(text) && plain_nfc(sign) && plain_nfc(with_virama);
-    list.push_back({chars.substr(1), std::move(text), std::move(sign), std::move(with_virama),
+    const std::size_t longest = std::max({text.size(), sign.size(), with_virama.size()});
+    table.most_bytes_per_char =
+        std::max(table.most_bytes_per_char, (longest + chars.size() - 1) / chars.size());
+    list.push_back({chars.substr(1), RuleText(text), RuleText(sign), RuleText(with_virama),
                     chars.size(), kind, plain});
 }
 

@@ -16,26 +16,28 @@ constexpr std::u32string_view kWebStarts[] = {U"https://", U"http://", U"www."};
 
 class Transliterator {
   public:
-    // Appends the conversion to `out`, whose earlier content it leaves alone.
+    // Writes into `buffer`, made as large as the longest output the input can
+    // give, so that no write checks for room.
     Transliterator(std::u32string_view in, const SchemeTable& table, bool has_at_sign,
-                   std::string& out)
-        : in_(in), table_(table), has_at_sign_(has_at_sign), out_(out), start_(out.size()) {
-        // Room for the usual output (a letter and its virama for about every
-        // two characters), so that appending seldom grows the string.
-        out_.reserve(start_ + in.size() * 3 + 16);
+                   std::string& buffer)
+        : in_(in), table_(table), has_at_sign_(has_at_sign) {
+        // A rule's text is copied in whole blocks, which may reach past its end.
+        const std::size_t room = in.size() * table.most_bytes_per_char + RuleText::kBlock;
+        if (buffer.size() < room)
+            buffer.resize(room);
+        begin_ = buffer.data();
+        put_ = begin_;
     }
 
-    void run() {
+    // Converts the whole input and appends it to `out`.
+    void run(std::string& out) {
         while (p_ < in_.size())
             step();
-        if (!nfc_unsure_)
-            return;
-        const std::string_view written = std::string_view(out_).substr(start_);
-        if (is_plainly_nfc(written))
-            return;
-        std::string normalized = to_nfc(written);
-        out_.resize(start_);
-        out_ += normalized;
+        const std::string_view written(begin_, static_cast<std::size_t>(put_ - begin_));
+        if (nfc_unsure_ && !is_plainly_nfc(written))
+            out += to_nfc(written);
+        else
+            out += written;
     }
 
   private:
@@ -46,11 +48,11 @@ class Transliterator {
     void emit_literal(std::u32string_view s) {
         for (char32_t c : s) {
             if (c < 0x80) {
-                out_ += static_cast<char>(c);
+                *put_++ = static_cast<char>(c);
                 continue;
             }
             nfc_unsure_ = true;
-            append_utf8(out_, c);
+            put_ = put_utf8(put_, c);
         }
         pending_virama_ = false;
         after_letter_ = false;
@@ -58,7 +60,7 @@ class Transliterator {
     // Texts of this converter's own: ASCII, dandas and digits, all in NFC
     // wherever they stand.
     void emit_literal(std::string_view s) {
-        out_ += s;
+        write(s);
         pending_virama_ = false;
         after_letter_ = false;
     }
@@ -209,23 +211,28 @@ class Transliterator {
         return nullptr;
     }
 
-    void drop_virama() { out_.resize(out_.size() - kVirama.size()); }
+    void drop_virama() { put_ -= kVirama.size(); }
+
+    void write(std::string_view s) {
+        for (const char c : s)
+            *put_++ = c;
+    }
 
     void use(const RomanRule& r) {
         if (!r.plain_nfc)
             nfc_unsure_ = true;
         switch (r.kind) {
             case RuleKind::Consonant:
-                out_ += r.with_virama;
+                put_ = r.with_virama.write(put_);
                 pending_virama_ = true;
                 after_letter_ = true;
                 break;
             case RuleKind::Vowel:
                 if (pending_virama_) {
                     drop_virama();
-                    out_ += r.sign;
+                    put_ = r.sign.write(put_);
                 } else {
-                    out_ += r.text;
+                    put_ = r.text.write(put_);
                 }
                 pending_virama_ = false;
                 after_letter_ = true;
@@ -233,12 +240,12 @@ class Transliterator {
             case RuleKind::Mark:
                 if (pending_virama_)
                     drop_virama();
-                out_ += r.text;
+                put_ = r.text.write(put_);
                 pending_virama_ = false;
                 after_letter_ = false;
                 break;
             case RuleKind::Visarga:
-                out_ += r.text;
+                put_ = r.text.write(put_);
                 after_letter_ = false;
                 break;
         }
@@ -269,17 +276,17 @@ class Transliterator {
     }
 
     void append_digit(char32_t c) {
-        std::string digit;
-        append_utf8(digit, 0x0966 + (c - U'0'));
-        emit_literal(std::string_view(digit));
+        put_ = put_utf8(put_, 0x0966 + (c - U'0'));
+        pending_virama_ = false;
+        after_letter_ = false;
     }
 
     std::u32string_view in_;
     const SchemeTable& table_;
     const bool has_at_sign_;
     std::size_t p_ = 0;
-    std::string& out_;
-    const std::size_t start_;
+    char* begin_ = nullptr;
+    char* put_ = nullptr;
     bool pending_virama_ = false;
     bool after_letter_ = false;
     // Something was written that may make the output need normalizing;
@@ -303,7 +310,7 @@ void RomanConverter::convert(std::string_view text, std::string& out) {
     decode_utf8(text, chars_);
     // An "@" byte in UTF-8 is always the character "@"; memchr finds it fastest.
     const bool has_at_sign = text.find('@') != std::string_view::npos;
-    Transliterator(chars_, scheme_table(scheme_), has_at_sign, out).run();
+    Transliterator(chars_, scheme_table(scheme_), has_at_sign, written_).run(out);
 }
 
 }  // namespace vantoli

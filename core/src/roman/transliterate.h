@@ -12,7 +12,7 @@ namespace vantoli {
 std::string roman_to_devanagari(std::string_view text, RomanScheme scheme);
 
 // The same conversion for many texts one after another (a file's lines),
-// keeping its buffer of decoded characters between them.
+// keeping its buffers between them.
 class RomanConverter {
   public:
     explicit RomanConverter(RomanScheme scheme) : scheme_(scheme) {}
@@ -23,6 +23,7 @@ class RomanConverter {
   private:
     RomanScheme scheme_;
     std::u32string chars_;
+    std::string written_;  // kept at its largest size: each text writes over its start
 };
 
 }  // namespace vantoli
