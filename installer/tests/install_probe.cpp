@@ -8,6 +8,7 @@
 //                                       update notice; Later when the install fails
 #include "com_ptr.h"
 #include "identifiers.h"
+#include "press_button.h"
 #include "tsf_declarations.h"
 
 #include <windows.h>
@@ -27,6 +28,7 @@
 namespace {
 
 using vantoli::tsf::ComPtr;
+using vantoli::win::testing::press_button;
 using Json = nlohmann::ordered_json;
 namespace fs = std::filesystem;
 
@@ -319,7 +321,7 @@ int wizard(const fs::path& folder, const std::wstring& title, int pages) {
                        Json({rect.left, rect.top, rect.right, rect.bottom}).dump());
         if (!wait_for_file(folder / (name + ".go"), 60))
             return 1;
-        SendMessageW(next, BM_CLICK, 0, 0);
+        press_button(next);
     }
     print(report);
     return 0;
@@ -354,7 +356,7 @@ int notice() {
     }
     const std::vector<std::string> before = texts_of(window);
     report["before"] = before;
-    PostMessageW(GetDlgItem(window, 10), BM_CLICK, 0, 0);
+    press_button(GetDlgItem(window, 10));
     bool closed = false;
     for (int i = 0; i < 1200; ++i) {
         std::this_thread::sleep_for(std::chrono::milliseconds(100));
@@ -365,7 +367,7 @@ int notice() {
         const std::vector<std::string> now = texts_of(window);
         if (now.size() > 3 && now[2] != before[2] && IsWindowEnabled(GetDlgItem(window, 10))) {
             report["after"] = now;
-            PostMessageW(GetDlgItem(window, 12), BM_CLICK, 0, 0);
+            press_button(GetDlgItem(window, 12));
             break;
         }
     }

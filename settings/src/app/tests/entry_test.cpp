@@ -101,7 +101,7 @@ TEST_F(EntryTest, AltLetterMnemonicsClickTheirControl) {
 TEST_F(EntryTest, CloseButtonEndsWithZero) {
     SettingsProcess program(settings_exe());
     ASSERT_NE(program.window(), nullptr);
-    PostMessageW(program.control(101), BM_CLICK, 0, 0);
+    press_button(program.control(101));
     EXPECT_EQ(program.wait_for_exit(), 0u);
     EXPECT_EQ(count_settings_windows(), 0);
 }

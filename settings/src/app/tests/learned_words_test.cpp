@@ -58,7 +58,7 @@ void wait_for_answer_handled(const SettingsProcess& program, HWND box) {
 
 // Clicks the forget button (its message box runs inside the click) and answers.
 void forget_and_answer(const SettingsProcess& program, int answer) {
-    PostMessageW(program.control(331), BM_CLICK, 0, 0);
+    press_button(program.control(331));
     const Question q = wait_for_question(program.window());
     ASSERT_NE(q.box, nullptr) << "no question was asked";
     EXPECT_EQ(text_of(q.box), L"Vantoli Settings");
@@ -68,7 +68,7 @@ void forget_and_answer(const SettingsProcess& program, int answer) {
               "them.");
     EXPECT_NE(GetDlgItem(q.box, IDYES), nullptr);
     EXPECT_NE(GetDlgItem(q.box, IDNO), nullptr);
-    PostMessageW(GetDlgItem(q.box, answer), BM_CLICK, 0, 0);
+    press_button(GetDlgItem(q.box, answer));
     wait_for_answer_handled(program, q.box);
 }
 
@@ -138,11 +138,11 @@ TEST_F(LearnedWordsTest, YesWhenTheFileIsAlreadyGone) {
     SettingsProcess program(settings_exe());
     ASSERT_NE(program.window(), nullptr);
     select_page(program.window(), 1);
-    PostMessageW(program.control(331), BM_CLICK, 0, 0);
+    press_button(program.control(331));
     const Question q = wait_for_question(program.window());
     ASSERT_NE(q.box, nullptr);
     std::filesystem::remove(learned_file());
-    PostMessageW(GetDlgItem(q.box, IDYES), BM_CLICK, 0, 0);
+    press_button(GetDlgItem(q.box, IDYES));
     wait_for_answer_handled(program, q.box);
     EXPECT_EQ(utf8_text_of(program.control(332)), "Nothing learned yet.");
     EXPECT_FALSE(is_enabled(program.control(331)));

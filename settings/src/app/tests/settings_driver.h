@@ -1,5 +1,7 @@
 #pragma once
 
+#include "press_button.h"
+
 #include <windows.h>
 
 #include <cstdint>
@@ -14,6 +16,8 @@
 namespace vantoli::app::testing {
 
 inline constexpr int kDefaultTimeoutMs = 20000;
+
+using win::testing::press_button;
 
 // Waits until `done` holds, checking every 20 ms while pumping this thread's messages.
 bool wait_until(const std::function<bool()>& done, int timeout_ms = kDefaultTimeoutMs);

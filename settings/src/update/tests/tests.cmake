@@ -9,7 +9,7 @@ target_link_libraries(vantoli_update_test_settings PRIVATE vantoli_signed vantol
 
 add_executable(update_probe tests/update_probe.cpp)
 target_link_libraries(update_probe PRIVATE vantoli_update_modes vantoli_update_test_settings
-    vantoli_winbase vantoli_warnings)
+    vantoli_winbase vantoli_winbase_testing vantoli_warnings)
 
 add_executable(fake_installer WIN32 tests/fake_installer.cpp)
 target_link_options(fake_installer PRIVATE -municode)

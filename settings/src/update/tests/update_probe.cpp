@@ -14,6 +14,7 @@
 #include "net/fetch.h"
 #include "notify/notice_layout.h"
 #include "notify/notice_window.h"
+#include "press_button.h"
 #include "store/settings_write.h"
 #include "win/utf16.h"
 
@@ -33,6 +34,7 @@ namespace {
 
 using namespace vantoli;
 using Json = nlohmann::ordered_json;
+using win::testing::press_button;
 
 void print_line(const std::string& text) {
     std::fwrite(text.data(), 1, text.size(), stdout);
@@ -120,17 +122,6 @@ Json report(HWND notice) {
     return j;
 }
 
-// Presses a button as its click does: the parent hears BN_CLICKED, unless the
-// button is disabled. A posted BM_CLICK instead needs the button to hold the
-// mouse capture from press to release, which a window of another test taking
-// the foreground in the same Wine server can take away in between.
-void press(HWND button) {
-    if (button == nullptr || IsWindowEnabled(button) == FALSE)
-        return;
-    PostMessageW(GetParent(button), WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(button), BN_CLICKED),
-                 reinterpret_cast<LPARAM>(button));
-}
-
 // Runs the driver's actions against the notice while the main thread runs the
 // mode with its own message loop.
 void drive_notice(std::vector<std::string> actions, const std::filesystem::path& work) {
@@ -165,7 +156,7 @@ void drive_notice(std::vector<std::string> actions, const std::filesystem::path&
                     return (button = GetDlgItem(notice, id)) != nullptr && IsWindowVisible(button);
                 },
                 5);
-            press(button);
+            press_button(button);
         } else if (action == "wait-busy") {
             wait_for(
                 [&] { return IsWindowEnabled(GetDlgItem(notice, notify::kInstallId)) == FALSE; });
@@ -216,7 +207,7 @@ int drive_window(const std::vector<std::string>& args) {
     for (std::size_t i = 1; i < args.size(); ++i) {
         const std::string& action = args[i];
         if (action == "check-now") {
-            press(GetDlgItem(main_window, kCheckNow));
+            press_button(GetDlgItem(main_window, kCheckNow));
         } else if (action == "wait-status") {
             // The check has finished when the button is enabled again after the
             // status line said it was checking.
@@ -237,7 +228,7 @@ int drive_window(const std::vector<std::string>& args) {
             wait_for([] { return FindWindowW(notify::kNoticeClass, nullptr) != nullptr; }, 10);
         } else if (action == "later") {
             HWND notice = FindWindowW(notify::kNoticeClass, nullptr);
-            press(GetDlgItem(notice, notify::kLaterId));
+            press_button(GetDlgItem(notice, notify::kLaterId));
             wait_for([] { return FindWindowW(notify::kNoticeClass, nullptr) == nullptr; });
         } else if (action == "close") {
             PostMessageW(main_window, WM_CLOSE, 0, 0);

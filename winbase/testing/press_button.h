@@ -1,0 +1,14 @@
+#pragma once
+
+#include <windows.h>
+
+namespace vantoli::win::testing {
+
+// Presses a push button as a click does: its parent hears BN_CLICKED, unless
+// the button is disabled. A BM_CLICK instead needs the button to hold the mouse
+// capture from press to release, which a window of another test taking the
+// foreground in the same Wine server can take away in between. Returns at once:
+// the press is posted, so a message box the click opens does not block the caller.
+void press_button(HWND button);
+
+}  // namespace vantoli::win::testing
