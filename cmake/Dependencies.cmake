@@ -1,7 +1,7 @@
 # Third-party libraries, as imported targets that look the same in both builds:
 #   vantoli::json      nlohmann-json (header only)
 #   vantoli::utf8proc  Unicode normalization
-#   vantoli::sodium    SHA-256, Ed25519, Base64
+#   vantoli::sodium    SHA-256, Ed25519, Base64 (not in the browser build)
 #   GTest::gtest_main  GoogleTest, built from Debian's source package
 
 # The host's nlohmann_json package config would add the host's include folder to
@@ -24,12 +24,15 @@ set_target_properties(vantoli::utf8proc PROPERTIES
     IMPORTED_LOCATION "${VANTOLI_UTF8PROC_LIBRARY}"
     INTERFACE_INCLUDE_DIRECTORIES "${VANTOLI_UTF8PROC_INCLUDE}")
 
-find_path(VANTOLI_SODIUM_INCLUDE sodium.h REQUIRED)
-find_library(VANTOLI_SODIUM_LIBRARY NAMES sodium REQUIRED)
-add_library(vantoli::sodium UNKNOWN IMPORTED)
-set_target_properties(vantoli::sodium PROPERTIES
-    IMPORTED_LOCATION "${VANTOLI_SODIUM_LIBRARY}"
-    INTERFACE_INCLUDE_DIRECTORIES "${VANTOLI_SODIUM_INCLUDE}")
+# The browser build has no signed files to check.
+if(NOT EMSCRIPTEN)
+    find_path(VANTOLI_SODIUM_INCLUDE sodium.h REQUIRED)
+    find_library(VANTOLI_SODIUM_LIBRARY NAMES sodium REQUIRED)
+    add_library(vantoli::sodium UNKNOWN IMPORTED)
+    set_target_properties(vantoli::sodium PROPERTIES
+        IMPORTED_LOCATION "${VANTOLI_SODIUM_LIBRARY}"
+        INTERFACE_INCLUDE_DIRECTORIES "${VANTOLI_SODIUM_INCLUDE}")
+endif()
 
 if(WIN32)
     set_property(TARGET vantoli::utf8proc APPEND PROPERTY INTERFACE_COMPILE_DEFINITIONS UTF8PROC_STATIC)

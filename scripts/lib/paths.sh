@@ -5,3 +5,7 @@ vantoli_cache="${VANTOLI_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/vantoli}"
 mingw_prefix="$vantoli_cache/mingw64"
 export VANTOLI_WINEPREFIX="${VANTOLI_WINEPREFIX:-$vantoli_cache/wine}"
 export VANTOLI_MINGW_PREFIX="$mingw_prefix"
+wasm_prefix="$vantoli_cache/wasm"
+export VANTOLI_WASM_PREFIX="$wasm_prefix"
+# Debian's emscripten runs its tools with Debian's Node modules.
+export NODE_PATH="${NODE_PATH:+$NODE_PATH:}/usr/share/nodejs:/usr/lib/nodejs"

@@ -1,0 +1,88 @@
+// The suggestion list beside the word being typed: an ARIA listbox whose
+// options are the engine's candidates in order, the highlighted one selected.
+// It never takes the focus; a click on an option picks it.
+
+export class CandidateList {
+  constructor({ box, list, typed, footer, announce, textArea, onPick }) {
+    Object.assign(this, { box, list, typed, footer, announce, textArea });
+    this.shownKey = "";
+    // Keeps the focus (and the word being typed) in the text area.
+    box.addEventListener("mousedown", (event) => event.preventDefault());
+    list.addEventListener("click", (event) => {
+      const option = event.target.closest('[role="option"]');
+      if (option) onPick(Number(option.dataset.index));
+    });
+  }
+
+  // `state` is the engine's { keys, candidates, selected }; `anchor` the
+  // word's rectangle relative to the typing area.
+  show(state, anchor) {
+    const { candidates, selected } = state;
+    if (candidates.length <= 1) {
+      this.hide();
+      return;
+    }
+    const key = JSON.stringify(state);
+    if (key !== this.shownKey) {
+      this.shownKey = key;
+      this.typed.textContent = state.keys;
+      this.list.replaceChildren(
+        ...candidates.map((c, i) => {
+          const option = document.createElement("li");
+          option.id = `vantoli-option-${i}`;
+          option.setAttribute("role", "option");
+          option.setAttribute("aria-selected", String(i === selected));
+          option.dataset.index = String(i);
+          const number = document.createElement("span");
+          number.className = "number";
+          number.setAttribute("aria-hidden", "true");
+          number.textContent = String(i + 1);
+          const word = document.createElement("span");
+          word.className = "word";
+          word.textContent = c.text;
+          option.append(number, word);
+          if (c.asTyped) {
+            const tag = document.createElement("span");
+            tag.className = "as-typed";
+            tag.lang = "en";
+            tag.textContent = "as typed";
+            option.append(tag);
+          }
+          return option;
+        }),
+      );
+      this.footer.textContent = `Space choose · 1–${candidates.length} · Esc as typed`;
+      const chosen = candidates[selected];
+      this.textArea.setAttribute("aria-activedescendant", `vantoli-option-${selected}`);
+      this.announce.textContent = chosen
+        ? `${chosen.text}${chosen.asTyped ? ", as typed" : ""}, ${selected + 1} of ${candidates.length}`
+        : "";
+    }
+    this.box.hidden = false;
+    this.place(anchor);
+  }
+
+  // Below the word, or above it when there is no room below; never past the
+  // right edge of the window.
+  place(anchor) {
+    const area = this.box.offsetParent ?? this.box.parentElement;
+    const areaRect = area.getBoundingClientRect();
+    const width = this.box.offsetWidth;
+    const height = this.box.offsetHeight;
+    const gap = 4;
+    let left = Math.min(anchor.left, document.documentElement.clientWidth - areaRect.left - width - gap);
+    left = Math.max(left, -areaRect.left + gap);
+    let top = anchor.bottom + gap;
+    if (areaRect.top + top + height > window.innerHeight && areaRect.top + anchor.top - height - gap >= 0)
+      top = anchor.top - height - gap;
+    this.box.style.left = `${left}px`;
+    this.box.style.top = `${top}px`;
+  }
+
+  hide() {
+    if (this.box.hidden) return;
+    this.box.hidden = true;
+    this.shownKey = "";
+    this.textArea.removeAttribute("aria-activedescendant");
+  }
+}

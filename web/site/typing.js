@@ -1,0 +1,223 @@
+// The text area and the engine between the keyboard and it. The word being
+// typed (the composition) lives in the text area itself, between two offsets,
+// and is shown underlined by a copy of the text drawn behind the transparent
+// area. Only that stretch is ever rewritten: text typed or pasted elsewhere is
+// left alone.
+
+import { engineKey, isSwitchKey } from "./keys.js";
+
+export class TypingArea {
+  constructor({ engine, session, textArea, mirror, candidates, onLearned, onSwitch, onChange }) {
+    Object.assign(this, { engine, session, textArea, mirror, candidates, onLearned, onSwitch, onChange });
+    this.settings = { Mode: 0 };
+    this.nepaliOn = true;
+    this.wordMode = false;
+    this.composition = null; // { start, end } while a word is being typed
+    this.applying = false; // true while the page itself edits the area
+    this.lastKeyTime = 0; // milliseconds the last key took, for measuring
+    this.sawPhoneKeyboard = false;
+
+    textArea.addEventListener("keydown", (e) => this.onKeyDown(e));
+    textArea.addEventListener("input", (e) => this.onInput(e));
+    textArea.addEventListener("scroll", () => this.drawMirror());
+    textArea.addEventListener("blur", () => this.commitPending());
+    // A click or a key outside the engine's view that moves the caret away
+    // from the word ends it where it stands.
+    document.addEventListener("selectionchange", () => {
+      if (this.applying || !this.composition || document.activeElement !== textArea) return;
+      const { selectionStart, selectionEnd } = textArea;
+      if (selectionStart !== this.composition.end || selectionEnd !== this.composition.end) this.commitPending();
+    });
+    new ResizeObserver(() => this.drawMirror()).observe(textArea);
+  }
+
+  setSettings(settings) {
+    this.commitPending();
+    this.settings = settings;
+  }
+
+  keyArgs(key) {
+    return [this.settings.Mode, key.virtualKey, key.modifiers, this.nepaliOn];
+  }
+
+  onKeyDown(event) {
+    // The browser's own input method or a phone keyboard is composing. A
+    // phone's keyboard sends whole words, so Space converts the word before it.
+    if (event.isComposing || event.keyCode === 229) {
+      this.sawPhoneKeyboard = matchMedia("(pointer: coarse)").matches;
+      return;
+    }
+    if (isSwitchKey(event)) {
+      event.preventDefault();
+      this.switchLanguage();
+      return;
+    }
+    const started = performance.now();
+    const key = engineKey(event, this.engine.usKey);
+    if (!key) {
+      this.commitPending();
+      return;
+    }
+    // English with nothing being typed: the browser types the key itself.
+    if (!this.composition && !this.nepaliOn) return;
+    const args = this.keyArgs(key);
+    if (!this.composition && !this.session.wantsKey(...args)) return;
+    const step = this.session.key(...args);
+    this.apply(step, event);
+    this.lastKeyTime = performance.now() - started;
+  }
+
+  switchLanguage() {
+    this.commitPending();
+    this.nepaliOn = !this.nepaliOn;
+    this.onSwitch(this.nepaliOn);
+  }
+
+  // Carries out what the engine decided for a key, a click or a forced commit.
+  apply(step, event = null) {
+    if (step.kind === "pass") return;
+    if (step.kind === "update") {
+      event?.preventDefault();
+      this.replaceWord(step.text);
+      this.showCandidates();
+    } else {
+      if (step.eaten) event?.preventDefault();
+      this.replaceWord(step.text);
+      this.composition = null;
+      this.candidates.hide();
+      if (step.learned) this.onLearned(step.learned);
+    }
+    this.drawMirror();
+    this.onChange();
+  }
+
+  // Puts `text` in place of the word being typed (or at the caret), through
+  // the browser's editing so that Undo works, and keeps it as the word.
+  replaceWord(text) {
+    const area = this.textArea;
+    const start = this.composition ? this.composition.start : area.selectionStart;
+    const end = this.composition ? this.composition.end : area.selectionEnd;
+    this.applying = true;
+    try {
+      area.setSelectionRange(start, end);
+      let done = false;
+      if (text !== "") done = document.execCommand("insertText", false, text);
+      else if (start !== end) done = document.execCommand("delete", false);
+      else done = true;
+      if (!done) area.setRangeText(text, start, end, "end");
+      const caret = start + text.length;
+      area.setSelectionRange(caret, caret);
+      this.composition = { start, end: caret };
+    } finally {
+      this.applying = false;
+    }
+  }
+
+  onInput(event) {
+    if (this.applying) return;
+    // Something else changed the text (a drop, the browser's spelling fix): the
+    // word's offsets mean nothing now, so it ends as it stands.
+    if (this.composition) {
+      this.session.dropPending();
+      this.composition = null;
+      this.candidates.hide();
+    }
+    if (event.inputType === "insertText" && event.data === " " && this.nepaliOn &&
+        (this.wordMode || this.sawPhoneKeyboard)) {
+      this.convertWordBeforeCaret();
+    }
+    this.drawMirror();
+    this.onChange();
+  }
+
+  // For keyboards that send words instead of keys (phones): the letters before
+  // the space just typed become what Space would have made of them.
+  convertWordBeforeCaret() {
+    const area = this.textArea;
+    const caret = area.selectionStart;
+    if (caret !== area.selectionEnd || caret < 1) return;
+    const before = area.value.slice(0, caret - 1);
+    const match = /[!-~]+$/u.exec(before);
+    if (!match) return;
+    const start = caret - 1 - match[0].length;
+    const converted = this.session.convertWord(match[0]);
+    if (converted === match[0]) return;
+    this.applying = true;
+    try {
+      area.setSelectionRange(start, caret - 1);
+      if (!document.execCommand("insertText", false, converted))
+        area.setRangeText(converted, start, caret - 1, "end");
+      const after = start + converted.length + 1;
+      area.setSelectionRange(after, after);
+    } finally {
+      this.applying = false;
+    }
+  }
+
+  commitPending() {
+    if (!this.composition) return;
+    this.apply(this.session.commitPending());
+    this.composition = null;
+    this.candidates.hide();
+  }
+
+  pick(index) {
+    if (!this.composition) return;
+    this.apply(this.session.choose(index));
+    this.textArea.focus();
+  }
+
+  showCandidates() {
+    this.drawMirror();
+    const anchor = this.anchor();
+    if (anchor) this.candidates.show(this.session.state(), anchor);
+    else this.candidates.hide();
+  }
+
+  // The rectangle of the word being typed, or of the caret when there is
+  // none, relative to the typing area.
+  anchor() {
+    if (!this.composition) {
+      const caret = this.textArea.selectionEnd;
+      this.drawMirror({ start: caret, end: caret });
+    }
+    const mark = this.mirror.querySelector("mark");
+    if (!mark) return null;
+    const areaRect = this.textArea.parentElement.getBoundingClientRect();
+    const rects = mark.getClientRects();
+    const r = rects.length ? rects[rects.length - 1] : mark.getBoundingClientRect();
+    const anchor = { left: r.left - areaRect.left, top: r.top - areaRect.top, bottom: r.bottom - areaRect.top };
+    if (!this.composition) this.drawMirror();
+    return anchor;
+  }
+
+  // The copy behind the area: the same text, with the word marked.
+  drawMirror(c = this.composition) {
+    const text = this.textArea.value;
+    if (!c) {
+      this.mirror.textContent = text + "\n";
+    } else {
+      const mark = document.createElement("mark");
+      mark.textContent = text.slice(c.start, c.end);
+      this.mirror.replaceChildren(text.slice(0, c.start), mark, text.slice(c.end) + "\n");
+    }
+    this.mirror.parentElement.scrollTop = this.textArea.scrollTop;
+    this.mirror.parentElement.scrollLeft = this.textArea.scrollLeft;
+  }
+
+  // Empties the area in a way that Undo brings back.
+  clear() {
+    this.commitPending();
+    const area = this.textArea;
+    area.focus();
+    this.applying = true;
+    try {
+      area.select();
+      if (!document.execCommand("delete", false)) area.value = "";
+    } finally {
+      this.applying = false;
+    }
+    this.drawMirror();
+    this.onChange();
+  }
+}

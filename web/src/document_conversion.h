@@ -1,0 +1,55 @@
+#pragma once
+
+#include "input_file.h"
+#include "line_reader.h"
+
+#include "preeti/preeti_to_unicode.h"
+#include "roman/transliterate.h"
+
+#include <cstddef>
+#include <optional>
+#include <string>
+
+namespace vantoli::web {
+
+enum class DocumentKind { Preeti, Roman, RomanClassic };
+
+// Converts one document a stretch at a time, so that the worker that runs it
+// can report progress between stretches. Lines are read by the command-line
+// tool's own line reader, so a download has the same bytes as
+// `vantoli convert` gives for the same file: every line keeps its end, long
+// lines are converted in the same pieces.
+class DocumentConversion {
+  public:
+    // The document is a file in the module's file system.
+    DocumentConversion(DocumentKind kind, const std::string& path);
+    // The reader holds on to the file.
+    DocumentConversion(const DocumentConversion&) = delete;
+    DocumentConversion& operator=(const DocumentConversion&) = delete;
+
+    enum class Status { Going, Done, Failed };
+
+    // Converts lines until about `budget` bytes have been read, appending
+    // what they give to `out`.
+    Status step(std::size_t budget, std::string& out);
+
+    std::size_t bytes_read() const { return bytes_read_; }
+    // Why it failed, naming the line, after Status::Failed.
+    const std::string& error() const { return error_; }
+
+  private:
+    void convert(std::string_view text, std::string& out);
+    Status fail(std::string message);
+
+    DocumentKind kind_;
+    std::optional<cli::InputFile> file_;
+    std::optional<cli::LineReader> reader_;
+    RomanConverter roman_{RomanScheme::Standard};
+    RomanConverter roman_classic_{RomanScheme::Classic};
+    PreetiConverter preeti_;
+    std::size_t line_number_ = 1;
+    std::size_t bytes_read_ = 0;
+    std::string error_;
+};
+
+}  // namespace vantoli::web

@@ -1,0 +1,56 @@
+#pragma once
+
+#include "engine/composition_engine.h"
+#include "suggest/word_store.h"
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace vantoli::web {
+
+// What the page does after a key, a click on a candidate or a forced commit.
+struct TypingStep {
+    EngineOutcome outcome;
+    // The line that learned.tsv gets for a new pick; the page appends it.
+    std::optional<std::string> learned_line;
+};
+
+// The page's typing: one engine and the word store it draws on, both owned
+// here for the page's lifetime (the page has one text area and one thread).
+class TypingSession {
+  public:
+    TypingSession();
+
+    void apply_settings(const TypingSettings& settings);
+    void load_learned(std::string_view learned_tsv);
+    void load_my_words(std::string_view my_words_txt);
+
+    TypingStep key(const KeyInput& key);
+    // Whether the key would do anything, without changing anything.
+    bool wants_key(const KeyInput& key) const;
+    // Commits candidate `index` of the shown list (a click on it).
+    TypingStep choose(std::size_t index);
+    // Commits the word being typed as it is shown (a click elsewhere, leaving
+    // the text area, Ctrl+G).
+    TypingStep commit_pending();
+    // Forgets the word being typed; its text stays where it is.
+    void drop_pending();
+
+    // What Space would make of `word` typed into a fresh engine: for typing
+    // on a phone, whose keyboard sends whole words instead of keys. Letters
+    // without a key are kept as they are.
+    std::string convert_word(std::string_view word);
+
+    const CompositionEngine& engine() const { return engine_; }
+
+  private:
+    TypingStep learned(EngineOutcome outcome);
+
+    std::unique_ptr<WordStore> words_;
+    CompositionEngine engine_;
+    TypingSettings settings_;
+};
+
+}  // namespace vantoli::web

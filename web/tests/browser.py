@@ -1,0 +1,141 @@
+"""A real browser against the built site: Debian's headless chromium driven by
+Debian's chromedriver, the site served by a small HTTP server on 127.0.0.1
+that records every request it answers and can be cut off like a network."""
+import http.server
+import os
+import pathlib
+import shutil
+import socket
+import tempfile
+import threading
+import time
+import unittest
+
+from selenium import webdriver
+from selenium.webdriver.chrome.service import Service
+from selenium.webdriver.common.action_chains import ActionChains
+from selenium.webdriver.common.by import By
+from selenium.webdriver.common.keys import Keys
+from selenium.webdriver.support.ui import WebDriverWait
+
+SITE = pathlib.Path(os.environ.get("VANTOLI_SITE", pathlib.Path(__file__).parents[2] / "build/web/web/site"))
+TOOL = pathlib.Path(os.environ.get("VANTOLI_TOOL", pathlib.Path(__file__).parents[2] / "build/native/tools/vantoli/vantoli"))
+
+
+class SiteServer:
+    """Serves SITE; `requests` lists the paths asked for, `online` False
+    makes it drop every connection unanswered."""
+
+    def __init__(self):
+        self.requests = []
+        self.online = True
+        server = self
+
+        class Handler(http.server.SimpleHTTPRequestHandler):
+            def __init__(self, *args, **kwargs):
+                super().__init__(*args, directory=str(SITE), **kwargs)
+
+            def handle_one_request(self):
+                if not server.online:
+                    self.close_connection = True
+                    self.rfile.readline()
+                    return
+                super().handle_one_request()
+
+            def send_head(self):
+                server.requests.append(self.path)
+                return super().send_head()
+
+            def log_message(self, *args):
+                pass
+
+        Handler.extensions_map = {**Handler.extensions_map, ".wasm": "application/wasm", ".js": "text/javascript"}
+        self.httpd = http.server.ThreadingHTTPServer(("127.0.0.1", 0), Handler)
+        self.port = self.httpd.server_address[1]
+        self.url = f"http://127.0.0.1:{self.port}/"
+        threading.Thread(target=self.httpd.serve_forever, daemon=True).start()
+
+    def close(self):
+        self.httpd.shutdown()
+        self.httpd.server_close()
+
+
+def start_browser(profile, width=1200, height=900, downloads=None):
+    options = webdriver.ChromeOptions()
+    options.binary_location = "/usr/bin/chromium"
+    for arg in ("--headless=new", "--no-sandbox", "--disable-dev-shm-usage", "--disable-gpu",
+                f"--user-data-dir={profile}", f"--window-size={width},{height}",
+                "--no-first-run", "--no-default-browser-check", "--disable-background-networking",
+                "--disable-component-update", "--disable-sync", "--lang=en-US"):
+        options.add_argument(arg)
+    if downloads:
+        options.add_experimental_option("prefs", {"download.default_directory": str(downloads),
+                                                  "download.prompt_for_download": False})
+    options.set_capability("goog:loggingPrefs", {"performance": "ALL"})
+    driver = webdriver.Chrome(service=Service("/usr/bin/chromedriver"), options=options)
+    if downloads:
+        driver.execute_cdp_cmd("Browser.setDownloadBehavior", {"behavior": "allow", "downloadPath": str(downloads)})
+    return driver
+
+
+class PageTest(unittest.TestCase):
+    """One server and one browser profile for the test class; `open_page`
+    loads the page and waits until it says it is ready."""
+
+    @classmethod
+    def setUpClass(cls):
+        if not (SITE / "index.html").is_file():
+            raise unittest.SkipTest(f"no built site in {SITE}")
+        cls.server = SiteServer()
+        cls.profile = pathlib.Path(tempfile.mkdtemp(prefix="vantoli-browser-"))
+        cls.downloads = cls.profile / "downloads"
+        cls.downloads.mkdir()
+        cls.driver = start_browser(cls.profile / "profile", downloads=cls.downloads)
+
+    @classmethod
+    def tearDownClass(cls):
+        cls.driver.quit()
+        cls.server.close()
+        shutil.rmtree(cls.profile, ignore_errors=True)
+
+    def open_page(self):
+        self.driver.get(self.server.url)
+        WebDriverWait(self.driver, 30).until(
+            lambda d: d.execute_script("return document.documentElement.dataset.ready") == "yes")
+        self.text_area = self.driver.find_element(By.ID, "vantoli-text")
+        return self.text_area
+
+    def reset_storage(self):
+        self.driver.execute_script("localStorage.clear()")
+
+    def type_keys(self, *keys):
+        """Real key events, one press and release each, to the focused text area."""
+        self.text_area.click()
+        actions = ActionChains(self.driver)
+        for key in keys:
+            actions.send_keys(key)
+        actions.perform()
+
+    def ctrl(self, key):
+        ActionChains(self.driver).key_down(Keys.CONTROL).send_keys(key).key_up(Keys.CONTROL).perform()
+
+    def text(self):
+        return self.driver.execute_script("return document.getElementById('vantoli-text').value")
+
+    def options(self):
+        """The candidate list as a screen reader sees it: options in order and
+        which one is selected, or None when the list is not shown."""
+        return self.driver.execute_script("""
+            const box = document.getElementById('vantoli-candidates-box');
+            if (box.hidden) return null;
+            return [...document.querySelectorAll('#vantoli-candidates [role="option"]')].map(
+                o => [o.querySelector('.word').textContent, o.getAttribute('aria-selected') === 'true']);
+        """)
+
+    def set_setting(self, name, value):
+        self.driver.execute_script(
+            "const i = document.querySelector(`.settings [name='${arguments[0]}'][value='${arguments[1]}']`);"
+            "i.click();", name, str(value))
+
+    def wait_for(self, condition, timeout=20):
+        return WebDriverWait(self.driver, timeout).until(lambda d: condition())
