@@ -5,7 +5,7 @@ import http.server
 import os
 import pathlib
 import shutil
-import socket
+import subprocess
 import tempfile
 import threading
 import time
@@ -109,14 +109,22 @@ class PageTest(unittest.TestCase):
         self.driver.execute_script("localStorage.clear()")
 
     def type_keys(self, *keys):
-        """Real key events, one press and release each, to the focused text area."""
-        self.text_area.click()
+        """Real key events, one press and release each, to the text area; the
+        caret stays where it is, at the end when the area gets the focus."""
+        self.driver.execute_script("""
+            const area = arguments[0];
+            if (document.activeElement !== area) {
+                area.focus();
+                area.setSelectionRange(area.value.length, area.value.length);
+            }""", self.text_area)
         actions = ActionChains(self.driver)
         for key in keys:
             actions.send_keys(key)
-        actions.perform()
+        if keys:
+            actions.perform()
 
     def ctrl(self, key):
+        self.type_keys()
         ActionChains(self.driver).key_down(Keys.CONTROL).send_keys(key).key_up(Keys.CONTROL).perform()
 
     def text(self):
@@ -136,6 +144,15 @@ class PageTest(unittest.TestCase):
         self.driver.execute_script(
             "const i = document.querySelector(`.settings [name='${arguments[0]}'][value='${arguments[1]}']`);"
             "i.click();", name, str(value))
+
+    def native(self, *args, stdin=None):
+        """What the command-line tool prints."""
+        return subprocess.run([str(TOOL), *args], input=stdin, capture_output=True, check=True).stdout
+
+    def native_list(self, *args):
+        """The tool's candidate list for one spelling, as options() gives it."""
+        rows = self.native("suggest", *args).decode().splitlines()
+        return [[row.split("\t")[1], row.split("\t")[0].endswith("*")] for row in rows]
 
     def wait_for(self, condition, timeout=20):
         return WebDriverWait(self.driver, timeout).until(lambda d: condition())

@@ -1,0 +1,91 @@
+"""The document converter gives the bytes the command-line tool gives."""
+import pathlib
+import tempfile
+import unittest
+
+from selenium.webdriver.common.by import By
+from selenium.webdriver.support.ui import Select
+
+from browser import PageTest
+
+# Lines that exercise the converters, with every kind of line end and a last
+# line without one; the same inputs go through every mode.
+INPUTS = [
+    b"g]kfn ;'Gb/ 5 .\r\n",
+    b"d]/f] cfdf 3/ hfg'x'G5 .\n",
+    b"wd{ s\\ofn\xc2\xa0n]v\r\n",
+    b"namaste! mero naama raama ho.\n",
+    b"ma kaaThamaaDauM maa baschhu. www.example.com\n",
+    b"ha* ha** ka/ha\n",
+    b"\n",
+    b"\r\n",
+    b"mixed \xe0\xa4\xa8\xe0\xa4\xae\xe0\xa4\xb8\xe0\xa5\x8d\xe0\xa4\xa4\xe0\xa5\x87 text\rinner CR\n",
+    b"no line end at the end",
+]
+
+
+class ConverterTest(PageTest):
+    def setUp(self):
+        self.open_page()
+        for f in self.downloads.iterdir():
+            f.unlink()
+
+    def convert_file(self, kind, path):
+        Select(self.driver.find_element(By.ID, "vantoli-convert-from")).select_by_value(kind)
+        self.driver.find_element(By.ID, "vantoli-convert-file").send_keys(str(path))
+        download = self.driver.find_element(By.ID, "vantoli-convert-download")
+        self.wait_for(lambda: download.is_enabled())
+        download.click()
+        name = path.stem + "-unicode.txt"
+        target = self.downloads / name
+        self.wait_for(lambda: target.is_file() and not (self.downloads / (name + ".crdownload")).exists())
+        data = target.read_bytes()
+        target.unlink()
+        return data
+
+    def test_files_download_with_the_tools_bytes(self):
+        with tempfile.TemporaryDirectory() as folder:
+            for kind in ("preeti", "roman", "roman-classic"):
+                with self.subTest(kind=kind):
+                    path = pathlib.Path(folder) / f"{kind}-document.txt"
+                    path.write_bytes(b"".join(INPUTS))
+                    self.assertEqual(self.convert_file(kind, path), self.native("convert", "--from", kind, str(path)))
+
+    def test_a_large_preeti_file_converts_with_progress(self):
+        line = "g]kfn ;'Gb/ 5 . d]/f] cfdf 3/ hfg'x'G5 . wd{ s\\ofn\r\n".encode()
+        with tempfile.TemporaryDirectory() as folder:
+            path = pathlib.Path(folder) / "large.txt"
+            path.write_bytes(line * (8_000_000 // len(line)))
+            Select(self.driver.find_element(By.ID, "vantoli-convert-from")).select_by_value("preeti")
+            self.driver.find_element(By.ID, "vantoli-convert-file").send_keys(str(path))
+            # The page stays responsive while the worker converts.
+            self.type_keys("ma ")
+            self.assertTrue(self.text().endswith("म "))
+            download = self.driver.find_element(By.ID, "vantoli-convert-download")
+            self.wait_for(lambda: download.is_enabled(), timeout=120)
+            download.click()
+            target = self.downloads / "large-unicode.txt"
+            self.wait_for(lambda: target.is_file() and not (self.downloads / "large-unicode.txt.crdownload").exists())
+            self.assertEqual(target.read_bytes(), self.native("convert", "--from", "preeti", str(path)))
+            self.assertIn("download has all", self.driver.find_element(By.ID, "vantoli-convert-status").text)
+
+    def test_pasted_text_is_converted(self):
+        source = self.driver.find_element(By.ID, "vantoli-convert-input")
+        Select(self.driver.find_element(By.ID, "vantoli-convert-from")).select_by_value("preeti")
+        source.send_keys("g]kfn ;'Gb/ 5 .")
+        output = self.driver.find_element(By.ID, "vantoli-convert-output")
+        expected = self.native("convert", "--from", "preeti", stdin=b"g]kfn ;'Gb/ 5 .").decode()
+        self.wait_for(lambda: output.get_property("value") == expected)
+
+    def test_a_file_that_is_not_utf8_is_refused_with_its_line(self):
+        with tempfile.TemporaryDirectory() as folder:
+            path = pathlib.Path(folder) / "latin1.txt"
+            path.write_bytes(b"ok\n\xe9t\xe9\n")
+            self.driver.find_element(By.ID, "vantoli-convert-file").send_keys(str(path))
+            status = self.driver.find_element(By.ID, "vantoli-convert-status")
+            self.wait_for(lambda: "line 2 is not valid UTF-8" in status.text)
+            self.assertFalse(self.driver.find_element(By.ID, "vantoli-convert-download").is_enabled())
+
+
+if __name__ == "__main__":
+    unittest.main()
