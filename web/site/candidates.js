@@ -14,14 +14,10 @@ export class CandidateList {
     });
   }
 
-  // `state` is the engine's { keys, candidates, selected }; `anchor` the
-  // word's rectangle relative to the typing area.
-  show(state, anchor) {
+  // Fills the list from the engine's { keys, candidates, selected } (more
+  // than one candidate) and shows it; place() then puts it by the word.
+  fill(state) {
     const { candidates, selected } = state;
-    if (candidates.length <= 1) {
-      this.hide();
-      return;
-    }
     const key = JSON.stringify(state);
     if (key !== this.shownKey) {
       this.shownKey = key;
@@ -59,11 +55,11 @@ export class CandidateList {
         : "";
     }
     this.box.hidden = false;
-    this.place(anchor);
   }
 
-  // Below the word, or above it when there is no room below; never past the
-  // right edge of the window.
+  // Below the word (`anchor`, its rectangle relative to the typing area), or
+  // above it when there is no room below; never past the right edge of the
+  // window.
   place(anchor) {
     const area = this.box.offsetParent ?? this.box.parentElement;
     const areaRect = area.getBoundingClientRect();

@@ -19,7 +19,7 @@ export class TypingArea {
 
     textArea.addEventListener("keydown", (e) => this.onKeyDown(e));
     textArea.addEventListener("input", (e) => this.onInput(e));
-    textArea.addEventListener("scroll", () => this.drawMirror());
+    textArea.addEventListener("scroll", () => this.syncScroll());
     textArea.addEventListener("blur", () => this.commitPending());
     // A click or a key outside the engine's view that moves the caret away
     // from the word ends it where it stands.
@@ -28,7 +28,7 @@ export class TypingArea {
       const { selectionStart, selectionEnd } = textArea;
       if (selectionStart !== this.composition.end || selectionEnd !== this.composition.end) this.commitPending();
     });
-    new ResizeObserver(() => this.drawMirror()).observe(textArea);
+    new ResizeObserver(() => this.render()).observe(textArea);
   }
 
   setSettings(settings) {
@@ -78,33 +78,55 @@ export class TypingArea {
     if (step.kind === "pass") return;
     if (step.kind === "update") {
       event?.preventDefault();
-      this.replaceWord(step.text);
-      this.showCandidates();
+      this.replaceWord(step.text, false);
     } else {
       if (step.eaten) event?.preventDefault();
-      this.replaceWord(step.text);
+      this.replaceWord(step.text, true);
       this.composition = null;
-      this.candidates.hide();
       if (step.learned) this.onLearned(step.learned);
     }
-    this.drawMirror();
+    this.render();
     this.onChange();
   }
 
-  // Puts `text` in place of the word being typed (or at the caret), through
-  // the browser's editing so that Undo works, and keeps it as the word.
-  replaceWord(text) {
+  // Redraws the marked copy and the suggestion list. Every change to the page
+  // comes before the one look at the layout, so a key costs one layout.
+  render() {
+    this.drawMirror();
+    const state = this.composition ? this.session.state() : null;
+    if (state && state.candidates.length > 1) {
+      this.candidates.fill(state);
+      const anchor = this.anchor();
+      if (anchor) this.candidates.place(anchor);
+    } else {
+      this.candidates.hide();
+    }
+    this.syncScroll();
+  }
+
+  syncScroll() {
+    const backdrop = this.mirror.parentElement;
+    backdrop.scrollTop = this.textArea.scrollTop;
+    backdrop.scrollLeft = this.textArea.scrollLeft;
+  }
+
+  // Puts `text` in place of the word being typed (or at the caret) and keeps
+  // it as the word. While the word changes it is rewritten directly (the
+  // browser's editing commands cost a layout each); the committed word goes
+  // in through them, so that Undo takes back one whole word.
+  replaceWord(text, committed) {
     const area = this.textArea;
     const start = this.composition ? this.composition.start : area.selectionStart;
     const end = this.composition ? this.composition.end : area.selectionEnd;
     this.applying = true;
     try {
-      area.setSelectionRange(start, end);
-      let done = false;
-      if (text !== "") done = document.execCommand("insertText", false, text);
-      else if (start !== end) done = document.execCommand("delete", false);
-      else done = true;
-      if (!done) area.setRangeText(text, start, end, "end");
+      if (committed && text !== "") {
+        if (start !== end && this.composition) area.setRangeText("", start, end, "start");
+        else area.setSelectionRange(start, end);
+        if (!document.execCommand("insertText", false, text)) area.setRangeText(text, start, area.selectionEnd, "end");
+      } else {
+        area.setRangeText(text, start, end, "end");
+      }
       const caret = start + text.length;
       area.setSelectionRange(caret, caret);
       this.composition = { start, end: caret };
@@ -126,7 +148,7 @@ export class TypingArea {
         (this.wordMode || this.sawPhoneKeyboard)) {
       this.convertWordBeforeCaret();
     }
-    this.drawMirror();
+    this.render();
     this.onChange();
   }
 
@@ -167,13 +189,6 @@ export class TypingArea {
     this.textArea.focus();
   }
 
-  showCandidates() {
-    this.drawMirror();
-    const anchor = this.anchor();
-    if (anchor) this.candidates.show(this.session.state(), anchor);
-    else this.candidates.hide();
-  }
-
   // The rectangle of the word being typed, or of the caret when there is
   // none, relative to the typing area.
   anchor() {
@@ -201,8 +216,6 @@ export class TypingArea {
       mark.textContent = text.slice(c.start, c.end);
       this.mirror.replaceChildren(text.slice(0, c.start), mark, text.slice(c.end) + "\n");
     }
-    this.mirror.parentElement.scrollTop = this.textArea.scrollTop;
-    this.mirror.parentElement.scrollLeft = this.textArea.scrollLeft;
   }
 
   // Empties the area in a way that Undo brings back.
@@ -217,7 +230,7 @@ export class TypingArea {
     } finally {
       this.applying = false;
     }
-    this.drawMirror();
+    this.render();
     this.onChange();
   }
 }

@@ -70,6 +70,12 @@ class TypingTest(PageTest):
                     expected = options[-1] + " "
                 self.assertEqual(self.text(), expected)
 
+    def test_undo_takes_back_the_last_word(self):
+        self.type_keys("namaste ", "ghar ")
+        self.assertEqual(self.text(), "नमस्ते घर ")
+        self.ctrl("z")
+        self.assertEqual(self.text(), "नमस्ते ")
+
     def test_click_on_an_option_picks_it(self):
         self.type_keys("namaste")
         option = self.driver.find_elements(By.CSS_SELECTOR, "[role='option']")[2]

@@ -1,0 +1,147 @@
+#!/usr/bin/python3
+"""Measures the typing page against its budgets, with medians of many runs on
+a shared, noisy machine (a measurement, never a test):
+
+  download  the bytes of every file of the site, raw and gzip -9 compressed
+            (what a host that compresses sends on a first visit);
+  first     milliseconds from the start of navigation to the first suggestion
+            list on screen, typing "ghar" as soon as the page takes keys:
+            cold (no cache, no service worker) and warm (from the offline cache);
+  key       milliseconds one key with suggestions takes in the page (the key
+            event's handler: engine, text area, list), and the engine alone.
+
+Usage: web/bench/measure.py [SITE_DIR] [RUNS]   (default dist/web, 15)
+"""
+import gzip
+import json
+import pathlib
+import shutil
+import statistics
+import sys
+import tempfile
+
+sys.path.insert(0, str(pathlib.Path(__file__).parents[1] / "tests"))
+from browser import SiteServer, start_browser  # noqa: E402
+import browser  # noqa: E402
+
+# Types "ghar" with key events as soon as the page has its engine, and notes
+# when the suggestion list first shows.
+FIRST_SUGGESTION = """
+(() => {
+  const type = () => {
+    const area = document.getElementById('vantoli-text');
+    if (!window.vantoli || !area) return setTimeout(type, 1);
+    area.focus();
+    for (const letter of 'ghar') {
+      const code = 'Key' + letter.toUpperCase();
+      area.dispatchEvent(new KeyboardEvent('keydown', {key: letter, code, bubbles: true, cancelable: true}));
+    }
+    const box = document.getElementById('vantoli-candidates-box');
+    const seen = () => box.hidden ? requestAnimationFrame(seen) : (window.firstSuggestion = performance.now());
+    seen();
+  };
+  document.readyState === 'loading' ? document.addEventListener('DOMContentLoaded', type) : type();
+})();
+"""
+
+# Per-key times over many words: the whole handler, and the engine's call.
+KEY_TIMES = """
+const words = arguments[0];
+const area = document.getElementById('vantoli-text');
+const {typing, session} = window.vantoli;
+area.focus();
+const page = [], engine = [];
+const press = (key, code) => {
+  const t = performance.now();
+  area.dispatchEvent(new KeyboardEvent('keydown', {key, code, bubbles: true, cancelable: true}));
+  return performance.now() - t;
+};
+for (const word of words) {
+  for (const letter of word) {
+    const before = session.state().candidates.length;
+    const ms = press(letter, 'Key' + letter.toUpperCase());
+    if (session.state().candidates.length > 1) page.push(ms);
+  }
+  press(' ', 'Space');
+  area.value = '';
+}
+for (const word of words) {
+  for (const letter of word) {
+    const t = performance.now();
+    session.key(0, letter.toUpperCase().charCodeAt(0), 0, true);
+    engine.push(performance.now() - t);
+  }
+  session.commitPending();
+}
+return {page, engine};
+"""
+
+WORDS = ("namaste ghar kathmandu nepal bhasa sarkar bidyalaya pustak samachar "
+         "mero naam ho tapai kasto hunuhuncha dhanyabad pani khana").split()
+
+
+def download_sizes(site):
+    raw = compressed = 0
+    for f in sorted(site.iterdir()):
+        data = f.read_bytes()
+        raw += len(data)
+        compressed += len(gzip.compress(data, 9))
+    return raw, compressed
+
+
+def first_suggestion(driver, server, cold):
+    if cold:
+        driver.execute_cdp_cmd("Storage.clearDataForOrigin",
+                               {"origin": server.url.rstrip("/"), "storageTypes": "all"})
+    driver.execute_cdp_cmd("Network.setCacheDisabled", {"cacheDisabled": cold})
+    driver.get("about:blank")
+    driver.get(server.url)
+    return driver.execute_async_script("""
+        const done = arguments[0];
+        const wait = () => window.firstSuggestion ? done(window.firstSuggestion) : setTimeout(wait, 5);
+        wait();""")
+
+
+def main():
+    site = pathlib.Path(sys.argv[1] if len(sys.argv) > 1 else "dist/web").resolve()
+    runs = int(sys.argv[2]) if len(sys.argv) > 2 else 15
+    browser.SITE = site
+    raw, compressed = download_sizes(site)
+    print(f"download: {raw / 1e6:.2f} MB raw, {compressed / 1e6:.2f} MB gzip -9 ({len(list(site.iterdir()))} files)")
+
+    server = SiteServer()
+    profile = pathlib.Path(tempfile.mkdtemp(prefix="vantoli-bench-"))
+    driver = start_browser(profile)
+    try:
+        driver.set_script_timeout(60)
+        driver.execute_cdp_cmd("Network.enable", {})
+        driver.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument", {"source": FIRST_SUGGESTION})
+        for cold in (True, False):
+            first_suggestion(driver, server, cold)  # settles the caches of this kind
+            times = [first_suggestion(driver, server, cold) for _ in range(runs)]
+            print(f"first suggestion, {'cold' if cold else 'warm'}: median {statistics.median(times):.0f} ms, "
+                  f"min {min(times):.0f}, max {max(times):.0f} ({runs} loads)")
+        driver.execute_cdp_cmd("Page.removeScriptToEvaluateOnNewDocument", {"identifier": "1"})
+        driver.get(server.url)
+        driver.execute_async_script("""
+            const done = arguments[0];
+            const wait = () => document.documentElement.dataset.ready ? done() : setTimeout(wait, 5);
+            wait();""")
+        driver.execute_script(KEY_TIMES, WORDS)  # warms the engine's tables and the JIT
+        page, engine = [], []
+        for _ in range(runs):
+            result = driver.execute_script(KEY_TIMES, WORDS)
+            page += result["page"]
+            engine += result["engine"]
+        for name, times in (("key with suggestions, in the page", page), ("key, engine alone", engine)):
+            times.sort()
+            print(f"{name}: median {statistics.median(times):.3f} ms, "
+                  f"95th percentile {times[int(len(times) * 0.95)]:.3f} ms ({len(times)} keys)")
+    finally:
+        driver.quit()
+        server.close()
+        shutil.rmtree(profile, ignore_errors=True)
+
+
+if __name__ == "__main__":
+    main()
