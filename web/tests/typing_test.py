@@ -142,6 +142,14 @@ class TypingTest(PageTest):
             self.driver.execute_script("return JSON.parse(localStorage.getItem('vantoli.settings'))"),
             {"Mode": 0, "Scheme": 0, "Suggestions": 1, "SpaceAsTyped": 1, "SuggestionCount": 3, "Learn": 1})
 
+    def test_phone_keyboard_words_convert_on_space(self):
+        self.driver.find_element(By.ID, "vantoli-word-mode").click()
+        self.type_keys()
+        # A phone's keyboard inserts text without key presses the page can read.
+        for text in ("namaste", " ", "mero", " "):
+            self.driver.execute_cdp_cmd("Input.insertText", {"text": text})
+        self.assertEqual(self.text(), "नमस्ते मेरो ")
+
     def test_my_words_are_suggested(self):
         my_words = self.driver.find_element(By.ID, "vantoli-my-words")
         my_words.send_keys("ऋचिका richika\n# a comment\n")

@@ -1,0 +1,70 @@
+#!/usr/bin/python3
+"""Screenshots of the typing page for docs/screenshots/: the desktop width with
+a suggestion list open, the converter, and a phone's width.
+
+Usage: web/tools/take_screenshots.py [SITE_DIR] [OUTPUT_DIR]
+       (default dist/web and docs/screenshots)
+"""
+import pathlib
+import shutil
+import sys
+import tempfile
+
+sys.path.insert(0, str(pathlib.Path(__file__).parents[1] / "tests"))
+import browser  # noqa: E402
+from selenium.webdriver.common.action_chains import ActionChains  # noqa: E402
+from selenium.webdriver.common.by import By  # noqa: E402
+from selenium.webdriver.common.keys import Keys  # noqa: E402
+
+
+def ready(driver, server):
+    driver.get(server.url)
+    driver.execute_async_script("""
+        const done = arguments[0];
+        const wait = () => document.documentElement.dataset.ready ? done() : setTimeout(wait, 20);
+        wait();""")
+
+
+def type_into_page(driver):
+    area = driver.find_element(By.ID, "vantoli-text")
+    area.click()
+    ActionChains(driver).send_keys("mero naam raam ho. ma kaaThamaaDauM maa baschhu. ", "namaste", Keys.DOWN).perform()
+
+
+def main():
+    site = pathlib.Path(sys.argv[1] if len(sys.argv) > 1 else "dist/web").resolve()
+    out = pathlib.Path(sys.argv[2] if len(sys.argv) > 2 else "docs/screenshots")
+    browser.SITE = site
+    server = browser.SiteServer()
+    profile = pathlib.Path(tempfile.mkdtemp(prefix="vantoli-shots-"))
+    driver = browser.start_browser(profile, width=1280, height=900)
+    try:
+        ready(driver, server)
+        type_into_page(driver)
+        driver.save_screenshot(str(out / "web-desktop.png"))
+
+        converter = driver.find_element(By.ID, "converter-heading")
+        driver.find_element(By.ID, "vantoli-convert-input").send_keys(
+            "g]kfn ;'Gb/ 5 .\nd]/f] cfdf 3/ hfg'x'G5 .\nwd{ s\\ofn")
+        driver.execute_script("arguments[0].scrollIntoView()", converter)
+        driver.execute_async_script("""
+            const done = arguments[0];
+            const wait = () => document.getElementById('vantoli-convert-output').value ? done() : setTimeout(wait, 20);
+            wait();""")
+        driver.save_screenshot(str(out / "web-converter.png"))
+
+        driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride",
+                               {"width": 390, "height": 844, "deviceScaleFactor": 2, "mobile": True})
+        ready(driver, server)
+        driver.execute_script("localStorage.clear()")
+        ready(driver, server)
+        type_into_page(driver)
+        driver.save_screenshot(str(out / "web-phone.png"))
+    finally:
+        driver.quit()
+        server.close()
+        shutil.rmtree(profile, ignore_errors=True)
+
+
+if __name__ == "__main__":
+    main()
