@@ -1,0 +1,69 @@
+"""Learned picks and my words travel as learned.tsv and my-words.txt files."""
+import pathlib
+import tempfile
+import unittest
+
+from selenium.webdriver.common.by import By
+from selenium.webdriver.common.keys import Keys
+
+from browser import PageTest
+
+
+class WordFilesTest(PageTest):
+    def setUp(self):
+        self.open_page()
+        self.reset_storage()
+        self.open_page()
+        for f in self.downloads.iterdir():
+            f.unlink()
+
+    def downloaded(self, name):
+        target = self.downloads / name
+        self.wait_for(lambda: target.is_file() and not (self.downloads / (name + ".crdownload")).exists())
+        return target.read_bytes()
+
+    def test_learned_picks_export_import_and_forget(self):
+        self.type_keys("namaste")
+        second = self.options()[1][0]
+        self.type_keys(Keys.DOWN, " ")
+        count = self.driver.find_element(By.ID, "vantoli-learned-count")
+        self.assertEqual(count.text, "1 word learned.")
+        self.driver.find_element(By.ID, "vantoli-learned-export").click()
+        exported = self.downloaded("learned.tsv")
+        self.assertTrue(exported.endswith(f"\t{second}\n".encode()))
+        self.assertEqual(exported.count(b"\n"), 1)
+
+        # Forgetting asks first; then the usual order is back.
+        self.driver.find_element(By.ID, "vantoli-forget").click()
+        self.driver.switch_to.alert.accept()
+        self.assertEqual(count.text, "Nothing learned yet.")
+        self.assertFalse(self.driver.find_element(By.ID, "vantoli-forget").is_enabled())
+        self.type_keys("namaste")
+        self.assertEqual(self.options()[0][0], "नमस्ते")
+        self.type_keys(Keys.ESCAPE, " ")
+
+        # The file brought back (as from Windows) puts the pick first again.
+        with tempfile.TemporaryDirectory() as folder:
+            path = pathlib.Path(folder) / "learned.tsv"
+            path.write_bytes(exported)
+            self.driver.find_element(By.ID, "vantoli-learned-import").send_keys(str(path))
+        self.wait_for(lambda: count.text == "1 word learned.")
+        self.type_keys("namaste")
+        self.assertEqual(self.options()[0][0], second)
+
+    def test_my_words_import_and_export(self):
+        with tempfile.TemporaryDirectory() as folder:
+            path = pathlib.Path(folder) / "my-words.txt"
+            # As the settings program writes it, and with CR LF as a hand-edited file may have.
+            path.write_bytes("ऋचिका richika\r\nसुनकोशी sunkoshi sunkosi\n# नोट\n".encode())
+            self.driver.find_element(By.ID, "vantoli-my-words-import").send_keys(str(path))
+        result = self.driver.find_element(By.ID, "vantoli-my-words-result")
+        self.wait_for(lambda: result.text == "Saved: 2 words.")
+        self.type_keys("sunkosi")
+        self.assertIn("सुनकोशी", [text for text, _ in self.options()])
+        self.driver.find_element(By.ID, "vantoli-my-words-export").click()
+        self.assertEqual(self.downloaded("my-words.txt"), "ऋचिका richika\nसुनकोशी sunkoshi sunkosi\n# नोट\n".encode())
+
+
+if __name__ == "__main__":
+    unittest.main()
