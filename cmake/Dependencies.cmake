@@ -17,21 +17,21 @@ add_library(vantoli_json INTERFACE)
 target_include_directories(vantoli_json SYSTEM INTERFACE "${_private_include}")
 add_library(vantoli::json ALIAS vantoli_json)
 
-find_path(VANTOLI_UTF8PROC_INCLUDE utf8proc.h REQUIRED)
-find_library(VANTOLI_UTF8PROC_LIBRARY NAMES utf8proc REQUIRED)
-add_library(vantoli::utf8proc UNKNOWN IMPORTED)
-set_target_properties(vantoli::utf8proc PROPERTIES
-    IMPORTED_LOCATION "${VANTOLI_UTF8PROC_LIBRARY}"
-    INTERFACE_INCLUDE_DIRECTORIES "${VANTOLI_UTF8PROC_INCLUDE}")
+# An imported target for a library found by its header and its name.
+function(vantoli_import_library target header name)
+    string(TOUPPER "${name}" _var)
+    find_path(VANTOLI_${_var}_INCLUDE "${header}" REQUIRED)
+    find_library(VANTOLI_${_var}_LIBRARY NAMES "${name}" REQUIRED)
+    add_library(${target} UNKNOWN IMPORTED)
+    set_target_properties(${target} PROPERTIES
+        IMPORTED_LOCATION "${VANTOLI_${_var}_LIBRARY}"
+        INTERFACE_INCLUDE_DIRECTORIES "${VANTOLI_${_var}_INCLUDE}")
+endfunction()
 
+vantoli_import_library(vantoli::utf8proc utf8proc.h utf8proc)
 # The browser build has no signed files to check.
 if(NOT EMSCRIPTEN)
-    find_path(VANTOLI_SODIUM_INCLUDE sodium.h REQUIRED)
-    find_library(VANTOLI_SODIUM_LIBRARY NAMES sodium REQUIRED)
-    add_library(vantoli::sodium UNKNOWN IMPORTED)
-    set_target_properties(vantoli::sodium PROPERTIES
-        IMPORTED_LOCATION "${VANTOLI_SODIUM_LIBRARY}"
-        INTERFACE_INCLUDE_DIRECTORIES "${VANTOLI_SODIUM_INCLUDE}")
+    vantoli_import_library(vantoli::sodium sodium.h sodium)
 endif()
 
 if(WIN32)

@@ -13,16 +13,12 @@ a shared, noisy machine (a measurement, never a test):
 Usage: web/bench/measure.py [SITE_DIR] [RUNS]   (default dist/web, 15)
 """
 import gzip
-import json
 import pathlib
-import shutil
 import statistics
 import sys
-import tempfile
 
 sys.path.insert(0, str(pathlib.Path(__file__).parents[1] / "tests"))
-from browser import SiteServer, start_browser  # noqa: E402
-import browser  # noqa: E402
+from browser import served_browser, wait_until_ready  # noqa: E402
 
 # Types "ghar" with key events as soon as the page has its engine, and notes
 # when the suggestion list first shows.
@@ -58,7 +54,6 @@ const press = (key, code) => {
 };
 for (const word of words) {
   for (const letter of word) {
-    const before = session.state().candidates.length;
     const ms = press(letter, 'Key' + letter.toUpperCase());
     if (session.state().candidates.length > 1) page.push(ms);
   }
@@ -105,14 +100,10 @@ def first_suggestion(driver, server, cold):
 def main():
     site = pathlib.Path(sys.argv[1] if len(sys.argv) > 1 else "dist/web").resolve()
     runs = int(sys.argv[2]) if len(sys.argv) > 2 else 15
-    browser.SITE = site
     raw, compressed = download_sizes(site)
     print(f"download: {raw / 1e6:.2f} MB raw, {compressed / 1e6:.2f} MB gzip -9 ({len(list(site.iterdir()))} files)")
 
-    server = SiteServer()
-    profile = pathlib.Path(tempfile.mkdtemp(prefix="vantoli-bench-"))
-    driver = start_browser(profile)
-    try:
+    with served_browser(site) as (driver, server):
         driver.set_script_timeout(60)
         driver.execute_cdp_cmd("Network.enable", {})
         driver.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument", {"source": FIRST_SUGGESTION})
@@ -123,10 +114,7 @@ def main():
                   f"min {min(times):.0f}, max {max(times):.0f} ({runs} loads)")
         driver.execute_cdp_cmd("Page.removeScriptToEvaluateOnNewDocument", {"identifier": "1"})
         driver.get(server.url)
-        driver.execute_async_script("""
-            const done = arguments[0];
-            const wait = () => document.documentElement.dataset.ready ? done() : setTimeout(wait, 5);
-            wait();""")
+        wait_until_ready(driver)
         driver.execute_script(KEY_TIMES, WORDS)  # warms the engine's tables and the JIT
         page, engine = [], []
         for _ in range(runs):
@@ -137,11 +125,6 @@ def main():
             times.sort()
             print(f"{name}: median {statistics.median(times):.3f} ms, "
                   f"95th percentile {times[int(len(times) * 0.95)]:.3f} ms ({len(times)} keys)")
-    finally:
-        driver.quit()
-        server.close()
-        shutil.rmtree(profile, ignore_errors=True)
-
 
 if __name__ == "__main__":
     main()

@@ -91,11 +91,7 @@ async function main() {
     loadWordFiles();
   });
   $("vantoli-learned-export").addEventListener("click", () => download("learned.tsv", store.loadLearned()));
-  $("vantoli-learned-import").addEventListener("change", async (event) => {
-    const file = event.target.files[0];
-    event.target.value = "";
-    if (!file) return;
-    const text = await readUtf8(file);
+  whenFileChosen($("vantoli-learned-import"), (file, text) => {
     if (text === null) return say(`${file.name} is not a UTF-8 text file; nothing was imported.`);
     // Lines read later win, so the imported picks replace the page's own for
     // the same spellings and the rest of both are kept.
@@ -119,11 +115,7 @@ async function main() {
   }
   $("vantoli-my-words-save").addEventListener("click", saveMyWords);
   $("vantoli-my-words-export").addEventListener("click", () => download("my-words.txt", store.loadMyWords()));
-  $("vantoli-my-words-import").addEventListener("change", async (event) => {
-    const file = event.target.files[0];
-    event.target.value = "";
-    if (!file) return;
-    const text = await readUtf8(file);
+  whenFileChosen($("vantoli-my-words-import"), (file, text) => {
     if (text === null) {
       myWordsResult.textContent = `${file.name} is not a UTF-8 text file; nothing was imported.`;
       return;
@@ -196,6 +188,16 @@ async function main() {
   await Promise.all([converter.ready, registerOfflineCache()]);
   say("Ready. Works offline from now on.");
   document.documentElement.dataset.ready = "yes";
+}
+
+// Calls `handle` with the file picked in `input` and its text (null when it
+// is not UTF-8); the input is emptied, so the same file can be picked again.
+function whenFileChosen(input, handle) {
+  input.addEventListener("change", async () => {
+    const file = input.files[0];
+    input.value = "";
+    if (file) handle(file, await readUtf8(file));
+  });
 }
 
 function say(text) {

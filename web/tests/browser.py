@@ -1,6 +1,7 @@
 """A real browser against the built site: Debian's headless chromium driven by
 Debian's chromedriver, the site served by a small HTTP server on 127.0.0.1
 that records every request it answers and can be cut off like a network."""
+import contextlib
 import http.server
 import os
 import pathlib
@@ -8,7 +9,6 @@ import shutil
 import subprocess
 import tempfile
 import threading
-import time
 import unittest
 
 from selenium import webdriver
@@ -78,6 +78,30 @@ def start_browser(profile, width=1200, height=900, downloads=None):
     return driver
 
 
+def wait_until_ready(driver, timeout=30):
+    WebDriverWait(driver, timeout).until(
+        lambda d: d.execute_script("return document.documentElement.dataset.ready") == "yes")
+
+
+@contextlib.contextmanager
+def served_browser(site, width=1200, height=900):
+    """A server for `site` and a browser with a profile of its own, for the
+    measuring and screenshot scripts; both go away afterwards."""
+    global SITE
+    SITE = pathlib.Path(site)
+    server = SiteServer()
+    profile = pathlib.Path(tempfile.mkdtemp(prefix="vantoli-browser-"))
+    try:
+        driver = start_browser(profile / "profile", width=width, height=height)
+        try:
+            yield driver, server
+        finally:
+            driver.quit()
+    finally:
+        server.close()
+        shutil.rmtree(profile, ignore_errors=True)
+
+
 class PageTest(unittest.TestCase):
     """One server and one browser profile for the test class; `open_page`
     loads the page and waits until it says it is ready."""
@@ -100,8 +124,7 @@ class PageTest(unittest.TestCase):
 
     def open_page(self):
         self.driver.get(self.server.url)
-        WebDriverWait(self.driver, 30).until(
-            lambda d: d.execute_script("return document.documentElement.dataset.ready") == "yes")
+        wait_until_ready(self.driver)
         self.text_area = self.driver.find_element(By.ID, "vantoli-text")
         return self.text_area
 

@@ -6,12 +6,10 @@ Usage: web/tools/take_screenshots.py [SITE_DIR] [OUTPUT_DIR]
        (default dist/web and docs/screenshots)
 """
 import pathlib
-import shutil
 import sys
-import tempfile
 
 sys.path.insert(0, str(pathlib.Path(__file__).parents[1] / "tests"))
-import browser  # noqa: E402
+from browser import served_browser, wait_until_ready  # noqa: E402
 from selenium.webdriver.common.action_chains import ActionChains  # noqa: E402
 from selenium.webdriver.common.by import By  # noqa: E402
 from selenium.webdriver.common.keys import Keys  # noqa: E402
@@ -19,10 +17,7 @@ from selenium.webdriver.common.keys import Keys  # noqa: E402
 
 def ready(driver, server):
     driver.get(server.url)
-    driver.execute_async_script("""
-        const done = arguments[0];
-        const wait = () => document.documentElement.dataset.ready ? done() : setTimeout(wait, 20);
-        wait();""")
+    wait_until_ready(driver)
 
 
 def type_into_page(driver):
@@ -34,11 +29,7 @@ def type_into_page(driver):
 def main():
     site = pathlib.Path(sys.argv[1] if len(sys.argv) > 1 else "dist/web").resolve()
     out = pathlib.Path(sys.argv[2] if len(sys.argv) > 2 else "docs/screenshots")
-    browser.SITE = site
-    server = browser.SiteServer()
-    profile = pathlib.Path(tempfile.mkdtemp(prefix="vantoli-shots-"))
-    driver = browser.start_browser(profile, width=1280, height=900)
-    try:
+    with served_browser(site, width=1280, height=900) as (driver, server):
         ready(driver, server)
         type_into_page(driver)
         driver.save_screenshot(str(out / "web-desktop.png"))
@@ -60,10 +51,6 @@ def main():
         ready(driver, server)
         type_into_page(driver)
         driver.save_screenshot(str(out / "web-phone.png"))
-    finally:
-        driver.quit()
-        server.close()
-        shutil.rmtree(profile, ignore_errors=True)
 
 
 if __name__ == "__main__":
