@@ -8,7 +8,9 @@ a shared, noisy machine (a measurement, never a test):
             list on screen, typing "ghar" as soon as the page takes keys:
             cold (no cache, no service worker) and warm (from the offline cache);
   key       milliseconds one key with suggestions takes in the page (the key
-            event's handler: engine, text area, list), and the engine alone.
+            event's handler: engine, text area, list), and the engine alone;
+            and a key with a long text in the area, beside the time the
+            browser's own text area takes to lay out one more letter.
 
 Usage: web/bench/measure.py [SITE_DIR] [RUNS]   (default dist/web, 15)
 """
@@ -71,6 +73,34 @@ for (const word of words) {
 return {page, engine};
 """
 
+# The same with a long text already in the area (paragraphs of 30 sentences),
+# beside what the browser's own text area takes to lay out one more letter.
+LONG_TEXT = """
+const [words, size] = arguments;
+const area = document.getElementById('vantoli-text');
+area.focus();
+const base = ('नमस्ते संसार। '.repeat(30) + String.fromCharCode(10)).repeat(Math.round(size / 421));
+const page = [], bare = [];
+for (const word of words) {
+  area.value = base;
+  area.setSelectionRange(base.length, base.length);
+  for (const letter of word) {
+    const t = performance.now();
+    area.dispatchEvent(new KeyboardEvent('keydown', {key: letter, code: 'Key' + letter.toUpperCase(), bubbles: true, cancelable: true}));
+    page.push(performance.now() - t);
+  }
+  area.dispatchEvent(new KeyboardEvent('keydown', {key: 'Escape', code: 'Escape', bubbles: true, cancelable: true}));
+  area.value = base;
+  area.scrollTop;
+  const t = performance.now();
+  area.setRangeText('क', base.length, base.length, 'end');
+  area.scrollTop;
+  bare.push(performance.now() - t);
+}
+area.value = '';
+return {page, bare};
+"""
+
 WORDS = ("namaste ghar kathmandu nepal bhasa sarkar bidyalaya pustak samachar "
          "mero naam ho tapai kasto hunuhuncha dhanyabad pani khana").split()
 
@@ -121,6 +151,10 @@ def main():
             result = driver.execute_script(KEY_TIMES, WORDS)
             page += result["page"]
             engine += result["engine"]
+        for size in (20_000, 100_000):
+            result = driver.execute_script(LONG_TEXT, WORDS, size)
+            print(f"with {size} characters in the area: key median {statistics.median(result['page']):.1f} ms, "
+                  f"the bare text area's own layout of one letter median {statistics.median(result['bare']):.1f} ms")
         for name, times in (("key with suggestions, in the page", page), ("key, engine alone", engine)):
             times.sort()
             print(f"{name}: median {statistics.median(times):.3f} ms, "

@@ -161,15 +161,21 @@ async function main() {
   });
   $("vantoli-clear").addEventListener("click", () => typing.clear());
 
+  // Counted when typing pauses: a count goes through the whole text.
   const segmenter = new Intl.Segmenter("ne", { granularity: "grapheme" });
+  let countTimer = 0;
   function showCount() {
+    clearTimeout(countTimer);
+    countTimer = setTimeout(countNow, 300);
+  }
+  function countNow() {
     const text = textArea.value;
     let letters = 0;
     for (const _ of segmenter.segment(text)) letters += 1;
     const words = text.split(/\s+/u).filter(Boolean).length;
     $("vantoli-count").textContent = `${letters} character${letters === 1 ? "" : "s"} · ${words} word${words === 1 ? "" : "s"}`;
   }
-  showCount();
+  countNow();
 
   const converter = new Converter({
     from: $("vantoli-convert-from"),

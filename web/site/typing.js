@@ -16,6 +16,7 @@ export class TypingArea {
     this.applying = false; // true while the page itself edits the area
     this.lastKeyTime = 0; // milliseconds the last key took, for measuring
     this.sawPhoneKeyboard = false;
+    this.mirrorPrefix = null; // the text the copy's paragraphs before the word hold
 
     textArea.addEventListener("keydown", (e) => this.onKeyDown(e));
     textArea.addEventListener("input", (e) => this.onInput(e));
@@ -94,20 +95,18 @@ export class TypingArea {
   render() {
     this.drawMirror();
     const state = this.composition ? this.session.state() : null;
-    if (state && state.candidates.length > 1) {
-      this.candidates.fill(state);
+    if (state && state.candidates.length > 1) this.candidates.fill(state);
+    else this.candidates.hide();
+    this.syncScroll();
+    if (!this.candidates.box.hidden) {
       const anchor = this.anchor();
       if (anchor) this.candidates.place(anchor);
-    } else {
-      this.candidates.hide();
     }
-    this.syncScroll();
   }
 
+  // The copy is shorter than the text, so it is moved rather than scrolled.
   syncScroll() {
-    const backdrop = this.mirror.parentElement;
-    backdrop.scrollTop = this.textArea.scrollTop;
-    backdrop.scrollLeft = this.textArea.scrollLeft;
+    if (this.mirrorPrefix !== null) this.mirror.style.transform = `translateY(${-this.textArea.scrollTop}px)`;
   }
 
   // Puts `text` in place of the word being typed (or at the caret) and keeps
@@ -195,6 +194,7 @@ export class TypingArea {
     if (!this.composition) {
       const caret = this.textArea.selectionEnd;
       this.drawMirror({ start: caret, end: caret });
+      this.syncScroll();
     }
     const mark = this.mirror.querySelector("mark");
     if (!mark) return null;
@@ -206,16 +206,36 @@ export class TypingArea {
     return anchor;
   }
 
-  // The copy behind the area: the same text, with the word marked.
+  // The copy behind the area, drawn only while there is a word to mark: the
+  // paragraphs before the word's own, one block each, so that a key lays out
+  // only the word's paragraph however long the text is; then that paragraph
+  // with the word marked.
   drawMirror(c = this.composition) {
-    const text = this.textArea.value;
     if (!c) {
-      this.mirror.textContent = text + "\n";
-    } else {
-      const mark = document.createElement("mark");
-      mark.textContent = text.slice(c.start, c.end);
-      this.mirror.replaceChildren(text.slice(0, c.start), mark, text.slice(c.end) + "\n");
+      if (this.mirrorPrefix !== null) this.mirror.replaceChildren();
+      this.mirrorPrefix = null;
+      return;
     }
+    const text = this.textArea.value;
+    const lineStart = text.lastIndexOf("\n", c.start - 1) + 1;
+    let lineEnd = text.indexOf("\n", c.end);
+    if (lineEnd < 0) lineEnd = text.length;
+    const prefix = text.slice(0, lineStart);
+    if (prefix !== this.mirrorPrefix) {
+      this.mirrorPrefix = prefix;
+      this.mirrorBefore = document.createElement("div");
+      // An empty paragraph is one empty line.
+      for (const paragraph of prefix.split("\n").slice(0, -1)) {
+        const block = document.createElement("div");
+        block.textContent = paragraph || "\u200b";
+        this.mirrorBefore.append(block);
+      }
+      this.mirrorLine = document.createElement("div");
+      this.mirror.replaceChildren(this.mirrorBefore, this.mirrorLine);
+    }
+    const mark = document.createElement("mark");
+    mark.textContent = text.slice(c.start, c.end);
+    this.mirrorLine.replaceChildren(text.slice(lineStart, c.start), mark, text.slice(c.end, lineEnd));
   }
 
   // Empties the area in a way that Undo brings back.
