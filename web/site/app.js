@@ -15,6 +15,7 @@ async function main() {
   const engine = await createVantoli();
   const session = new engine.Session();
   const textArea = $("vantoli-text");
+  const hint = $("vantoli-hint");
   let settings = session.applySettings(store.loadSettings());
 
   const typing = new TypingArea({
@@ -30,6 +31,8 @@ async function main() {
       announce: $("vantoli-announce"),
       textArea,
       onPick: (index) => typing.pick(index),
+      // The list takes the place of the Nepali/English hint.
+      onShow: () => (hint.hidden = true),
     }),
     onLearned: (line) => {
       if (!store.appendLearned(line)) say("The browser's storage is full: this pick is kept until the page closes.");
@@ -126,7 +129,6 @@ async function main() {
 
   // Nepali or English, shown on the switch and for a moment beside the caret.
   const switchButton = $("vantoli-switch");
-  const hint = $("vantoli-hint");
   let hintTimer = 0;
   function showLanguage(on, withHint) {
     switchButton.setAttribute("aria-pressed", String(on));

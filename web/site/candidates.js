@@ -3,8 +3,8 @@
 // It never takes the focus; a click on an option picks it.
 
 export class CandidateList {
-  constructor({ box, list, typed, footer, announce, textArea, onPick }) {
-    Object.assign(this, { box, list, typed, footer, announce, textArea });
+  constructor({ box, list, typed, footer, announce, textArea, onPick, onShow }) {
+    Object.assign(this, { box, list, typed, footer, announce, textArea, onShow });
     this.shownKey = "";
     // Keeps the focus (and the word being typed) in the text area.
     box.addEventListener("mousedown", (event) => event.preventDefault());
@@ -54,6 +54,7 @@ export class CandidateList {
         ? `${chosen.text}${chosen.asTyped ? ", as typed" : ""}, ${selected + 1} of ${candidates.length}`
         : "";
     }
+    if (this.box.hidden) this.onShow?.();
     this.box.hidden = false;
   }
 

@@ -35,7 +35,9 @@ function keyFromCode(code) {
 // { virtualKey, modifiers } for a keydown event, or null for a key the engine
 // cannot know (an input method's key, or one without a US position).
 export function engineKey(event, usKey) {
-  let virtualKey = keyFromCode(event.code);
+  // With Num Lock off the number pad's keys move the caret instead.
+  const code = event.code.startsWith("Numpad") && event.key in NAMED ? event.key : event.code;
+  let virtualKey = keyFromCode(code);
   let shift = event.shiftKey;
   if (virtualKey === 0 && [...event.key].length === 1) {
     // A key the browser names only by its character (some virtual keyboards).
