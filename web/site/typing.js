@@ -14,7 +14,6 @@ export class TypingArea {
     this.wordMode = false;
     this.composition = null; // { start, end } while a word is being typed
     this.applying = false; // true while the page itself edits the area
-    this.lastKeyTime = 0; // milliseconds the last key took, for measuring
     this.sawPhoneKeyboard = false;
     this.mirrorPrefix = null; // the text the copy's paragraphs before the word hold
 
@@ -53,7 +52,6 @@ export class TypingArea {
       this.switchLanguage();
       return;
     }
-    const started = performance.now();
     const key = engineKey(event, this.engine.usKey);
     if (!key) {
       this.commitPending();
@@ -65,7 +63,6 @@ export class TypingArea {
     if (!this.composition && !this.session.wantsKey(...args)) return;
     const step = this.session.key(...args);
     this.apply(step, event);
-    this.lastKeyTime = performance.now() - started;
   }
 
   switchLanguage() {
