@@ -22,3 +22,13 @@ export async function readUtf8(file) {
     return null;
   }
 }
+
+// Calls `handle` with the file picked in `input` and its text (null when it
+// is not UTF-8); the input is emptied, so the same file can be picked again.
+export function whenFileChosen(input, handle) {
+  input.addEventListener("change", async () => {
+    const file = input.files[0];
+    input.value = "";
+    if (file) handle(file, await readUtf8(file));
+  });
+}

@@ -1,0 +1,8 @@
+// Small helpers every part of the page uses.
+
+export const $ = (id) => document.getElementById(id);
+
+// One line of news for the user, read out by screen readers.
+export function say(text) {
+  $("vantoli-status").textContent = text;
+}

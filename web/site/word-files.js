@@ -1,0 +1,80 @@
+// Learned picks and my words: kept in the browser as the texts of
+// learned.tsv and my-words.txt, exported and imported as those files, read
+// again when another tab of the page changes them.
+
+import { download, whenFileChosen } from "./files.js";
+import { $, say } from "./page.js";
+import * as store from "./store.js";
+
+export class WordFiles {
+  constructor({ engine, session }) {
+    Object.assign(this, { engine, session });
+    this.myWords = $("vantoli-my-words");
+    this.myWordsResult = $("vantoli-my-words-result");
+    this.myWords.value = store.loadMyWords();
+    this.load();
+    store.onOtherTabChange(() => this.load());
+
+    $("vantoli-forget").addEventListener("click", () => this.forget());
+    $("vantoli-learned-export").addEventListener("click", () => download("learned.tsv", store.loadLearned()));
+    whenFileChosen($("vantoli-learned-import"), (file, text) => this.importLearned(file, text));
+    $("vantoli-my-words-save").addEventListener("click", () => this.saveMyWords());
+    $("vantoli-my-words-export").addEventListener("click", () => download("my-words.txt", store.loadMyWords()));
+    whenFileChosen($("vantoli-my-words-import"), (file, text) => {
+      if (text === null) {
+        this.myWordsResult.textContent = `${file.name} is not a UTF-8 text file; nothing was imported.`;
+        return;
+      }
+      this.myWords.value = text.replaceAll("\r\n", "\n");
+      this.saveMyWords();
+    });
+  }
+
+  load() {
+    this.session.loadLearned(store.loadLearned());
+    this.session.loadMyWords(store.loadMyWords());
+    this.showLearnedCount();
+  }
+
+  // The line learned.tsv gets for a pick.
+  learned(line) {
+    if (!store.appendLearned(line)) say("The browser's storage is full: this pick is kept until the page closes.");
+    this.showLearnedCount();
+  }
+
+  showLearnedCount() {
+    const n = this.engine.learnedCount(store.loadLearned());
+    $("vantoli-learned-count").textContent =
+      n === 0 ? "Nothing learned yet." : n === 1 ? "1 word learned." : `${n} words learned.`;
+    $("vantoli-forget").disabled = n === 0;
+  }
+
+  forget() {
+    const question =
+      "Forget the words you picked from the suggestion list?\n\nSuggestions go back to their usual order. " +
+      "Your picks are only stored in this browser, and this deletes them.";
+    if (!confirm(question)) return;
+    store.forgetLearned();
+    this.load();
+  }
+
+  importLearned(file, text) {
+    if (text === null) return say(`${file.name} is not a UTF-8 text file; nothing was imported.`);
+    // Lines read later win, so the imported picks replace the page's own for
+    // the same spellings and the rest of both are kept.
+    if (!store.appendLearned(text)) return say("The browser's storage is full; nothing was imported.");
+    this.load();
+    say(`Imported ${file.name}.`);
+  }
+
+  saveMyWords() {
+    const text = this.myWords.value.replaceAll("\r\n", "\n");
+    if (!store.saveMyWords(text)) {
+      this.myWordsResult.textContent = "Could not save. Try again.";
+      return;
+    }
+    this.session.loadMyWords(text);
+    const n = this.engine.myWordsCount(text);
+    this.myWordsResult.textContent = `Saved: ${n} word${n === 1 ? "" : "s"}.`;
+  }
+}
