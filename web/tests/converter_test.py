@@ -51,6 +51,21 @@ class ConverterTest(PageTest):
                     path.write_bytes(b"".join(INPUTS))
                     self.assertEqual(self.convert_file(kind, path), self.native("convert", "--from", kind, str(path)))
 
+    def test_long_lines_are_cut_where_the_tool_cuts_them(self):
+        # Lines over 1 MiB are converted in pieces that end after a space; one
+        # with no space in its first MiB is refused.
+        long_line = b"g]kfn ;'Gb/ 5 . " * 170_000 + b"\r\n"
+        with tempfile.TemporaryDirectory() as folder:
+            path = pathlib.Path(folder) / "long.txt"
+            path.write_bytes(b"first\n" + long_line + b"last")
+            self.assertEqual(self.convert_file("preeti", path), self.native("convert", "--from", "preeti", str(path)))
+
+            path = pathlib.Path(folder) / "unbroken.txt"
+            path.write_bytes(b"first\n" + b"k" * (2 << 20) + b" tail\n")
+            self.driver.find_element(By.ID, "vantoli-convert-file").send_keys(str(path))
+            status = self.driver.find_element(By.ID, "vantoli-convert-status")
+            self.wait_for(lambda: "line 2 has more than 1048576 bytes without a space or tab" in status.text)
+
     def test_a_large_preeti_file_converts_with_progress(self):
         line = "g]kfn ;'Gb/ 5 . d]/f] cfdf 3/ hfg'x'G5 . wd{ s\\ofn\r\n".encode()
         with tempfile.TemporaryDirectory() as folder:
