@@ -70,9 +70,14 @@ class TypingTest(PageTest):
                     expected = options[-1] + " "
                 self.assertEqual(self.text(), expected)
 
-    def test_undo_takes_back_the_last_word(self):
+    def test_undo_takes_back_the_last_word_and_clear(self):
         self.type_keys("namaste ", "ghar ")
         self.assertEqual(self.text(), "नमस्ते घर ")
+        self.ctrl("z")
+        self.assertEqual(self.text(), "नमस्ते ")
+        # Clear empties the area, and Undo brings the text back.
+        self.driver.find_element(By.ID, "vantoli-clear").click()
+        self.assertEqual(self.text(), "")
         self.ctrl("z")
         self.assertEqual(self.text(), "नमस्ते ")
 
