@@ -49,6 +49,13 @@ class TypingTest(PageTest):
         self.type_keys(" ")
         self.assertEqual(self.text(), second + " ")
 
+    def test_nothing_is_learned_with_learning_off(self):
+        self.driver.execute_script("document.querySelector(\".settings [name='Learn']\").click()")
+        self.type_keys("namaste", Keys.DOWN, " ")
+        self.assertIsNone(self.driver.execute_script("return localStorage.getItem('vantoli.learned.tsv')"))
+        self.type_keys("namaste")
+        self.assertEqual(self.options()[0][0], "नमस्ते")
+
     def test_keys_in_the_list(self):
         cases = [
             # keys after "namaste", the text they leave
