@@ -42,8 +42,13 @@ RUN_WEIGHT = 1.0      # per ln(1 + uses per million) in running text (corpus/)
 COUNTED_WEIGHT = 0.5  # per ln(1 + uses per million) in the counted package text
 UI_CAP = 3.0          # interface use counts at most this many times the general use ...
 UI_FLOOR = 0.01       # ... plus this share of the interface use
-DICT_POINT = 0.7      # per dictionary or lexicon that knows the word
-STEM_POINT = 0.2      # extra score for a stem of the hunspell dictionary (a base form)
+# Points for the word lists that know a word, fitted to how often the words
+# one part of the running text never shows are used in another part (see
+# docs/word-data.md): the OCR list was made from web text and tells most.
+HUNSPELL_POINT = 0.6  # a hunspell stem or a word hunspell accepts
+OCR_POINT = 1.5       # in the OCR model's word list
+THESAURUS_POINT = 0.0 # a thesaurus headword: literary words, used no more than others
+LEXICON_POINT = 0.8   # in the pronunciation lexicon
 HAND_POINT = 1.5      # a word of the core vocabulary or the starter list
 LETTER_WEIGHT = 0.03  # per nat of the letter model's log probability (evidence.LetterModel)
 MIN_RUNNING = 2       # running-text uses that admit a word no dictionary knows
@@ -101,11 +106,14 @@ class Ranked:
         return self.run > 0 or self.dicts > 0
 
 
-def evidence_score(run, g, u, d, stem, hand, letters):
-    """run, g, u: shares of running text, general and interface text."""
+def evidence_score(run, g, u, known, hand, letters):
+    """run, g, u: shares of running text, general and interface text; known:
+    whether hunspell, the OCR list, the thesaurus and the lexicon know the word."""
     ui = min(u, UI_CAP * g + UI_FLOOR * u)
+    points = sum(p for p, k in zip((HUNSPELL_POINT, OCR_POINT, THESAURUS_POINT, LEXICON_POINT),
+                                   known) if k)
     return (RUN_WEIGHT * math.log1p(run * 1e6) + COUNTED_WEIGHT * math.log1p((g + ui) * 1e6)
-            + DICT_POINT * d + STEM_POINT * stem + HAND_POINT * hand + LETTER_WEIGHT * letters)
+            + points + HAND_POINT * hand + LETTER_WEIGHT * letters)
 
 
 def rank_words(corpus, core, running, lexicon, pool, accepted, engine):
@@ -122,8 +130,8 @@ def rank_words(corpus, core, running, lexicon, pool, accepted, engine):
         u = corpus.ui.get(w, 0)
         run = running.get(w, 0)
         in_h = w in corpus.hunspell_stems or w in accepted
-        d = int(in_h) + int(w in corpus.ocr_words) + int(w in corpus.thesaurus_heads) \
-            + int(w in lexicon)
+        known = (in_h, w in corpus.ocr_words, w in corpus.thesaurus_heads, w in lexicon)
+        d = sum(known)
         hand = w in core
         if not hand:
             # Very short words are mostly letters and abbreviations; keep the
@@ -139,8 +147,8 @@ def rank_words(corpus, core, running, lexicon, pool, accepted, engine):
             if d == 0 and run < MIN_RUNNING:
                 continue
         estimate = estimator.estimate(w) if run == 0 else 0.0
-        score = evidence_score((run or estimate) / n_r, g / n_g, u / n_u, d,
-                               w in corpus.hunspell_stems, hand, letter_model.log_probability(w))
+        score = evidence_score((run or estimate) / n_r, g / n_g, u / n_u, known, hand,
+                               letter_model.log_probability(w))
         ranked.append(Ranked(w, score, run, estimate, g, u, d, hand))
     ranked = place_variants(ranked, accepted, lexicon)
     ranked = drop_shadows(ranked, engine, lexicon, corpus.hunspell_stems)
@@ -405,7 +413,7 @@ def report(ranked, listed, core, starter_rows, corpus, accepted, lexicon):
     print("\nlist words by source (all, tier 2, tier 3, tier 4):")
     for k in sorted(by_source):
         print("  %s: %d, %d, %d, %d" % (k, by_source[k], by_tier[k][2], by_tier[k][3], by_tier[k][4]))
-    top = ranked[:LIST_SIZE]
+    top = [ranked_by_word[w] for w in listed_words]
     tied = sum(1 for a, b in zip(top, top[1:])
                if round(a.score, 9) == round(b.score, 9) and len(a.word) == len(b.word))
     print("\nneighbours in the list that only code point order separates: %d" % tied)
@@ -414,14 +422,10 @@ def report(ranked, listed, core, starter_rows, corpus, accepted, lexicon):
                and w not in corpus.ocr_words and w not in corpus.thesaurus_heads]
     print("\ncore words no dictionary knows (%d):" % len(unknown))
     print(" ".join(unknown))
-    print("\ntop 100:")
+    print("\ntop 100 of the order (starter words included):")
+    print(" ".join(r.word for r in ranked[:100]))
+    print("\nfirst 100 list words:")
     print(" ".join(listed_words[:100]))
-    not_starter = [w for w in listed_words[:800] if w not in starter]
-    print("\ntop 800 words that are not starter words (%d):" % len(not_starter))
-    print(" ".join(not_starter))
-    missing = [w for w in starter if w not in pos]
-    print("\nstarter words not in the list (%d):" % len(missing))
-    print(" ".join(missing))
     first_noncore = [r.word for r in ranked if not r.hand][:300]
     print("\nfirst 300 words outside the core vocabulary:")
     print(" ".join(first_noncore))
@@ -459,9 +463,13 @@ def main():
             - corpus.hunspell_stems - corpus.thesaurus_heads - set(corpus.general) - set(corpus.ui)
         ranked = rank_words(corpus, core, running, lexicon, pool, accepted,
                             nepali.Engine(args.vantoli))
-        if len(ranked) < LIST_SIZE:
-            raise SystemExit("only %d candidate words, need %d" % (len(ranked), LIST_SIZE))
-        listed = tiers_of([r.word for r in ranked[:LIST_SIZE]])
+        # The starter words are in the built-in index through the starter list,
+        # at a better rank than any list place; the list's places go to others.
+        starter_words = {r["nepali"] for r in starter_rows}
+        words = [r.word for r in ranked if r.word not in starter_words]
+        if len(words) < LIST_SIZE:
+            raise SystemExit("only %d candidate words, need %d" % (len(words), LIST_SIZE))
+        listed = tiers_of(words[:LIST_SIZE])
 
         size = write_crlf(os.path.join(args.out, "word-list.tsv"),
                           header_lines(packages) + ["%s\t%d" % (w, t) for w, t in listed])
