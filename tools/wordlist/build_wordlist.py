@@ -202,7 +202,7 @@ def drop_shadows(ranked, engine, lexicon, stems):
             hidden[key] = max(hidden[key], r.run)
     out = []
     for r in ranked:
-        if not r.hand and r.run < RARE_USES and not (r.word in lexicon and r.word in stems):
+        if not r.hand and r.run < RARE_USES and not (r.run and r.word in lexicon and r.word in stems):
             most = max((hidden.get(k, 0) for k in set(keys[r.word][1])), default=0)
             if most and r.run < RARE_SHARE * most:
                 continue
