@@ -191,9 +191,10 @@ def drop_shadows(ranked, engine, lexicon, stems):
     text uses it rarely next to the word it hides (as for near-copies:
     fewer than RARE_USES uses and less than RARE_SHARE of the other's, which
     has at least VARIANT_FLOOR). Hand words stay, and so do words that both
-    the lexicon and hunspell's stems know (हल्ला beside हाल, गीता beside गीत):
-    a shadow of that standing is a word in its own right, not a form or a
-    misreading."""
+    the lexicon and hunspell's stems know and running text uses (हल्ला beside
+    हाल, गीता beside गीत): a shadow of that standing is a word in its own
+    right, not a form or a misreading. One that no text uses (नगरा beside
+    नगर) goes; its scheme spelling still gives it as the typed entry."""
     keys = engine.keys([r.word for r in ranked])
     hidden = collections.defaultdict(int)  # scheme key -> the most uses of a word it belongs to
     for r in ranked:
