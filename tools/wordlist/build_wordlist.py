@@ -47,7 +47,7 @@ UI_FLOOR = 0.01       # ... plus this share of the interface use
 # docs/word-data.md): the OCR list was made from web text and tells most.
 HUNSPELL_POINT = 0.6  # a hunspell stem or a word hunspell accepts
 OCR_POINT = 1.5       # in the OCR model's word list
-THESAURUS_POINT = 0.0 # a thesaurus headword: literary words, used no more than others
+THESAURUS_POINT = 0.0  # a thesaurus headword: literary words, used no more than others
 LEXICON_POINT = 0.8   # in the pronunciation lexicon
 HAND_POINT = 1.5      # a word of the core vocabulary or the starter list
 LETTER_WEIGHT = 0.03  # per nat of the letter model's log probability (evidence.LetterModel)
@@ -203,7 +203,8 @@ def drop_shadows(ranked, engine, lexicon, stems):
             hidden[key] = max(hidden[key], r.run)
     out = []
     for r in ranked:
-        if not r.hand and r.run < RARE_USES and not (r.run and r.word in lexicon and r.word in stems):
+        standing = r.run and r.word in lexicon and r.word in stems
+        if not r.hand and r.run < RARE_USES and not standing:
             most = max((hidden.get(k, 0) for k in set(keys[r.word][1])), default=0)
             if most and r.run < RARE_SHARE * most:
                 continue
