@@ -9,6 +9,7 @@ import sys
 sys.dont_write_bytecode = True
 
 import json
+import math
 import os
 import shutil
 import subprocess
@@ -97,6 +98,33 @@ def starter_check(vantoli):
               "'kitaab' in also_typed_as is already किताब's" in proc.stdout, proc.stdout)
 
 
+def fitted_points():
+    # Words the ordering text never shows use 2 in the other text, and 6 when
+    # the OCR list knows them: the fit gives the OCR list ln 3 and every
+    # column that never varies 0. A word the ordering text uses is left out.
+    columns = ["word", "running uses", "ln running", "ln estimate", "ln counted",
+               "hunspell stem", "hunspell", "ocr", "thesaurus", "lexicon", "hand", "letters"]
+    with tempfile.TemporaryDirectory() as tmp:
+        features = os.path.join(tmp, "features.tsv")
+        counts = os.path.join(tmp, "counts.tsv")
+        with open(features, "w", encoding="utf-8") as f, open(counts, "w", encoding="utf-8") as c:
+            f.write("\t".join(columns) + "\n")
+            for i in range(20):
+                ocr = i % 2
+                f.write("w%d\t0\t0\t0\t0\t0\t0\t%d\t0\t0\t0\t0\n" % (i, ocr))
+                c.write("w%d\t%d\n" % (i, 6 if ocr else 2))
+            f.write("seen\t1\t2.5\t0\t0\t0\t0\t1\t0\t0\t0\t0\n")
+            c.write("seen\t500\n")
+        proc = run("fit_points.py", "--features", features, "--counts", counts)
+        check("fit_points.py runs", proc.returncode == 0, proc.stderr)
+        got = dict(l.split("\t") for l in proc.stdout.splitlines()[1:])
+        want = {name: "0.00" for name in columns[2:]}
+        want.update(intercept="%.2f" % math.log(2), ocr="%.2f" % math.log(3))
+        check("fit_points.py fits", got == want, "gives %r" % got)
+        check("fit_points.py counts the unseen words", proc.stdout.startswith("20 candidates, 80 uses"),
+              proc.stdout)
+
+
 def typist_habits():
     lexicon = {"सरकार": "s ax r . k aa r"}
     cases = [
@@ -123,6 +151,7 @@ def main():
     vantoli = os.path.abspath(sys.argv[1])
     evaluation(vantoli)
     starter_check(vantoli)
+    fitted_points()
     typist_habits()
     for f in failures:
         print("FAIL: " + f)

@@ -116,7 +116,13 @@ def evidence_score(run, g, u, known, hand, letters):
             + points + HAND_POINT * hand + LETTER_WEIGHT * letters)
 
 
-def rank_words(corpus, core, running, lexicon, pool, accepted, engine):
+FEATURE_COLUMNS = ("word", "running uses", "ln running", "ln estimate", "ln counted",
+                   "hunspell stem", "hunspell", "ocr", "thesaurus", "lexicon", "hand", "letters")
+
+
+def rank_words(corpus, core, running, lexicon, pool, accepted, engine, features):
+    """The ranked candidates; every candidate's score inputs (FEATURE_COLUMNS)
+    are written to the text file features, for fit_points.py."""
     n_g = max(corpus.general_total, 1)
     n_u = max(corpus.ui_total, 1)
     n_r = max(sum(running.values()), 1)
@@ -147,8 +153,13 @@ def rank_words(corpus, core, running, lexicon, pool, accepted, engine):
             if d == 0 and run < MIN_RUNNING:
                 continue
         estimate = estimator.estimate(w) if run == 0 else 0.0
-        score = evidence_score((run or estimate) / n_r, g / n_g, u / n_u, known, hand,
-                               letter_model.log_probability(w))
+        letters = letter_model.log_probability(w)
+        score = evidence_score((run or estimate) / n_r, g / n_g, u / n_u, known, hand, letters)
+        counted = g / n_g + min(u / n_u, UI_CAP * g / n_g + UI_FLOOR * u / n_u)
+        values = [math.log1p(run / n_r * 1e6), math.log1p(estimate / n_r * 1e6),
+                  math.log1p(counted * 1e6), w in corpus.hunspell_stems] + list(known) \
+            + [hand, letters]
+        features.write("%s\t%d\t%s\n" % (w, run, "\t".join("%.6g" % float(v) for v in values)))
         ranked.append(Ranked(w, score, run, estimate, g, u, d, hand))
     ranked = place_variants(ranked, accepted, lexicon)
     ranked = drop_shadows(ranked, engine, lexicon, corpus.hunspell_stems)
@@ -444,6 +455,8 @@ def main():
     ap.add_argument("--running-text", default=os.path.join(evidence.CORPUS, "running-text.tsv"),
                     help="running-text counts to order by (another file to measure on held-out text)")
     ap.add_argument("--report", action="store_true", help="print review lists")
+    ap.add_argument("--features", help="write every candidate's score inputs to this file "
+                    "(for fit_points.py)")
     args = ap.parse_args()
 
     packages = sources.locate_packages(os.path.join(HERE, "packages.tsv"), args.cache)
@@ -463,8 +476,10 @@ def main():
         # A stem + ending form no source shows enters only when hunspell accepts it.
         pool -= forms - accepted - set(running) - lexicon - set(core) - corpus.ocr_words \
             - corpus.hunspell_stems - corpus.thesaurus_heads - set(corpus.general) - set(corpus.ui)
-        ranked = rank_words(corpus, core, running, lexicon, pool, accepted,
-                            nepali.Engine(args.vantoli))
+        with open(args.features or os.devnull, "w", encoding="utf-8") as features:
+            features.write("\t".join(FEATURE_COLUMNS) + "\n")
+            ranked = rank_words(corpus, core, running, lexicon, pool, accepted,
+                                nepali.Engine(args.vantoli), features)
         # The starter words are in the built-in index through the starter list,
         # at a better rank than any list place; the list's places go to others.
         starter_words = {r["nepali"] for r in starter_rows}
