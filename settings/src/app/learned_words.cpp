@@ -2,11 +2,10 @@
 
 #include "app/control_ids.h"
 #include "store/settings_store.h"
+#include "suggest/word_counts.h"
 #include "text/files.h"
-#include "text/lines.h"
 
 #include <optional>
-#include <set>
 
 namespace vantoli::app {
 namespace {
@@ -26,26 +25,6 @@ void delete_even_if_read_only(const std::filesystem::path& path) {
 }
 
 }  // namespace
-
-std::size_t count_learned_keys(std::string_view learned_text) {
-    // Counted here as the file stands: a line with a key and nothing after the TAB counts,
-    // although the text service skips it when loading.
-    std::set<std::string_view> keys;
-    for (std::string_view line : split_lines(learned_text)) {
-        const std::size_t tab = line.find('\t');
-        if (tab != std::string_view::npos && tab > 0)
-            keys.insert(line.substr(0, tab));
-    }
-    return keys.size();
-}
-
-std::string learned_count_text(std::size_t count) {
-    if (count == 0)
-        return "Nothing learned yet.";
-    if (count == 1)
-        return "1 word learned.";
-    return std::to_string(count) + " words learned.";
-}
 
 void refresh_learned_count(const SettingsWindowState& state) {
     std::size_t count = 0;

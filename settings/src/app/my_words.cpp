@@ -11,7 +11,6 @@
 #include "win/utf16.h"
 
 #include <optional>
-#include <set>
 #include <system_error>
 
 namespace vantoli::app {
@@ -72,17 +71,6 @@ std::string file_text_from_editor(std::string_view editor_utf8) {
         out += editor_utf8[i];
     }
     return out;
-}
-
-std::size_t count_my_words(std::string_view file_text) {
-    std::set<std::string> words;
-    for (WordRecord& record : load_my_words_records(file_text))
-        words.insert(std::move(record.word));
-    return words.size();
-}
-
-std::string saved_words_text(std::size_t count) {
-    return "Saved: " + std::to_string(count) + (count == 1 ? " word." : " words.");
 }
 
 void load_my_words(const SettingsWindowState& state) {

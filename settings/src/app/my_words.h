@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/window_state.h"
+#include "suggest/word_counts.h"
 
 #include <cstddef>
 #include <string>
@@ -12,10 +13,6 @@ namespace vantoli::app {
 std::wstring editor_text_from_file(std::string_view file_text);
 // Editor text to file text: every CR LF pair becomes LF.
 std::string file_text_from_editor(std::string_view editor_utf8);
-// The number of distinct words the text service's user index will hold for this text.
-std::size_t count_my_words(std::string_view file_text);
-// "Saved: 1 word." / "Saved: 3 words."
-std::string saved_words_text(std::size_t count);
 
 // Fills the editor from my-words.txt and marks it unchanged.
 void load_my_words(const SettingsWindowState& state);

@@ -1,0 +1,42 @@
+#include "suggest/word_counts.h"
+
+#include "suggest/word_sources.h"
+#include "text/lines.h"
+
+#include <set>
+#include <utility>
+
+namespace vantoli {
+
+std::size_t count_learned_keys(std::string_view learned_text) {
+    // Counted here as the file stands: a line with a key and nothing after the TAB counts,
+    // although the text service skips it when loading.
+    std::set<std::string_view> keys;
+    for (std::string_view line : split_lines(learned_text)) {
+        const std::size_t tab = line.find('\t');
+        if (tab != std::string_view::npos && tab > 0)
+            keys.insert(line.substr(0, tab));
+    }
+    return keys.size();
+}
+
+std::string learned_count_text(std::size_t count) {
+    if (count == 0)
+        return "Nothing learned yet.";
+    if (count == 1)
+        return "1 word learned.";
+    return std::to_string(count) + " words learned.";
+}
+
+std::size_t count_my_words(std::string_view file_text) {
+    std::set<std::string> words;
+    for (WordRecord& record : load_my_words_records(file_text))
+        words.insert(std::move(record.word));
+    return words.size();
+}
+
+std::string saved_words_text(std::size_t count) {
+    return "Saved: " + std::to_string(count) + (count == 1 ? " word." : " words.");
+}
+
+}  // namespace vantoli

@@ -1,0 +1,240 @@
+#include "engine_session.h"
+
+#include "key_map.h"
+
+#include "engine/record_pick.h"
+#include "engine/virtual_keys.h"
+#include "typing_store.h"
+
+#include <string>
+
+namespace vantoli::ibus {
+namespace {
+
+// The "as typed" tag's colour, the candidate window's muted grey on Windows.
+constexpr guint kMutedColour = 0x5B6372;
+constexpr char kAsTypedTag[] = "  as typed";
+
+IBusText* underlined(const std::string& text) {
+    IBusText* shown = ibus_text_new_from_string(text.c_str());
+    ibus_text_append_attribute(shown, IBUS_ATTR_TYPE_UNDERLINE, IBUS_ATTR_UNDERLINE_SINGLE, 0u,
+                               static_cast<gint>(g_utf8_strlen(text.c_str(), -1)));
+    return shown;
+}
+
+IBusText* candidate_text(const Candidate& candidate) {
+    if (!candidate.as_typed)
+        return ibus_text_new_from_string(candidate.text.c_str());
+    const std::string shown = candidate.text + kAsTypedTag;
+    IBusText* text = ibus_text_new_from_string(shown.c_str());
+    const auto start = static_cast<guint>(g_utf8_strlen(candidate.text.c_str(), -1));
+    const auto end = static_cast<gint>(g_utf8_strlen(shown.c_str(), -1));
+    ibus_text_append_attribute(text, IBUS_ATTR_TYPE_FOREGROUND, kMutedColour, start, end);
+    return text;
+}
+
+}  // namespace
+
+bool is_private_field(unsigned purpose, unsigned hints) {
+    return purpose == IBUS_INPUT_PURPOSE_PASSWORD || purpose == IBUS_INPUT_PURPOSE_PIN ||
+           purpose == IBUS_INPUT_PURPOSE_EMAIL || (hints & IBUS_INPUT_HINT_PRIVATE) != 0;
+}
+
+EngineSession::EngineSession(IBusEngine* engine, EngineServices& services)
+    : engine_(engine),
+      services_(services),
+      composition_(services.words),
+      settings_(gnome::open_typing_settings()) {
+    if (settings_) {
+        settings_handler_ = g_signal_connect(settings_.get(), "changed",
+                                             G_CALLBACK(&EngineSession::on_settings_changed), this);
+    }
+    read_settings();
+}
+
+EngineSession::~EngineSession() {
+    if (settings_handler_ != 0)
+        g_signal_handler_disconnect(settings_.get(), settings_handler_);
+}
+
+void EngineSession::on_settings_changed(GSettings*, gchar*, gpointer self) {
+    auto* session = static_cast<EngineSession*>(self);
+    session->read_settings();
+    if (!session->composition_.keys().empty()) {
+        session->show_composition(session->composition_.display_text());
+        session->show_candidates();
+    }
+}
+
+void EngineSession::read_settings() {
+    typing_ = gnome::load_typing_settings(settings_.get());
+    composition_.apply_settings(typing_);
+    properties_.show_state(engine_, nepali_on_, typing_);
+}
+
+void EngineSession::focus_in() {
+    services_.files.reload();
+    read_settings();
+    ibus_engine_register_properties(engine_, properties_.list());
+    if (!composition_.keys().empty()) {
+        show_composition(composition_.display_text());
+        show_candidates();
+    }
+}
+
+bool EngineSession::process_key(std::uint32_t keyval, std::uint32_t state) {
+    if (state & IBUS_RELEASE_MASK)
+        return false;
+    if (is_switch_key(keyval, state)) {
+        commit_word();
+        nepali_on_ = !nepali_on_;
+        properties_.show_state(engine_, nepali_on_, typing_);
+        return true;
+    }
+    // English keys reach the program as they are, with its own key handling.
+    if (!nepali_on() && composition_.keys().empty())
+        return false;
+    const KeyInput key = key_input_for(keyval, state, typing_.mode, nepali_on());
+    const EngineOutcome outcome = composition_.handle_key(key);
+    switch (outcome.kind) {
+        case EngineOutcome::Kind::PassThrough:
+            return false;
+        case EngineOutcome::Kind::Update:
+            show_composition(outcome.text);
+            show_candidates();
+            return true;
+        case EngineOutcome::Kind::Commit:
+            finish(outcome.text);
+            return outcome.eaten;
+    }
+    return false;
+}
+
+void EngineSession::commit_word() {
+    if (composition_.keys().empty())
+        return;
+    finish(composition_.take_commit());
+}
+
+void EngineSession::end_shown_word() {
+    if (composition_.keys().empty())
+        return;
+    // The word shown is committed by IBus or the program itself (the
+    // composition is shown in commit-on-focus-out mode; what the engine
+    // sends after losing the focus would not arrive). The engine ends the
+    // word and learns the pick.
+    composition_.take_commit();
+    ibus_engine_hide_lookup_table(engine_);
+    ibus_engine_hide_auxiliary_text(engine_);
+    if (const std::optional<std::string> line = record_pick(composition_))
+        services_.files.save_learned_line(*line);
+}
+
+void EngineSession::candidate_clicked(unsigned index) {
+    if (index >= composition_.candidates().size())
+        return;
+    finish(composition_.choose(index));
+}
+
+void EngineSession::move_selection(bool down) {
+    KeyInput key;
+    key.mode = typing_.mode;
+    key.virtual_key = down ? vk::kDown : vk::kUp;
+    key.nepali_on = nepali_on();
+    if (composition_.candidates().size() < 2)
+        return;
+    const EngineOutcome outcome = composition_.handle_key(key);
+    if (outcome.kind == EngineOutcome::Kind::Update) {
+        show_composition(outcome.text);
+        show_candidates();
+    }
+}
+
+void EngineSession::property_activate(const char* name, unsigned state) {
+    const std::string_view property = name != nullptr ? name : "";
+    if (property == kInputModeProperty) {
+        commit_word();
+        nepali_on_ = !nepali_on_;
+        properties_.show_state(engine_, nepali_on_, typing_);
+    } else if (property == kPreferencesProperty) {
+        open_preferences();
+    } else {
+        choose_typing(property_choice(property, state));
+    }
+}
+
+void EngineSession::choose_typing(const PropertyChoice& choice) {
+    if (!choice.mode && !choice.scheme)
+        return;
+    TypingSettings typing = gnome::load_typing_settings(settings_.get());
+    typing.mode = choice.mode.value_or(typing.mode);
+    typing.scheme = choice.scheme.value_or(typing.scheme);
+    if (typing == typing_)
+        return;
+    commit_word();
+    if (settings_) {
+        // Every engine, this one included, picks the change up from GSettings.
+        gnome::save_typing_settings(settings_.get(), typing);
+        return;
+    }
+    typing_ = typing;
+    composition_.apply_settings(typing_);
+    properties_.show_state(engine_, nepali_on_, typing_);
+}
+
+void EngineSession::set_content_type(unsigned purpose, unsigned hints) {
+    const bool now_private = is_private_field(purpose, hints);
+    if (now_private != private_field_)
+        commit_word();
+    private_field_ = now_private;
+}
+
+void EngineSession::show_composition(const std::string& text) {
+    const auto length = static_cast<guint>(g_utf8_strlen(text.c_str(), -1));
+    ibus_engine_update_preedit_text_with_mode(engine_, underlined(text), length, !text.empty(),
+                                              IBUS_ENGINE_PREEDIT_COMMIT);
+}
+
+void EngineSession::show_candidates() {
+    const std::vector<Candidate>& candidates = composition_.candidates();
+    if (candidates.size() < 2) {
+        ibus_engine_hide_lookup_table(engine_);
+        ibus_engine_hide_auxiliary_text(engine_);
+        return;
+    }
+    IBusLookupTable* table =
+        ibus_lookup_table_new(static_cast<guint>(candidates.size()), 0, TRUE, TRUE);
+    ibus_lookup_table_set_orientation(table, IBUS_ORIENTATION_VERTICAL);
+    for (std::size_t i = 0; i < candidates.size(); ++i) {
+        ibus_lookup_table_append_candidate(table, candidate_text(candidates[i]));
+        ibus_lookup_table_append_label(table,
+                                       ibus_text_new_from_string(std::to_string(i + 1).c_str()));
+    }
+    ibus_lookup_table_set_cursor_pos(table, static_cast<guint>(composition_.selected()));
+    ibus_engine_update_auxiliary_text(engine_,
+                                      ibus_text_new_from_string(composition_.keys().c_str()), TRUE);
+    ibus_engine_update_lookup_table(engine_, table, TRUE);
+}
+
+// Ends the composition with `text` and learns the pick it may have made.
+void EngineSession::finish(const std::string& text) {
+    ibus_engine_hide_lookup_table(engine_);
+    ibus_engine_hide_auxiliary_text(engine_);
+    ibus_engine_update_preedit_text_with_mode(engine_, ibus_text_new_from_string(""), 0, FALSE,
+                                              IBUS_ENGINE_PREEDIT_CLEAR);
+    if (!text.empty())
+        ibus_engine_commit_text(engine_, ibus_text_new_from_string(text.c_str()));
+    learn_pick();
+}
+
+void EngineSession::learn_pick() {
+    if (const std::optional<std::string> line = record_pick(composition_))
+        services_.files.save_learned_line(*line);
+}
+
+void EngineSession::open_preferences() {
+    gchar* argv[] = {const_cast<gchar*>(services_.preferences_program.c_str()), nullptr};
+    g_spawn_async(nullptr, argv, nullptr, G_SPAWN_DEFAULT, nullptr, nullptr, nullptr, nullptr);
+}
+
+}  // namespace vantoli::ibus

@@ -1,0 +1,66 @@
+#pragma once
+
+#include "gobject_ref.h"
+#include "properties.h"
+#include "services.h"
+
+#include "engine/composition_engine.h"
+#include "typing/typing_settings.h"
+
+#include <gio/gio.h>
+#include <ibus.h>
+
+#include <cstdint>
+
+namespace vantoli::ibus {
+
+// One input context's typing: the composition engine, the Nepali/English
+// state, the field's purpose and the settings, and what the client is shown.
+// Lives as long as its IBus engine object and is driven by its callbacks.
+class EngineSession {
+  public:
+    EngineSession(IBusEngine* engine, EngineServices& services);
+    EngineSession(const EngineSession&) = delete;
+    EngineSession& operator=(const EngineSession&) = delete;
+    ~EngineSession();
+
+    bool process_key(std::uint32_t keyval, std::uint32_t state);
+    void focus_in();
+    // Ends the word as it stands: Ctrl+G, a change of mode or of the field,
+    // and disabling the engine.
+    void commit_word();
+    // Focus out, and a reset by the program (a click elsewhere, the caret
+    // moved): the program keeps the word shown.
+    void end_shown_word();
+    void candidate_clicked(unsigned index);
+    void move_selection(bool down);
+    void property_activate(const char* name, unsigned state);
+    void set_content_type(unsigned purpose, unsigned hints);
+
+  private:
+    static void on_settings_changed(GSettings*, gchar*, gpointer self);
+    void read_settings();
+    void choose_typing(const PropertyChoice& choice);
+    bool nepali_on() const { return nepali_on_ && !private_field_; }
+    void show_composition(const std::string& text);
+    void show_candidates();
+    void finish(const std::string& text);
+    void learn_pick();
+    void open_preferences();
+
+    IBusEngine* engine_;
+    EngineServices& services_;
+    CompositionEngine composition_;
+    TypingSettings typing_;
+    gnome::GRef<GSettings> settings_;
+    gulong settings_handler_ = 0;
+    EngineProperties properties_;
+    bool nepali_on_ = true;
+    bool private_field_ = false;
+};
+
+// Password, PIN and e-mail fields, and fields marked private, type English,
+// as the Windows field checks do for their input scopes.
+bool is_private_field(unsigned purpose, unsigned hints);
+
+}  // namespace vantoli::ibus

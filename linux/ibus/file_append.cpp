@@ -1,0 +1,91 @@
+#include "file_append.h"
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <string>
+
+namespace vantoli::ibus {
+namespace {
+
+// A writer holds the lock for one write only; one that does not let go in
+// this time (a program stopped in a debugger) is not waited for any longer.
+constexpr int kLockTries = 200;
+constexpr useconds_t kLockPauseUs = 5000;
+
+class FileDescriptor {
+  public:
+    explicit FileDescriptor(int fd) : fd_(fd) {}
+    FileDescriptor(const FileDescriptor&) = delete;
+    FileDescriptor& operator=(const FileDescriptor&) = delete;
+    ~FileDescriptor() {
+        if (fd_ >= 0)
+            close(fd_);
+    }
+    int get() const { return fd_; }
+
+  private:
+    int fd_;
+};
+
+// flock: the whole file, between processes, released when the file closes.
+bool lock_with_deadline(int fd) {
+    for (int i = 0; i < kLockTries; ++i) {
+        if (flock(fd, LOCK_EX | LOCK_NB) == 0)
+            return true;
+        if (errno != EWOULDBLOCK && errno != EINTR)
+            return false;
+        usleep(kLockPauseUs);
+    }
+    return false;
+}
+
+bool ends_inside_a_line(int fd, off_t size) {
+    char last = '\n';
+    return size > 0 && pread(fd, &last, 1, size - 1) == 1 && last != '\n';
+}
+
+int write_all(int fd, std::string_view bytes) {
+    while (!bytes.empty()) {
+        const ssize_t written = write(fd, bytes.data(), bytes.size());
+        if (written < 0) {
+            if (errno == EINTR)
+                continue;
+            return errno;
+        }
+        if (written == 0)
+            return ENOSPC;
+        bytes.remove_prefix(static_cast<std::size_t>(written));
+    }
+    return 0;
+}
+
+}  // namespace
+
+int append_whole_line(const std::filesystem::path& path, std::string_view line) {
+    const FileDescriptor file(open(path.c_str(), O_RDWR | O_APPEND | O_CREAT | O_CLOEXEC, 0644));
+    if (file.get() < 0)
+        return errno;
+    // Without the lock the line is still written in one append; the lock only
+    // keeps the end-of-file checks below from racing another appender.
+    const bool locked = lock_with_deadline(file.get());
+    struct stat before {};
+    if (fstat(file.get(), &before) != 0)
+        return errno;
+    std::string bytes;
+    if (locked && ends_inside_a_line(file.get(), before.st_size))
+        bytes.push_back('\n');
+    bytes.append(line);
+    const int error = write_all(file.get(), bytes);
+    if (error != 0 && locked) {
+        // Nobody else appended meanwhile, so the end is ours to take back.
+        if (ftruncate(file.get(), before.st_size) != 0)
+            return errno;
+    }
+    return error;
+}
+
+}  // namespace vantoli::ibus

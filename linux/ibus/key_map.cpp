@@ -1,0 +1,111 @@
+#include "key_map.h"
+
+#include "engine/virtual_keys.h"
+
+#include <ibus.h>
+
+#include <optional>
+
+namespace vantoli::ibus {
+namespace {
+
+// A virtual key that types nothing and is not a modifier: any key the engine
+// does not know ends the word and reaches the program.
+constexpr std::uint16_t kUnknownKey = 0xFF;
+
+struct Named {
+    std::uint32_t keyval;
+    std::uint16_t virtual_key;
+};
+
+// Keys without a character (and the number pad, which types its own digits).
+constexpr Named kNamedKeys[] = {
+    {IBUS_KEY_BackSpace, vk::kBack},
+    {IBUS_KEY_Tab, vk::kTab},
+    {IBUS_KEY_ISO_Left_Tab, vk::kTab},
+    {IBUS_KEY_Return, vk::kReturn},
+    {IBUS_KEY_KP_Enter, vk::kReturn},
+    {IBUS_KEY_Escape, vk::kEscape},
+    {IBUS_KEY_Left, vk::kLeft},
+    {IBUS_KEY_Up, vk::kUp},
+    {IBUS_KEY_Right, vk::kRight},
+    {IBUS_KEY_Down, vk::kDown},
+    {IBUS_KEY_KP_Left, vk::kLeft},
+    {IBUS_KEY_KP_Up, vk::kUp},
+    {IBUS_KEY_KP_Right, vk::kRight},
+    {IBUS_KEY_KP_Down, vk::kDown},
+    {IBUS_KEY_Page_Up, 0x21},
+    {IBUS_KEY_Page_Down, 0x22},
+    {IBUS_KEY_End, 0x23},
+    {IBUS_KEY_Home, 0x24},
+    {IBUS_KEY_Insert, 0x2D},
+    {IBUS_KEY_Delete, 0x2E},
+    {IBUS_KEY_KP_Multiply, vk::kMultiply},
+    {IBUS_KEY_KP_Add, vk::kAdd},
+    {IBUS_KEY_KP_Separator, vk::kSeparator},
+    {IBUS_KEY_KP_Subtract, vk::kSubtract},
+    {IBUS_KEY_KP_Decimal, vk::kDecimal},
+    {IBUS_KEY_KP_Divide, vk::kDivide},
+    {IBUS_KEY_Shift_L, vk::kLShift},
+    {IBUS_KEY_Shift_R, vk::kLShift + 1},
+    {IBUS_KEY_Control_L, vk::kLShift + 2},
+    {IBUS_KEY_Control_R, vk::kLShift + 3},
+    {IBUS_KEY_Alt_L, vk::kLShift + 4},
+    {IBUS_KEY_Alt_R, vk::kRMenu},
+    {IBUS_KEY_Meta_L, vk::kMenu},
+    {IBUS_KEY_Meta_R, vk::kMenu},
+    {IBUS_KEY_ISO_Level3_Shift, vk::kMenu},
+    {IBUS_KEY_ISO_Level5_Shift, vk::kMenu},
+    {IBUS_KEY_Mode_switch, vk::kMenu},
+    {IBUS_KEY_Caps_Lock, vk::kCapital},
+    {IBUS_KEY_Shift_Lock, vk::kCapital},
+    {IBUS_KEY_Num_Lock, 0x90},
+    {IBUS_KEY_Super_L, vk::kLWin},
+    {IBUS_KEY_Super_R, vk::kRWin},
+    {IBUS_KEY_Hyper_L, vk::kLWin},
+    {IBUS_KEY_Hyper_R, vk::kRWin},
+};
+
+std::optional<std::uint16_t> named_key(std::uint32_t keyval) {
+    for (const Named& named : kNamedKeys) {
+        if (named.keyval == keyval)
+            return named.virtual_key;
+    }
+    if (keyval >= IBUS_KEY_KP_0 && keyval <= IBUS_KEY_KP_9)
+        return static_cast<std::uint16_t>(vk::kNumpad0 + (keyval - IBUS_KEY_KP_0));
+    if (keyval >= IBUS_KEY_F1 && keyval <= IBUS_KEY_F24)
+        return static_cast<std::uint16_t>(vk::kF1 + (keyval - IBUS_KEY_F1));
+    return std::nullopt;
+}
+
+}  // namespace
+
+KeyInput key_input_for(std::uint32_t keyval, std::uint32_t state, TypingMode mode, bool nepali_on) {
+    KeyInput input;
+    input.mode = mode;
+    input.nepali_on = nepali_on;
+    if (state & (IBUS_CONTROL_MASK | IBUS_MOD1_MASK | IBUS_SUPER_MASK | IBUS_META_MASK))
+        input.modifiers |= kModCtrlOrAlt;
+    // Key symbols of printable ASCII are the characters themselves.
+    if (keyval >= 0x20 && keyval <= 0x7E) {
+        if (const std::optional<UsKey> key = us_key_for(static_cast<char32_t>(keyval))) {
+            input.virtual_key = key->virtual_key;
+            if (key->shift)
+                input.modifiers |= kModShift;
+            return input;
+        }
+    }
+    if (state & IBUS_SHIFT_MASK)
+        input.modifiers |= kModShift;
+    input.virtual_key = named_key(keyval).value_or(kUnknownKey);
+    return input;
+}
+
+bool is_switch_key(std::uint32_t keyval, std::uint32_t state) {
+    constexpr std::uint32_t kOthers =
+        IBUS_SHIFT_MASK | IBUS_MOD1_MASK | IBUS_SUPER_MASK | IBUS_META_MASK | IBUS_HYPER_MASK;
+    return (keyval == IBUS_KEY_g || keyval == IBUS_KEY_G) && (state & IBUS_CONTROL_MASK) &&
+           !(state & kOthers);
+}
+
+}  // namespace vantoli::ibus

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <filesystem>
+#include <mutex>
+#include <optional>
+#include <string_view>
+
+namespace vantoli {
+class WordStore;
+}
+
+// The user's word files, learned.tsv and my-words.txt, brought into the word
+// store that every engine of the program shares.
+namespace vantoli::ibus {
+
+// What was seen of a file when last looked at. Never looked differs from
+// every observation; an absent file equals another absent one. A present file
+// is known by its modification time, size and inode, so that a replaced file
+// is noticed even within one tick of the clock.
+struct FileStamp {
+    enum class State { NeverLooked, Absent, Present };
+    State state = State::NeverLooked;
+    long long seconds = 0;
+    long long nanoseconds = 0;
+    long long size = 0;
+    unsigned long long inode = 0;
+
+    bool operator==(const FileStamp& other) const;
+};
+FileStamp observe(const std::filesystem::path& path);
+
+class UserWordFiles {
+  public:
+    UserWordFiles(WordStore& words, std::optional<std::filesystem::path> folder);
+
+    // learned.tsv and my-words.txt, each when it changed since last looked at.
+    void reload();
+    // Appends a newly learned pick's line to learned.tsv (creating the
+    // folder), then remembers the file's new stamp so that this write is not
+    // read back as a change. False when the line could not be written: the
+    // pick then lives in memory only.
+    bool save_learned_line(std::string_view line);
+
+  private:
+    // One watched file: its stamp, held for the whole observe-read-replace sequence.
+    struct Watched {
+        std::mutex mutex;
+        FileStamp stamp;
+    };
+
+    WordStore& words_;
+    std::optional<std::filesystem::path> folder_;
+    Watched learned_;
+    Watched my_words_;
+};
+
+}  // namespace vantoli::ibus

@@ -1,0 +1,281 @@
+// The engine as programs meet it: a real ibus-daemon in a private session
+// (with-ibus.sh) starts the engine from its component file, and an input
+// context of ours sends keys and records what comes back.
+
+#include "ibus_client.h"
+
+#include <gio/gio.h>
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/stat.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+namespace vantoli::ibus::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+fs::path data_folder() {
+    return fs::path(std::getenv("XDG_DATA_HOME")) / "vantoli";
+}
+
+std::string read_file(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+void write_file(const fs::path& path, const std::string& text) {
+    fs::create_directories(path.parent_path());
+    std::ofstream(path, std::ios::binary | std::ios::trunc) << text;
+}
+
+// The settings the engine reads, written as the preferences window writes them.
+class Settings {
+  public:
+    Settings() : settings_(g_settings_new("org.freedesktop.ibus.engine.vantoli")) {}
+    ~Settings() {
+        g_settings_reset(settings_, "mode");
+        g_settings_reset(settings_, "suggestion-count");
+        g_settings_sync();
+        g_object_unref(settings_);
+    }
+    void set_uint(const char* key, guint value) {
+        g_settings_set_uint(settings_, key, value);
+        g_settings_sync();
+    }
+
+  private:
+    GSettings* settings_;
+};
+
+class IbusEngineTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        std::error_code ignored;
+        fs::remove_all(data_folder(), ignored);
+        ASSERT_TRUE(client_.connected()) << "no IBus daemon in this session";
+        ASSERT_TRUE(client_.start_engine()) << "the engine did not start";
+        // The engine registers its menu when it gets the focus.
+        ASSERT_TRUE(client_.wait_until([&] { return client_.input_mode_symbol() == "अ"; }));
+    }
+
+    // Waits for the engine to show the settings' typing mode in its menu.
+    bool mode_shown(const char* key) {
+        return client_.wait_until([&] {
+            const auto& states = client_.property_states();
+            const auto it = states.find(key);
+            return it != states.end() && it->second == PROP_STATE_CHECKED;
+        });
+    }
+
+    IbusClient client_;
+};
+
+TEST_F(IbusEngineTest, NamasteAndSpaceCommitsTheWordAndASpace) {
+    client_.type("namaste");
+    EXPECT_EQ(client_.committed(), "");
+    EXPECT_EQ(client_.preedit(), "नमस्ते");
+    EXPECT_TRUE(client_.preedit_visible());
+    EXPECT_TRUE(client_.preedit_underlined());
+    EXPECT_TRUE(client_.table_visible());
+    EXPECT_TRUE(client_.table_vertical());
+    ASSERT_GE(client_.candidates().size(), 2u);
+    EXPECT_EQ(client_.candidates()[0], "नमस्ते");
+    EXPECT_EQ(client_.labels()[0], "1");
+    EXPECT_EQ(client_.labels()[1], "2");
+    EXPECT_EQ(client_.cursor(), 0u);
+
+    EXPECT_TRUE(client_.press(IBUS_KEY_space));
+    EXPECT_EQ(client_.committed(), "नमस्ते ");
+    EXPECT_FALSE(client_.preedit_visible());
+    EXPECT_FALSE(client_.table_visible());
+}
+
+TEST_F(IbusEngineTest, PreeditAndCandidatesFollowEveryKey) {
+    client_.type("n");
+    EXPECT_EQ(client_.preedit(), "न्");
+    client_.type("epal");
+    EXPECT_EQ(client_.preedit(), "नेपाल");
+    // Five suggestions by default; the as-typed entry carries its tag.
+    ASSERT_EQ(client_.candidates().size(), 5u);
+    EXPECT_EQ(client_.labels(), (std::vector<std::string>{"1", "2", "3", "4", "5"}));
+    EXPECT_EQ(client_.candidates()[0], "नेपाल");
+    EXPECT_EQ(client_.candidates()[1], "नेपाली");
+    EXPECT_EQ(client_.candidates()[4], "नेपल्  as typed");
+
+    EXPECT_TRUE(client_.press(IBUS_KEY_BackSpace));
+    EXPECT_EQ(client_.preedit(), "नेप");
+    EXPECT_TRUE(client_.press(IBUS_KEY_Escape));
+    EXPECT_EQ(client_.take_committed(), "नेप");
+    // Nothing is composed now: Backspace and Escape belong to the program.
+    EXPECT_FALSE(client_.press(IBUS_KEY_BackSpace));
+    EXPECT_FALSE(client_.press(IBUS_KEY_Escape));
+}
+
+TEST_F(IbusEngineTest, DownAndSpaceCommitTheSecondEntryAndLearnIt) {
+    client_.type("mero");
+    ASSERT_GE(client_.candidates().size(), 3u);
+    const std::string second = client_.candidates()[1];
+    EXPECT_TRUE(client_.press(IBUS_KEY_Down));
+    EXPECT_EQ(client_.cursor(), 1u);
+    EXPECT_EQ(client_.preedit(), second);
+    EXPECT_TRUE(client_.press(IBUS_KEY_space));
+    EXPECT_EQ(client_.take_committed(), second + " ");
+    EXPECT_EQ(read_file(data_folder() / "learned.tsv"), "mero\t" + second + "\n");
+
+    // The engine program starts again: the learned word comes first.
+    const int pid = engine_pid();
+    ASSERT_NE(pid, 0);
+    ASSERT_EQ(kill(pid, SIGTERM), 0);
+    // The daemon has let go of the engine when its bus name is free again.
+    ASSERT_TRUE(client_.wait_until([&] { return engine_pid() == 0 && !client_.engine_on_bus(); }));
+    ASSERT_TRUE(client_.start_engine());
+    ASSERT_TRUE(client_.wait_until([&] { return engine_pid() != 0 && engine_pid() != pid; }));
+    client_.type("mero");
+    ASSERT_FALSE(client_.candidates().empty());
+    EXPECT_EQ(client_.candidates()[0], second);
+    EXPECT_TRUE(client_.press(IBUS_KEY_Return) == false);
+    EXPECT_EQ(client_.take_committed(), second);
+}
+
+TEST_F(IbusEngineTest, NumberKeysAndClicksPickEntries) {
+    client_.become_panel();
+    client_.type("mero");
+    ASSERT_GE(client_.candidates().size(), 3u);
+    const std::string third = client_.candidates()[2];
+    EXPECT_TRUE(client_.press('3'));
+    EXPECT_EQ(client_.take_committed(), third);
+
+    client_.type("mero");
+    const std::string second = client_.candidates()[1];
+    client_.click_candidate(1);
+    EXPECT_TRUE(client_.wait_until([&] { return !client_.committed().empty(); }));
+    EXPECT_EQ(client_.take_committed(), second);
+    // Both were picks: the last one is what the file says last.
+    EXPECT_EQ(read_file(data_folder() / "learned.tsv"),
+              "mero\t" + third + "\nmero\t" + second + "\n");
+}
+
+TEST_F(IbusEngineTest, CtrlGTypesEnglishAndBack) {
+    client_.type("ram");
+    const std::string shown = client_.preedit();
+    EXPECT_TRUE(client_.press(IBUS_KEY_g, IBUS_CONTROL_MASK));
+    // The word is committed and the panel's symbol says English.
+    EXPECT_EQ(client_.take_committed(), shown);
+    EXPECT_TRUE(client_.wait_until([&] { return client_.input_mode_symbol() == "A"; }));
+    // English keys go to the program as they are.
+    EXPECT_FALSE(client_.press('n'));
+    EXPECT_FALSE(client_.press(IBUS_KEY_space));
+    EXPECT_EQ(client_.committed(), "");
+    EXPECT_FALSE(client_.preedit_visible());
+
+    EXPECT_TRUE(client_.press(IBUS_KEY_G, IBUS_CONTROL_MASK));
+    EXPECT_TRUE(client_.wait_until([&] { return client_.input_mode_symbol() == "अ"; }));
+    client_.type("ma ");
+    EXPECT_EQ(client_.take_committed(), "म ");
+}
+
+TEST_F(IbusEngineTest, PrivateFieldsTypeEnglish) {
+    for (const IBusInputPurpose purpose :
+         {IBUS_INPUT_PURPOSE_PASSWORD, IBUS_INPUT_PURPOSE_PIN, IBUS_INPUT_PURPOSE_EMAIL}) {
+        client_.set_purpose(purpose);
+        EXPECT_FALSE(client_.press('n')) << purpose;
+        EXPECT_FALSE(client_.preedit_visible()) << purpose;
+    }
+    client_.set_purpose(IBUS_INPUT_PURPOSE_FREE_FORM, IBUS_INPUT_HINT_PRIVATE);
+    EXPECT_FALSE(client_.press('n'));
+    // An ordinary field, a web address field too, types Nepali again.
+    for (const IBusInputPurpose purpose : {IBUS_INPUT_PURPOSE_FREE_FORM, IBUS_INPUT_PURPOSE_URL}) {
+        client_.set_purpose(purpose);
+        client_.type("ma ");
+        EXPECT_EQ(client_.take_committed(), "म ") << purpose;
+    }
+}
+
+TEST_F(IbusEngineTest, FocusOutAndResetCommitTheWord) {
+    client_.type("ghar");
+    EXPECT_EQ(client_.preedit(), "घर");
+    client_.focus_out();
+    EXPECT_TRUE(client_.wait_until([&] { return !client_.committed().empty(); }));
+    EXPECT_EQ(client_.take_committed(), "घर");
+    client_.focus_in();
+    // The engine starts a new word: the old one is gone from it.
+    client_.type("ma");
+    EXPECT_EQ(client_.preedit(), "म");
+    client_.reset();
+    EXPECT_TRUE(client_.wait_until([&] { return !client_.committed().empty(); }));
+    client_.wait_until([] { return false; }, std::chrono::milliseconds(200));
+    EXPECT_EQ(client_.take_committed(), "म");
+    client_.type("ma ");
+    EXPECT_EQ(client_.take_committed(), "म ");
+}
+
+TEST_F(IbusEngineTest, TraditionalAndPreetiModesFromSettings) {
+    Settings settings;
+    settings.set_uint("mode", 1);
+    ASSERT_TRUE(mode_shown("mode.traditional"));
+    EXPECT_TRUE(client_.press('k'));
+    EXPECT_TRUE(client_.press('K', IBUS_SHIFT_MASK));
+    EXPECT_TRUE(client_.press(IBUS_KEY_space));
+    EXPECT_EQ(client_.take_committed(), "पफ ");
+    EXPECT_FALSE(client_.table_visible());
+
+    settings.set_uint("mode", 2);
+    ASSERT_TRUE(mode_shown("mode.preeti"));
+    client_.type("sf");
+    EXPECT_EQ(client_.preedit(), "का");
+    client_.type(" wd{ ");
+    EXPECT_EQ(client_.take_committed(), "का धर्म ");
+
+    // Out of range reads as Romanized, as on Windows.
+    settings.set_uint("mode", 7);
+    ASSERT_TRUE(mode_shown("mode.romanized"));
+    client_.type("ma ");
+    EXPECT_EQ(client_.take_committed(), "म ");
+}
+
+TEST_F(IbusEngineTest, SuggestionCountFollowsTheSettingsRules) {
+    Settings settings;
+    struct Case {
+        guint stored;
+        std::size_t shown;
+    };
+    for (const Case c : {Case{3, 3}, Case{9, 9}, Case{10, 5}, Case{2, 5}}) {
+        settings.set_uint("suggestion-count", c.stored);
+        // A focus change reads the settings again.
+        client_.wait_until([] { return false; }, std::chrono::milliseconds(300));
+        client_.focus_out();
+        client_.focus_in();
+        client_.type("nepal");
+        EXPECT_EQ(client_.candidates().size(), c.shown) << c.stored;
+        client_.press(IBUS_KEY_Escape);
+        client_.take_committed();
+    }
+}
+
+TEST_F(IbusEngineTest, ChangedMyWordsAreUsedAfterTheNextFocusIn) {
+    client_.type("richika");
+    const auto before = client_.candidates();
+    client_.press(IBUS_KEY_Escape);
+    client_.take_committed();
+    EXPECT_EQ(std::count(before.begin(), before.end(), "ऋचिका"), 0);
+
+    write_file(data_folder() / "my-words.txt", "ऋचिका richika\n");
+    client_.focus_out();
+    client_.focus_in();
+    client_.type("richika");
+    ASSERT_FALSE(client_.candidates().empty());
+    EXPECT_EQ(client_.candidates()[0], "ऋचिका");
+    client_.press(IBUS_KEY_space);
+    EXPECT_EQ(client_.take_committed(), "ऋचिका ");
+}
+
+}  // namespace
+}  // namespace vantoli::ibus::test

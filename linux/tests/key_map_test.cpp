@@ -1,0 +1,80 @@
+#include "key_map.h"
+
+#include "engine/virtual_keys.h"
+
+#include <gtest/gtest.h>
+#include <ibus.h>
+
+namespace vantoli::ibus {
+namespace {
+
+struct KeyCase {
+    std::uint32_t keyval;
+    std::uint32_t state;
+    std::uint16_t virtual_key;
+    std::uint32_t modifiers;
+};
+
+TEST(KeyMap, KeySymbolsBecomeTheUsKeysThatTypeThem) {
+    const KeyCase cases[] = {
+        {'a', 0, 'A', 0},
+        {'A', IBUS_SHIFT_MASK, 'A', kModShift},
+        // Caps Lock gave the capital already; the engine must not turn it back.
+        {'A', IBUS_LOCK_MASK, 'A', kModShift},
+        {'!', IBUS_SHIFT_MASK, '1', kModShift},
+        // A layout that types "{" without Shift still types "{".
+        {'{', 0, vk::kOem4, kModShift},
+        {'.', 0, vk::kOemPeriod, 0},
+        {' ', 0, vk::kSpace, 0},
+        {'c', IBUS_CONTROL_MASK, 'C', kModCtrlOrAlt},
+        {'x', IBUS_MOD1_MASK, 'X', kModCtrlOrAlt},
+        {IBUS_KEY_BackSpace, 0, vk::kBack, 0},
+        {IBUS_KEY_Return, 0, vk::kReturn, 0},
+        {IBUS_KEY_KP_Enter, 0, vk::kReturn, 0},
+        {IBUS_KEY_Escape, 0, vk::kEscape, 0},
+        {IBUS_KEY_Up, 0, vk::kUp, 0},
+        {IBUS_KEY_Down, IBUS_SHIFT_MASK, vk::kDown, kModShift},
+        {IBUS_KEY_KP_3, 0, vk::kNumpad0 + 3, 0},
+        {IBUS_KEY_KP_Add, 0, vk::kAdd, 0},
+        {IBUS_KEY_F5, 0, vk::kF1 + 4, 0},
+        {IBUS_KEY_Shift_L, IBUS_SHIFT_MASK, vk::kLShift, kModShift},
+        {IBUS_KEY_Caps_Lock, 0, vk::kCapital, 0},
+        {IBUS_KEY_Super_L, 0, vk::kLWin, 0},
+    };
+    for (const KeyCase& c : cases) {
+        const KeyInput input = key_input_for(c.keyval, c.state, TypingMode::Romanized, true);
+        EXPECT_EQ(input.virtual_key, c.virtual_key) << std::hex << c.keyval;
+        EXPECT_EQ(input.modifiers, c.modifiers) << std::hex << c.keyval;
+        EXPECT_TRUE(input.nepali_on);
+    }
+}
+
+TEST(KeyMap, EveryPrintableAsciiSymbolReadsBackAsItself) {
+    for (std::uint32_t c = 0x20; c <= 0x7E; ++c) {
+        const KeyInput input = key_input_for(c, 0, TypingMode::Preeti, true);
+        EXPECT_EQ(key_to_char(input.virtual_key, input.shift(), input.caps_lock()),
+                  std::optional<char32_t>(c))
+            << c;
+    }
+}
+
+TEST(KeyMap, OtherSymbolsEndTheWordWithoutACharacter) {
+    for (const std::uint32_t keyval : {std::uint32_t{IBUS_KEY_eacute}, std::uint32_t{0x1000915},
+                                       std::uint32_t{IBUS_KEY_dead_acute}}) {
+        const KeyInput input = key_input_for(keyval, 0, TypingMode::Romanized, true);
+        EXPECT_FALSE(key_to_char(input.virtual_key, input.shift(), input.caps_lock()));
+        EXPECT_NE(input.virtual_key, vk::kShift);
+    }
+}
+
+TEST(KeyMap, OnlyCtrlGAloneSwitches) {
+    EXPECT_TRUE(is_switch_key(IBUS_KEY_g, IBUS_CONTROL_MASK));
+    EXPECT_TRUE(is_switch_key(IBUS_KEY_G, IBUS_CONTROL_MASK | IBUS_LOCK_MASK));
+    EXPECT_FALSE(is_switch_key(IBUS_KEY_g, 0));
+    EXPECT_FALSE(is_switch_key(IBUS_KEY_G, IBUS_CONTROL_MASK | IBUS_SHIFT_MASK));
+    EXPECT_FALSE(is_switch_key(IBUS_KEY_g, IBUS_CONTROL_MASK | IBUS_MOD1_MASK));
+    EXPECT_FALSE(is_switch_key(IBUS_KEY_h, IBUS_CONTROL_MASK));
+}
+
+}  // namespace
+}  // namespace vantoli::ibus

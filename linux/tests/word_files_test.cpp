@@ -1,0 +1,104 @@
+#include "word_files.h"
+
+#include "data_folder.h"
+
+#include "suggest/spelling_key.h"
+#include "suggest/word_index.h"
+#include "suggest/word_store.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+
+namespace vantoli::ibus {
+namespace {
+
+namespace fs = std::filesystem;
+
+void write_file(const fs::path& path, const std::string& text) {
+    std::ofstream(path, std::ios::binary | std::ios::trunc) << text;
+}
+
+class WordFilesTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        folder_ = fs::temp_directory_path() /
+                  ("vantoli-words-" + std::to_string(getpid()) + "-" +
+                   ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(folder_);
+    }
+    void TearDown() override { fs::remove_all(folder_); }
+
+    // The first suggestion for `typed`, as an engine would list it.
+    std::string first_for(const std::string& typed) {
+        const auto ranked = words_.rank(typed, 0, "as typed", 5, true);
+        return ranked.empty() ? std::string() : ranked.front().text;
+    }
+
+    fs::path folder_;
+    WordStore words_{WordIndex{}};
+};
+
+TEST_F(WordFilesTest, ReloadsEachFileWhenItChangesAppearsOrGoes) {
+    UserWordFiles files(words_, folder_);
+    files.reload();
+    EXPECT_EQ(first_for("richika"), "as typed");
+
+    fs::create_directories(folder_);
+    write_file(folder_ / "my-words.txt", "ऋचिका richika\n");
+    files.reload();
+    EXPECT_EQ(first_for("richika"), "ऋचिका");
+
+    // Replaced within the same clock tick, by a file of the same size.
+    write_file(folder_ / "my-words.txt.new", "ऋचिकb richika\n");
+    fs::rename(folder_ / "my-words.txt.new", folder_ / "my-words.txt");
+    files.reload();
+    EXPECT_EQ(first_for("richika"), "ऋचिकb");
+
+    fs::remove(folder_ / "my-words.txt");
+    files.reload();
+    EXPECT_EQ(first_for("richika"), "as typed");
+}
+
+TEST_F(WordFilesTest, OwnAppendIsNotReadBackButAnotherProgramsIs) {
+    UserWordFiles files(words_, folder_);
+    files.reload();
+    ASSERT_TRUE(files.save_learned_line("rcik\tऋचिका\n"));
+    EXPECT_TRUE(fs::exists(folder_ / "learned.tsv"));
+    // Another program learns a word: the next reload brings it in.
+    std::ofstream(folder_ / "learned.tsv", std::ios::app)
+        << spelling_key("mero", KeyKind::Loose) << "\tमेरी\n";
+    files.reload();
+    EXPECT_EQ(first_for("mero"), "मेरी");
+}
+
+TEST_F(WordFilesTest, NotUtf8CountsAsEmpty) {
+    fs::create_directories(folder_);
+    write_file(folder_ / "my-words.txt", "ऋचिका richika\n\xff\n");
+    UserWordFiles files(words_, folder_);
+    files.reload();
+    EXPECT_EQ(first_for("richika"), "as typed");
+}
+
+TEST(DataFolder, FollowsXdgDataHomeAndElseTheHomeFolder) {
+    const std::string saved_data = std::getenv("XDG_DATA_HOME") ? std::getenv("XDG_DATA_HOME") : "";
+    const std::string saved_home = std::getenv("HOME") ? std::getenv("HOME") : "";
+    setenv("XDG_DATA_HOME", "/x/data", 1);
+    EXPECT_EQ(gnome::data_folder(), fs::path("/x/data/vantoli"));
+    setenv("XDG_DATA_HOME", "relative", 1);
+    setenv("HOME", "/home/u", 1);
+    EXPECT_EQ(gnome::data_folder(), fs::path("/home/u/.local/share/vantoli"));
+    unsetenv("XDG_DATA_HOME");
+    unsetenv("HOME");
+    EXPECT_EQ(gnome::data_folder(), std::nullopt);
+    if (!saved_data.empty())
+        setenv("XDG_DATA_HOME", saved_data.c_str(), 1);
+    if (!saved_home.empty())
+        setenv("HOME", saved_home.c_str(), 1);
+}
+
+}  // namespace
+}  // namespace vantoli::ibus
