@@ -18,13 +18,15 @@ if [[ "${1:-}" != --inside ]]; then
         HOME="$scratch/home" XDG_CONFIG_HOME="$scratch/config" XDG_DATA_HOME="$scratch/data" \
         XDG_CACHE_HOME="$scratch/cache" XDG_RUNTIME_DIR="$scratch/runtime" \
         IBUS_COMPONENT_PATH="$scratch/component" GSETTINGS_SCHEMA_DIR="$schemas" \
-        GSETTINGS_BACKEND=keyfile VANTOLI_TEST_ENGINE="$engine" \
+        GSETTINGS_BACKEND="${VANTOLI_GSETTINGS_BACKEND:-keyfile}" VANTOLI_TEST_ENGINE="$engine" \
         dbus-run-session -- "$0" --inside "$@" || status=$?
     exit "$status"
 fi
 shift
 
-ibus-daemon --panel=disable --config=disable --xim=false --cache=none --replace \
+# A configuration service is only wanted where IBus's own panel runs (screenshots).
+ibus-daemon --panel=disable --config="${VANTOLI_IBUS_CONFIG:-disable}" \
+    --xim=false --cache=none --replace \
     >"$XDG_RUNTIME_DIR/ibus-daemon.log" 2>&1 &
 daemon=$!
 stop_daemon() {

@@ -1,0 +1,35 @@
+// vantoli-preferences: the typing settings, the learned words and the user's
+// own words. One window per user: starting it again brings that window forward.
+
+#include "preferences_window.h"
+
+#include "data_folder.h"
+#include "typing_store.h"
+
+namespace {
+
+using vantoli::prefs::PreferencesState;
+
+void activate(GtkApplication* application, gpointer data) {
+    auto& state = *static_cast<PreferencesState*>(data);
+    if (state.window != nullptr) {
+        gtk_window_present(GTK_WINDOW(state.window));
+        return;
+    }
+    state.settings = vantoli::gnome::open_typing_settings();
+    state.typing = vantoli::gnome::load_typing_settings(state.settings.get());
+    state.folder = vantoli::gnome::data_folder();
+    vantoli::prefs::open_preferences_window(application, state);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    PreferencesState state;
+    GtkApplication* application = gtk_application_new(
+        "org.freedesktop.ibus.engine.vantoli.Preferences", G_APPLICATION_DEFAULT_FLAGS);
+    g_signal_connect(application, "activate", G_CALLBACK(activate), &state);
+    const int status = g_application_run(G_APPLICATION(application), argc, argv);
+    g_object_unref(application);
+    return status;
+}

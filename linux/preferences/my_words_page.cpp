@@ -1,0 +1,126 @@
+// The My words page: an editor over my-words.txt.
+
+#include "pages.h"
+#include "widgets.h"
+
+#include "data_folder.h"
+#include "replace_file.h"
+
+#include "suggest/word_counts.h"
+#include "text/files.h"
+#include "text/utf8.h"
+
+#include <string>
+#include <system_error>
+
+namespace vantoli::prefs {
+namespace {
+
+constexpr char kCouldNotSave[] = "Could not save. Try again.";
+constexpr char kNotUtf8[] =
+    "my-words.txt was not valid UTF-8 text; a copy of it is kept as my-words.txt.bak.";
+constexpr char kNotReadable[] =
+    "my-words.txt could not be read. Saving replaces it with what is shown here.";
+
+GtkTextBuffer* buffer(const PreferencesState& state) {
+    return gtk_text_view_get_buffer(GTK_TEXT_VIEW(state.editor));
+}
+
+void on_save(GtkButton*, gpointer data) {
+    save_my_words(*static_cast<PreferencesState*>(data), true);
+}
+
+std::string editor_text(const PreferencesState& state) {
+    GtkTextIter start;
+    GtkTextIter end;
+    gtk_text_buffer_get_bounds(buffer(state), &start, &end);
+    gchar* text = gtk_text_buffer_get_text(buffer(state), &start, &end, FALSE);
+    std::string result(text);
+    g_free(text);
+    return result;
+}
+
+// The file gets LF line ends, as the Windows settings program writes it.
+std::string without_crlf(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n')
+            continue;
+        out += text[i];
+    }
+    return out;
+}
+
+}  // namespace
+
+GtkWidget* my_words_page(PreferencesState& state) {
+    GtkWidget* page = page_box();
+    gtk_box_pack_start(GTK_BOX(page), heading("My words"), FALSE, FALSE, 0);
+    gtk_box_pack_start(GTK_BOX(page),
+                       note("Names and words the word list does not know. One per line: the "
+                            "Nepali word, then the Latin spellings you type for it, separated by "
+                            "spaces. For example:  ऋचिका richika"),
+                       FALSE, FALSE, 0);
+    state.editor = gtk_text_view_new();
+    gtk_style_context_add_class(gtk_widget_get_style_context(state.editor), "vantoli-editor");
+    GtkWidget* scroller = gtk_scrolled_window_new(nullptr, nullptr);
+    gtk_scrolled_window_set_shadow_type(GTK_SCROLLED_WINDOW(scroller), GTK_SHADOW_IN);
+    gtk_container_add(GTK_CONTAINER(scroller), state.editor);
+    gtk_box_pack_start(GTK_BOX(page), scroller, TRUE, TRUE, 4);
+
+    GtkWidget* save = gtk_button_new_with_mnemonic("_Save my words");
+    g_signal_connect(save, "clicked", G_CALLBACK(on_save), &state);
+    state.save_result = note("");
+    GtkWidget* row = gtk_box_new(GTK_ORIENTATION_HORIZONTAL, 16);
+    gtk_box_pack_start(GTK_BOX(row), save, FALSE, FALSE, 0);
+    gtk_box_pack_start(GTK_BOX(row), state.save_result, FALSE, FALSE, 0);
+    gtk_box_pack_start(GTK_BOX(page), row, FALSE, FALSE, 0);
+    return page;
+}
+
+void load_my_words(PreferencesState& state) {
+    std::string text;
+    const char* problem = nullptr;
+    if (state.folder) {
+        const std::filesystem::path path = *state.folder / gnome::kMyWordsFile;
+        std::error_code error;
+        if (std::filesystem::exists(path, error)) {
+            if (std::optional<std::string> bytes = read_whole_file(path); !bytes) {
+                problem = kNotReadable;
+            } else if (!is_valid_utf8(*bytes)) {
+                // Shown with each bad byte replaced, so that the words around it
+                // stay; the file as it was is kept aside first.
+                std::filesystem::path copy = path;
+                copy += ".bak";
+                gnome::replace_file(copy, *bytes);
+                problem = kNotUtf8;
+                text = encode_utf8(decode_utf8(*bytes));
+            } else {
+                text = std::move(*bytes);
+            }
+        }
+    }
+    gtk_text_buffer_set_text(buffer(state), text.c_str(), static_cast<gint>(text.size()));
+    gtk_text_buffer_set_modified(buffer(state), FALSE);
+    if (problem != nullptr)
+        gtk_label_set_text(GTK_LABEL(state.save_result), problem);
+}
+
+bool save_my_words(PreferencesState& state, bool forced) {
+    if (!forced && !gtk_text_buffer_get_modified(buffer(state)))
+        return true;
+    const std::string text = without_crlf(editor_text(state));
+    // On failure the text stays marked as changed, so leaving the page or
+    // closing the window tries again.
+    if (!state.folder || !gnome::replace_file(*state.folder / gnome::kMyWordsFile, text)) {
+        gtk_label_set_text(GTK_LABEL(state.save_result), kCouldNotSave);
+        return false;
+    }
+    gtk_text_buffer_set_modified(buffer(state), FALSE);
+    gtk_label_set_text(GTK_LABEL(state.save_result),
+                       saved_words_text(count_my_words(text)).c_str());
+    return true;
+}
+
+}  // namespace vantoli::prefs

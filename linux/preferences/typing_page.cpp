@@ -1,0 +1,117 @@
+// The Typing page, and what every settings control shares: showing the
+// settings in the controls and saving them all at once.
+
+#include "pages.h"
+#include "widgets.h"
+
+#include "typing_store.h"
+
+namespace vantoli::prefs {
+namespace {
+
+constexpr unsigned kCounts[] = {3, 5, 9};
+
+bool active(GtkWidget* toggle) {
+    return gtk_toggle_button_get_active(GTK_TOGGLE_BUTTON(toggle)) != FALSE;
+}
+
+void set_active(GtkWidget* toggle, bool on) {
+    gtk_toggle_button_set_active(GTK_TOGGLE_BUTTON(toggle), on ? TRUE : FALSE);
+}
+
+void on_toggled(GtkToggleButton* button, gpointer data) {
+    auto& state = *static_cast<PreferencesState*>(data);
+    // A radio group reports the button that went off too; the one turned on saves.
+    if (state.showing || (GTK_IS_RADIO_BUTTON(button) && !gtk_toggle_button_get_active(button)))
+        return;
+    save_from_controls(state);
+}
+
+}  // namespace
+
+void connect_setting(PreferencesState& state, GtkWidget* toggle) {
+    g_signal_connect(toggle, "toggled", G_CALLBACK(on_toggled), &state);
+}
+
+GtkWidget* typing_page(PreferencesState& state) {
+    GtkWidget* page = page_box();
+    gtk_box_pack_start(GTK_BOX(page), heading("Typing"), FALSE, FALSE, 0);
+    gtk_box_pack_start(GTK_BOX(page), label("How keys become Nepali"), FALSE, FALSE, 0);
+    const char* modes[] = {
+        "_Romanized: type by sound (namaste → नमस्ते), with suggestions",
+        "_Traditional layout: each key types one letter (k → प)",
+        "_Preeti layout: type as in Preeti, get Unicode (wd{ → धर्म)",
+    };
+    for (std::size_t i = 0; i < 3; ++i) {
+        state.modes[i] = radio(i == 0 ? nullptr : state.modes[0], modes[i]);
+        gtk_box_pack_start(GTK_BOX(page), state.modes[i], FALSE, FALSE, 0);
+        connect_setting(state, state.modes[i]);
+    }
+    gtk_box_pack_start(GTK_BOX(page), label("Romanized spelling"), FALSE, FALSE, 0);
+    const char* schemes[] = {
+        "_Standard: doubled vowels and capitals (kaaThmaaDauM → काठमाडौं)",
+        "_Classic: ha* → हं, ha** → हँ, / keeps letters apart",
+    };
+    for (std::size_t i = 0; i < 2; ++i) {
+        state.schemes[i] = radio(i == 0 ? nullptr : state.schemes[0], schemes[i]);
+        gtk_box_pack_start(GTK_BOX(page), state.schemes[i], FALSE, FALSE, 0);
+        connect_setting(state, state.schemes[i]);
+    }
+    gtk_box_pack_start(GTK_BOX(page), label("Shortcuts"), FALSE, FALSE, 0);
+    gtk_box_pack_start(
+        GTK_BOX(page),
+        note("Ctrl + G switches between Nepali and English typing.\n"
+             "Super + Space switches between keyboards (English and Vantoli).\n"
+             "In the suggestion list: Space or Enter takes the highlighted word, Up and Down "
+             "move, 1 to 9 pick, Esc keeps exactly what the rules give."),
+        FALSE, FALSE, 0);
+    gtk_box_pack_start(GTK_BOX(page), note("Changes apply at once, in every program."), FALSE,
+                       FALSE, 8);
+    return page;
+}
+
+void show_typing_settings(PreferencesState& state) {
+    const TypingSettings& typing = state.typing;
+    state.showing = true;
+    set_active(state.modes[stored_number(typing.mode)], true);
+    set_active(state.schemes[stored_number(typing.scheme)], true);
+    set_active(state.suggestions, typing.suggestions);
+    set_active(typing.space_as_typed ? state.space_as_typed : state.space_first, true);
+    // Counts of 4 to 8 show as 5, which the next save writes.
+    std::size_t count = 1;
+    for (std::size_t i = 0; i < 3; ++i) {
+        if (kCounts[i] == typing.suggestion_count)
+            count = i;
+    }
+    set_active(state.counts[count], true);
+    set_active(state.learn, typing.learn);
+    state.showing = false;
+
+    const bool romanized = typing.mode == TypingMode::Romanized;
+    for (GtkWidget* scheme : state.schemes)
+        gtk_widget_set_sensitive(scheme, romanized);
+    gtk_label_set_text(GTK_LABEL(state.romanized_only),
+                       romanized ? "" : "Suggestions are for Romanized typing (Typing page).");
+    for (GtkWidget* choice : {state.space_first, state.space_as_typed, state.counts[0],
+                              state.counts[1], state.counts[2]})
+        gtk_widget_set_sensitive(choice, typing.suggestions);
+    refresh_learned_count(state);
+}
+
+void save_from_controls(PreferencesState& state) {
+    TypingSettings& typing = state.typing;
+    for (std::size_t i = 0; i < 3; ++i) {
+        if (active(state.modes[i]))
+            typing.mode = static_cast<TypingMode>(i);
+        if (active(state.counts[i]))
+            typing.suggestion_count = static_cast<std::uint8_t>(kCounts[i]);
+    }
+    typing.scheme = active(state.schemes[1]) ? RomanScheme::Classic : RomanScheme::Standard;
+    typing.suggestions = active(state.suggestions);
+    typing.space_as_typed = active(state.space_as_typed);
+    typing.learn = active(state.learn);
+    gnome::save_typing_settings(state.settings.get(), typing);
+    show_typing_settings(state);
+}
+
+}  // namespace vantoli::prefs

@@ -1,0 +1,66 @@
+#!/usr/bin/env bash
+# Types into a real GTK text field through the engine: X key events from
+# xdotool reach the field on a private Xvfb display, GTK's IBus module hands
+# them to the daemon of the test session (with-ibus.sh), and the field's text
+# is read back.
+#   gtk_field_test.sh GTK_FIELD_PROGRAM [SCREENSHOT.png]
+# With a screenshot path (take-screenshots.sh) the display and the daemon's
+# panel are already there, and the candidate list is photographed while
+# "nepal" is being typed.
+set -euo pipefail
+field_program="$1" screenshot="${2:-}"
+here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
+source "$here/../../scripts/lib/display.sh"
+[[ -n "$screenshot" ]] || start_display
+work="$(mktemp -d)"
+cleanup() {
+    for pid in ${field:-} ${panel:-}; do
+        kill "$pid" 2>/dev/null || true
+        wait "$pid" 2>/dev/null || true
+    done
+    [[ -n "$screenshot" ]] || stop_display
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+# The daemon wrote its address under another display's name; the field is told it.
+IBUS_ADDRESS="$(ibus address)"
+export IBUS_ADDRESS GTK_IM_MODULE=ibus NO_AT_BRIDGE=1
+if [[ -n "$screenshot" ]]; then
+    # The panel switches only to engines in its list.
+    gsettings set org.freedesktop.ibus.general preload-engines "['vantoli']"
+    /usr/libexec/ibus-ui-gtk3 >"$work/panel.log" 2>&1 &
+    panel=$!
+    sleep 2
+fi
+"$field_program" "$work/text" >"$work/field.log" 2>&1 &
+field=$!
+window="$(xdotool search --sync --name 'Vantoli field test' | head -1)"
+xdotool windowfocus --sync "$window"
+ibus engine vantoli
+
+read_text() { cat "$work/text" 2>/dev/null || true; }
+wait_for_text() {
+    for _ in $(seq 100); do
+        [[ "$(read_text)" == "$1" ]] && return 0
+        sleep 0.1
+    done
+    echo "the field reads '$(read_text)', expected '$1'" >&2
+    cat "$work/field.log" >&2
+    return 1
+}
+
+# Typed key by key, as a person types; Space commits the word.
+sleep 0.5
+xdotool type --delay 60 namaste
+xdotool key space
+wait_for_text "नमस्ते "
+echo "gtk field: नमस्ते "
+
+if [[ -n "$screenshot" ]]; then
+    xdotool type --delay 60 nepal
+    sleep 3
+    import -window root -crop 640x420+0+0 "$screenshot"
+    xdotool key space
+    wait_for_text "नमस्ते नेपाल "
+fi
