@@ -19,7 +19,8 @@ void activate(GtkApplication* application, gpointer data) {
     state.settings = vantoli::gnome::open_typing_settings();
     state.typing = vantoli::gnome::load_typing_settings(state.settings.get());
     state.folder = vantoli::gnome::data_folder();
-    vantoli::prefs::open_preferences_window(application, state);
+    gtk_application_add_window(application,
+                               GTK_WINDOW(vantoli::prefs::open_preferences_window(state)));
 }
 
 }  // namespace

@@ -70,9 +70,9 @@ GtkWidget* side_column(GtkWidget* stack) {
 
 }  // namespace
 
-GtkWidget* open_preferences_window(GtkApplication* application, PreferencesState& state) {
+GtkWidget* open_preferences_window(PreferencesState& state) {
     add_style();
-    state.window = gtk_application_window_new(application);
+    state.window = gtk_window_new(GTK_WINDOW_TOPLEVEL);
     gtk_window_set_title(GTK_WINDOW(state.window), "Vantoli Preferences");
     gtk_window_set_icon_name(GTK_WINDOW(state.window), "vantoli");
     gtk_window_set_default_size(GTK_WINDOW(state.window), 780, 540);

@@ -4,7 +4,8 @@
 
 namespace vantoli::prefs {
 
-// Builds the window of `application` over `state` and shows it.
-GtkWidget* open_preferences_window(GtkApplication* application, PreferencesState& state);
+// Builds the window over `state` (its settings, typing and folder already
+// read) and shows it.
+GtkWidget* open_preferences_window(PreferencesState& state);
 
 }  // namespace vantoli::prefs

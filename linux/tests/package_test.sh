@@ -1,0 +1,47 @@
+#!/usr/bin/env bash
+# Checks the Debian package itself: the files it holds, what lintian says,
+# and the programs unpacked from it, which then pass the engine's tests.
+#   package_test.sh PACKAGE.deb IBUS_TESTS
+set -euo pipefail
+package="$(realpath "$1")" ibus_tests="$(realpath "$2")"
+here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
+work="$(mktemp -d)"
+trap 'rm -rf "$work"' EXIT
+status=0
+
+# Every file it should hold, and nothing else.
+dpkg-deb --contents "$package" | awk '$1 !~ /^d/ { print $6 }' | sort >"$work/files"
+if ! diff -u "$here/package-files.txt" "$work/files"; then
+    echo "package: the files differ from package-files.txt" >&2
+    status=1
+fi
+for field in Depends; do
+    for needed in ibus libibus-1.0-5 libgtk-3-0 libglib2.0-0; do
+        if ! dpkg-deb --field "$package" "$field" | grep -q "\b$needed\b"; then
+            echo "package: $field lacks $needed" >&2
+            status=1
+        fi
+    done
+done
+
+if ! lintian --fail-on error --tag-display-limit 0 "$package" >"$work/lintian" 2>&1; then
+    echo "package: lintian reports errors" >&2
+    status=1
+fi
+sed 's/^/lintian: /' "$work/lintian"
+
+# The programs as the package installs them.
+root="$work/root"
+dpkg-deb -x "$package" "$root"
+got="$(printf 'namaste\n' | "$root/usr/bin/vantoli" convert --from roman)"
+if [[ "$got" != "नमस्ते" ]]; then
+    echo "package: vantoli converts namaste to '$got'" >&2
+    status=1
+fi
+# The system compiles installed schemas (a dpkg trigger); here it is done by hand.
+mkdir -p "$work/schemas"
+cp "$root/usr/share/glib-2.0/schemas/"*.gschema.xml "$work/schemas/"
+glib-compile-schemas --strict "$work/schemas"
+"$here/with-ibus.sh" "$root/usr/libexec/ibus-engine-vantoli" "$work/schemas" \
+    "$root/usr/share/ibus/component/vantoli.xml" "$ibus_tests" || status=1
+exit "$status"
