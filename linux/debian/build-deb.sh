@@ -20,6 +20,7 @@ done
 doc="$root/usr/share/doc/vantoli"
 install -d -m 755 "$doc"
 install -m 644 "$here/copyright" "$doc/copyright"
+gzip -9n <"$here/../../desktop/data/notices-word-data.txt" >"$doc/word-data-notices.txt.gz"
 sed "s/@VERSION@/$version/" "$here/changelog.in" | gzip -9n >"$doc/changelog.gz"
 man="$root/usr/share/man/man1"
 install -d -m 755 "$man"

@@ -23,9 +23,7 @@ cleanup() {
 }
 trap cleanup EXIT
 
-# The daemon wrote its address under another display's name; the field is told it.
-IBUS_ADDRESS="$(ibus address)"
-export IBUS_ADDRESS GTK_IM_MODULE=ibus NO_AT_BRIDGE=1
+export GTK_IM_MODULE=ibus NO_AT_BRIDGE=1
 if [[ -n "$screenshot" ]]; then
     # The panel switches only to engines in its list.
     gsettings set org.freedesktop.ibus.general preload-engines "['vantoli']"

@@ -46,6 +46,7 @@ class Settings {
         g_settings_sync();
         g_object_unref(settings_);
     }
+    guint get_uint(const char* key) { return g_settings_get_uint(settings_, key); }
     void set_uint(const char* key, guint value) {
         g_settings_set_uint(settings_, key, value);
         g_settings_sync();
@@ -239,6 +240,19 @@ TEST_F(IbusEngineTest, TraditionalAndPreetiModesFromSettings) {
     ASSERT_TRUE(mode_shown("mode.romanized"));
     client_.type("ma ");
     EXPECT_EQ(client_.take_committed(), "म ");
+}
+
+TEST_F(IbusEngineTest, ThePanelMenuSetsTheModeForEveryProgram) {
+    Settings settings;
+    client_.activate_property("mode.preeti", PROP_STATE_CHECKED);
+    ASSERT_TRUE(mode_shown("mode.preeti"));
+    // Written by the engine; this process hears of the file's change a moment later.
+    EXPECT_TRUE(client_.wait_until([&] { return settings.get_uint("mode") == 2u; }));
+    client_.type("sf ");
+    EXPECT_EQ(client_.take_committed(), "का ");
+    client_.activate_property("mode.romanized", PROP_STATE_CHECKED);
+    ASSERT_TRUE(mode_shown("mode.romanized"));
+    EXPECT_TRUE(client_.wait_until([&] { return settings.get_uint("mode") == 0u; }));
 }
 
 TEST_F(IbusEngineTest, SuggestionCountFollowsTheSettingsRules) {

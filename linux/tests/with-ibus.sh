@@ -41,7 +41,11 @@ for _ in $(seq 100); do
     fi
     sleep 0.1
 done
-export VANTOLI_IBUS_DAEMON_PID="$daemon"
+# Clients find the daemon by that file's name, which depends on the display;
+# the address itself serves clients on any display.
+address_file="$(compgen -G "$XDG_CONFIG_HOME/ibus/bus/*" | head -1)"
+IBUS_ADDRESS="$(sed -n 's/^IBUS_ADDRESS=//p' "$address_file")"
+export IBUS_ADDRESS VANTOLI_IBUS_DAEMON_PID="$daemon"
 status=0
 "$@" || status=$?
 if ((status != 0)); then
