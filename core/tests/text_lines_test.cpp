@@ -16,6 +16,7 @@ TEST(TextLines, SplitAndTrim) {
     EXPECT_EQ(trim_white_space("\u00A0\u3000 x y\t\u0085"), "x y");
     EXPECT_EQ(trim_white_space("\uFEFFx"), "\uFEFFx") << "a byte-order mark is not white space";
     EXPECT_EQ(split_white_space(" a\u2003b  c "), (std::vector<std::string_view>{"a", "b", "c"}));
+    EXPECT_EQ(crlf_to_lf("a\r\nb\r\r\nc\rd\r"), "a\nb\r\nc\rd\r");
 }
 
 }  // namespace

@@ -86,9 +86,7 @@ bool EngineSession::process_key(std::uint32_t keyval, std::uint32_t state) {
     if (state & IBUS_RELEASE_MASK)
         return false;
     if (is_switch_key(keyval, state)) {
-        commit_word();
-        nepali_on_ = !nepali_on_;
-        properties_.show_state(engine_, nepali_on_, typing_);
+        switch_language();
         return true;
     }
     // English keys reach the program as they are, with its own key handling.
@@ -130,6 +128,14 @@ void EngineSession::end_shown_word() {
         services_.files.save_learned_line(*line);
 }
 
+// Ctrl+G: ends the word and switches between Nepali and English; the
+// panel's symbol shows which.
+void EngineSession::switch_language() {
+    commit_word();
+    nepali_on_ = !nepali_on_;
+    properties_.show_state(engine_, nepali_on_, typing_);
+}
+
 void EngineSession::candidate_clicked(unsigned index) {
     if (index >= composition_.candidates().size())
         return;
@@ -153,9 +159,7 @@ void EngineSession::move_selection(bool down) {
 void EngineSession::property_activate(const char* name, unsigned state) {
     const std::string_view property = name != nullptr ? name : "";
     if (property == kInputModeProperty) {
-        commit_word();
-        nepali_on_ = !nepali_on_;
-        properties_.show_state(engine_, nepali_on_, typing_);
+        switch_language();
     } else if (property == kPreferencesProperty) {
         open_preferences();
     } else {

@@ -41,6 +41,7 @@ class EngineSession {
     static void on_settings_changed(GSettings*, gchar*, gpointer self);
     void read_settings();
     void choose_typing(const PropertyChoice& choice);
+    void switch_language();
     bool nepali_on() const { return nepali_on_ && !private_field_; }
     void show_composition(const std::string& text);
     void show_candidates();

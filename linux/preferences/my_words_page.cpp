@@ -8,6 +8,7 @@
 
 #include "suggest/word_counts.h"
 #include "text/files.h"
+#include "text/lines.h"
 #include "text/utf8.h"
 
 #include <string>
@@ -38,18 +39,6 @@ std::string editor_text(const PreferencesState& state) {
     std::string result(text);
     g_free(text);
     return result;
-}
-
-// The file gets LF line ends, as the Windows settings program writes it.
-std::string without_crlf(std::string_view text) {
-    std::string out;
-    out.reserve(text.size());
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n')
-            continue;
-        out += text[i];
-    }
-    return out;
 }
 
 }  // namespace
@@ -110,7 +99,8 @@ void load_my_words(PreferencesState& state) {
 bool save_my_words(PreferencesState& state, bool forced) {
     if (!forced && !gtk_text_buffer_get_modified(buffer(state)))
         return true;
-    const std::string text = without_crlf(editor_text(state));
+    // The file gets LF line ends, as the Windows settings program writes it.
+    const std::string text = crlf_to_lf(editor_text(state));
     // On failure the text stays marked as changed, so leaving the page or
     // closing the window tries again.
     if (!state.folder || !gnome::replace_file(*state.folder / gnome::kMyWordsFile, text)) {

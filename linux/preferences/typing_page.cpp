@@ -6,6 +6,8 @@
 
 #include "typing_store.h"
 
+#include <array>
+
 namespace vantoli::prefs {
 namespace {
 
@@ -27,6 +29,16 @@ void on_toggled(GtkToggleButton* button, gpointer data) {
     save_from_controls(state);
 }
 
+template <std::size_t N>
+void add_radio_group(PreferencesState& state, GtkWidget* page, GtkWidget* (&buttons)[N],
+                     const std::array<const char*, N>& texts) {
+    for (std::size_t i = 0; i < N; ++i) {
+        buttons[i] = radio(i == 0 ? nullptr : buttons[0], texts[i]);
+        gtk_box_pack_start(GTK_BOX(page), buttons[i], FALSE, FALSE, 0);
+        connect_setting(state, buttons[i]);
+    }
+}
+
 }  // namespace
 
 void connect_setting(PreferencesState& state, GtkWidget* toggle) {
@@ -37,26 +49,18 @@ GtkWidget* typing_page(PreferencesState& state) {
     GtkWidget* page = page_box();
     gtk_box_pack_start(GTK_BOX(page), heading("Typing"), FALSE, FALSE, 0);
     gtk_box_pack_start(GTK_BOX(page), label("How keys become Nepali"), FALSE, FALSE, 0);
-    const char* modes[] = {
-        "_Romanized: type by sound (namaste → नमस्ते), with suggestions",
-        "_Traditional layout: each key types one letter (k → प)",
-        "_Preeti layout: type as in Preeti, get Unicode (wd{ → धर्म)",
-    };
-    for (std::size_t i = 0; i < 3; ++i) {
-        state.modes[i] = radio(i == 0 ? nullptr : state.modes[0], modes[i]);
-        gtk_box_pack_start(GTK_BOX(page), state.modes[i], FALSE, FALSE, 0);
-        connect_setting(state, state.modes[i]);
-    }
+    add_radio_group(state, page, state.modes,
+                    {
+                        "_Romanized: type by sound (namaste → नमस्ते), with suggestions",
+                        "_Traditional layout: each key types one letter (k → प)",
+                        "_Preeti layout: type as in Preeti, get Unicode (wd{ → धर्म)",
+                    });
     gtk_box_pack_start(GTK_BOX(page), label("Romanized spelling"), FALSE, FALSE, 0);
-    const char* schemes[] = {
-        "_Standard: doubled vowels and capitals (kaaThmaaDauM → काठमाडौं)",
-        "_Classic: ha* → हं, ha** → हँ, / keeps letters apart",
-    };
-    for (std::size_t i = 0; i < 2; ++i) {
-        state.schemes[i] = radio(i == 0 ? nullptr : state.schemes[0], schemes[i]);
-        gtk_box_pack_start(GTK_BOX(page), state.schemes[i], FALSE, FALSE, 0);
-        connect_setting(state, state.schemes[i]);
-    }
+    add_radio_group(state, page, state.schemes,
+                    {
+                        "_Standard: doubled vowels and capitals (kaaThmaaDauM → काठमाडौं)",
+                        "_Classic: ha* → हं, ha** → हँ, / keeps letters apart",
+                    });
     gtk_box_pack_start(GTK_BOX(page), label("Shortcuts"), FALSE, FALSE, 0);
     gtk_box_pack_start(
         GTK_BOX(page),

@@ -1,5 +1,7 @@
 #include "file_append.h"
 
+#include "scratch_folder.h"
+
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/resource.h>
@@ -21,10 +23,7 @@ namespace fs = std::filesystem;
 class FileAppendTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        folder_ = fs::temp_directory_path() /
-                  ("vantoli-append-" + std::to_string(getpid()) + "-" +
-                   ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(folder_);
+        folder_ = test::scratch_folder("append");
         fs::create_directories(folder_);
         path_ = folder_ / "learned.tsv";
     }

@@ -6,6 +6,8 @@
 
 #include "typing_store.h"
 
+#include "scratch_folder.h"
+
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -35,10 +37,7 @@ class PreferencesTest : public ::testing::Test {
     static void SetUpTestSuite() { ASSERT_TRUE(gtk_init_check(nullptr, nullptr)); }
 
     void SetUp() override {
-        folder_ = fs::temp_directory_path() /
-                  ("vantoli-prefs-" + std::to_string(getpid()) + "-" +
-                   ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(folder_);
+        folder_ = test::scratch_folder("prefs");
         settings_ = gnome::open_typing_settings();
         ASSERT_TRUE(settings_) << "the schema is not installed for the test";
         for (const char* key :

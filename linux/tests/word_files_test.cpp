@@ -6,6 +6,8 @@
 #include "suggest/word_index.h"
 #include "suggest/word_store.h"
 
+#include "scratch_folder.h"
+
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -24,12 +26,7 @@ void write_file(const fs::path& path, const std::string& text) {
 
 class WordFilesTest : public ::testing::Test {
   protected:
-    void SetUp() override {
-        folder_ = fs::temp_directory_path() /
-                  ("vantoli-words-" + std::to_string(getpid()) + "-" +
-                   ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(folder_);
-    }
+    void SetUp() override { folder_ = test::scratch_folder("words"); }
     void TearDown() override { fs::remove_all(folder_); }
 
     // The first suggestion for `typed`, as an engine would list it.

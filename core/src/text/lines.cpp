@@ -61,4 +61,15 @@ std::vector<std::string_view> split_white_space(std::string_view text) {
     return pieces;
 }
 
+std::string crlf_to_lf(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n')
+            continue;
+        out += text[i];
+    }
+    return out;
+}
+
 }  // namespace vantoli

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -14,5 +15,7 @@ std::vector<std::string_view> split_lines(std::string_view text);
 std::string_view trim_white_space(std::string_view text);
 // Splits at runs of Unicode White_Space; never gives an empty piece.
 std::vector<std::string_view> split_white_space(std::string_view text);
+// Every CR LF pair becomes LF; a CR on its own stays.
+std::string crlf_to_lf(std::string_view text);
 
 }  // namespace vantoli

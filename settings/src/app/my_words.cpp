@@ -6,6 +6,7 @@
 #include "store/settings_store.h"
 #include "suggest/word_sources.h"
 #include "text/files.h"
+#include "text/lines.h"
 #include "text/utf8.h"
 #include "update/file_write.h"
 #include "win/utf16.h"
@@ -63,14 +64,7 @@ std::wstring editor_text_from_file(std::string_view file_text) {
 }
 
 std::string file_text_from_editor(std::string_view editor_utf8) {
-    std::string out;
-    out.reserve(editor_utf8.size());
-    for (std::size_t i = 0; i < editor_utf8.size(); ++i) {
-        if (editor_utf8[i] == '\r' && i + 1 < editor_utf8.size() && editor_utf8[i + 1] == '\n')
-            continue;
-        out += editor_utf8[i];
-    }
-    return out;
+    return crlf_to_lf(editor_utf8);
 }
 
 void load_my_words(const SettingsWindowState& state) {
