@@ -124,8 +124,7 @@ void EngineSession::end_shown_word() {
     composition_.take_commit();
     ibus_engine_hide_lookup_table(engine_);
     ibus_engine_hide_auxiliary_text(engine_);
-    if (const std::optional<std::string> line = record_pick(composition_))
-        services_.files.save_learned_line(*line);
+    learn_pick();
 }
 
 // Ctrl+G: ends the word and switches between Nepali and English; the
