@@ -247,8 +247,9 @@ void IbusClient::on_property(IBusInputContext*, IBusProperty* property, gpointer
 
 int engine_pid() {
     const char* engine = std::getenv("VANTOLI_TEST_ENGINE");
-    const char* daemon = std::getenv("VANTOLI_IBUS_DAEMON_PID");
-    if (engine == nullptr || daemon == nullptr)
+    // The daemon started it, or a test that started it by hand.
+    const char* parent_pid = std::getenv("VANTOLI_ENGINE_PARENT_PID");
+    if (engine == nullptr || parent_pid == nullptr)
         return 0;
     DIR* proc = opendir("/proc");
     if (proc == nullptr)
@@ -263,12 +264,12 @@ int engine_pid() {
         const ssize_t n = readlink((base + "/exe").c_str(), exe, sizeof exe - 1);
         if (n <= 0 || std::string(exe, static_cast<std::size_t>(n)) != engine)
             continue;
-        // Only the daemon's child counts: a package test may run another engine.
+        // Only that parent's child counts: a package test may run another engine.
         std::ifstream stat(base + "/stat");
         std::string pid_field, name, state;
         int parent = 0;
         stat >> pid_field >> name >> state >> parent;
-        if (parent == std::atoi(daemon) && state != "Z")
+        if (parent == std::atoi(parent_pid) && state != "Z")
             found = pid;
     }
     closedir(proc);

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Runs a command against a private ibus-daemon in a private D-Bus session:
 #   with-ibus.sh ENGINE SCHEMA_DIR COMPONENT_XML COMMAND...
-# The component file's engine path is pointed at ENGINE, the settings live in
+# The component file's engine path is pointed at ENGINE (COMPONENT_XML "-":
+# the daemon knows no component, for an engine started by hand), the settings live in
 # a scratch keyfile, and the user's folders are scratch folders, so nothing of
 # the machine's own IBus, settings or word files is touched.
 set -euo pipefail
@@ -12,7 +13,9 @@ if [[ "${1:-}" != --inside ]]; then
     trap 'rm -rf "$scratch"' EXIT
     mkdir -p "$scratch"/{component,config,data,cache,runtime,home}
     chmod 700 "$scratch/runtime"
-    sed "s|/usr/libexec/ibus-engine-vantoli|$engine|" "$component" >"$scratch/component/vantoli.xml"
+    if [[ "$component" != - ]]; then
+        sed "s|/usr/libexec/ibus-engine-vantoli|$engine|" "$component" >"$scratch/component/vantoli.xml"
+    fi
     status=0
     env -u DBUS_SESSION_BUS_ADDRESS -u IBUS_ADDRESS \
         HOME="$scratch/home" XDG_CONFIG_HOME="$scratch/config" XDG_DATA_HOME="$scratch/data" \
@@ -45,7 +48,7 @@ done
 # the address itself serves clients on any display.
 address_file="$(compgen -G "$XDG_CONFIG_HOME/ibus/bus/*" | head -1)"
 IBUS_ADDRESS="$(sed -n 's/^IBUS_ADDRESS=//p' "$address_file")"
-export IBUS_ADDRESS VANTOLI_IBUS_DAEMON_PID="$daemon"
+export IBUS_ADDRESS VANTOLI_ENGINE_PARENT_PID="$daemon"
 status=0
 "$@" || status=$?
 if ((status != 0)); then
