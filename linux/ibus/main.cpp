@@ -11,6 +11,7 @@
 #include <cstdio>
 #include <cstring>
 #include <exception>
+#include <filesystem>
 #include <string>
 
 namespace {
@@ -48,6 +49,20 @@ IBusComponent* own_component() {
     return component;
 }
 
+// The preferences program installed beside the engine (bin/ next to
+// libexec/), else where the package puts it.
+std::string preferences_program() {
+    std::error_code error;
+    const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", error);
+    if (!error) {
+        const std::filesystem::path beside =
+            self.parent_path().parent_path() / "bin" / "vantoli-preferences";
+        if (std::filesystem::exists(beside, error))
+            return beside.string();
+    }
+    return vantoli::ibus::info::kPreferencesProgram;
+}
+
 void quit(IBusBus*, gpointer) {
     ibus_quit();
 }
@@ -81,8 +96,7 @@ int main(int argc, char** argv) {
     }
     g_signal_connect(bus, "disconnected", G_CALLBACK(quit), nullptr);
 
-    EngineServices services(vantoli::gnome::data_folder(),
-                            vantoli::ibus::info::kPreferencesProgram);
+    EngineServices services(vantoli::gnome::data_folder(), preferences_program());
     Factory owner{services};
     IBusFactory* factory = ibus_factory_new(ibus_bus_get_connection(bus));
     g_signal_connect(factory, "create-engine", G_CALLBACK(create_engine), &owner);

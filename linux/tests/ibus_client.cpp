@@ -245,12 +245,7 @@ void IbusClient::on_property(IBusInputContext*, IBusProperty* property, gpointer
     client(self).note_property(property);
 }
 
-int engine_pid() {
-    const char* engine = std::getenv("VANTOLI_TEST_ENGINE");
-    // The daemon started it, or a test that started it by hand.
-    const char* parent_pid = std::getenv("VANTOLI_ENGINE_PARENT_PID");
-    if (engine == nullptr || parent_pid == nullptr)
-        return 0;
+int running_program(const std::string& program, int parent_pid) {
     DIR* proc = opendir("/proc");
     if (proc == nullptr)
         return 0;
@@ -262,18 +257,27 @@ int engine_pid() {
         const std::string base = "/proc/" + std::string(entry->d_name);
         char exe[4096] = {};
         const ssize_t n = readlink((base + "/exe").c_str(), exe, sizeof exe - 1);
-        if (n <= 0 || std::string(exe, static_cast<std::size_t>(n)) != engine)
+        if (n <= 0 || std::string(exe, static_cast<std::size_t>(n)) != program)
             continue;
-        // Only that parent's child counts: a package test may run another engine.
         std::ifstream stat(base + "/stat");
         std::string pid_field, name, state;
         int parent = 0;
         stat >> pid_field >> name >> state >> parent;
-        if (parent == std::atoi(parent_pid) && state != "Z")
+        if ((parent_pid == 0 || parent == parent_pid) && state != "Z")
             found = pid;
     }
     closedir(proc);
     return found;
+}
+
+int engine_pid() {
+    const char* engine = std::getenv("VANTOLI_TEST_ENGINE");
+    // The daemon started it, or a test that started it by hand; only that
+    // parent's child counts, as a package test may run another engine.
+    const char* parent_pid = std::getenv("VANTOLI_ENGINE_PARENT_PID");
+    if (engine == nullptr || parent_pid == nullptr)
+        return 0;
+    return running_program(engine, std::atoi(parent_pid));
 }
 
 }  // namespace vantoli::ibus::test

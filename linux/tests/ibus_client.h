@@ -95,6 +95,8 @@ class IbusClient {
     std::string input_mode_symbol_;
 };
 
+// The process id of a running program (the child of `parent_pid`, unless 0), or 0.
+int running_program(const std::string& program, int parent_pid = 0);
 // The process id of the running engine program, or 0.
 int engine_pid();
 

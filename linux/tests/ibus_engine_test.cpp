@@ -291,5 +291,18 @@ TEST_F(IbusEngineTest, ChangedMyWordsAreUsedAfterTheNextFocusIn) {
     EXPECT_EQ(client_.take_committed(), "ऋचिका ");
 }
 
+// Only where the preferences program is installed beside the engine (the
+// package's files) and a display is there for its window.
+TEST_F(IbusEngineTest, ThePanelMenuOpensThePreferencesWindow) {
+    const char* program = std::getenv("VANTOLI_TEST_PREFERENCES");
+    if (program == nullptr)
+        GTEST_SKIP() << "no installed preferences program to open";
+    client_.activate_property("preferences", PROP_STATE_UNCHECKED);
+    int pid = 0;
+    EXPECT_TRUE(client_.wait_until([&] { return (pid = running_program(program)) != 0; }));
+    if (pid != 0)
+        kill(pid, SIGTERM);
+}
+
 }  // namespace
 }  // namespace vantoli::ibus::test
