@@ -1,6 +1,10 @@
 #include "data_folder.h"
 
+#include <sys/stat.h>
+
+#include <cerrno>
 #include <cstdlib>
+#include <system_error>
 
 namespace vantoli::gnome {
 
@@ -12,6 +16,12 @@ std::optional<std::filesystem::path> data_folder() {
     if (home == nullptr || home[0] != '/')
         return std::nullopt;
     return std::filesystem::path(home) / ".local" / "share" / "vantoli";
+}
+
+bool make_data_folder(const std::filesystem::path& folder) {
+    std::error_code ignored;
+    std::filesystem::create_directories(folder.parent_path(), ignored);
+    return mkdir(folder.c_str(), 0700) == 0 || errno == EEXIST;
 }
 
 }  // namespace vantoli::gnome

@@ -13,4 +13,9 @@ inline constexpr char kMyWordsFile[] = "my-words.txt";
 // set to an absolute path; none without a home folder.
 std::optional<std::filesystem::path> data_folder();
 
+// Creates the data folder when missing (with its parents), readable by the
+// user alone: what it holds says what the user types. False when it cannot
+// be made.
+bool make_data_folder(const std::filesystem::path& folder);
+
 }  // namespace vantoli::gnome

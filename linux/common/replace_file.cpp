@@ -6,7 +6,6 @@
 
 #include <cerrno>
 #include <string>
-#include <system_error>
 
 namespace vantoli::gnome {
 namespace {
@@ -26,13 +25,11 @@ bool write_all(int fd, std::string_view bytes) {
 }  // namespace
 
 bool replace_file(const std::filesystem::path& path, std::string_view text) {
-    std::error_code ignored;
-    std::filesystem::create_directories(path.parent_path(), ignored);
     std::string temporary = path.string() + ".XXXXXX";
     const int fd = mkostemp(temporary.data(), O_CLOEXEC);
     if (fd < 0)
         return false;
-    const bool written = write_all(fd, text) && fchmod(fd, 0644) == 0 && fsync(fd) == 0;
+    const bool written = write_all(fd, text) && fchmod(fd, 0600) == 0 && fsync(fd) == 0;
     const bool closed = close(fd) == 0;
     if (!written || !closed || rename(temporary.c_str(), path.c_str()) != 0) {
         unlink(temporary.c_str());

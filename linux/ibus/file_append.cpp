@@ -66,7 +66,7 @@ int write_all(int fd, std::string_view bytes) {
 }  // namespace
 
 int append_whole_line(const std::filesystem::path& path, std::string_view line) {
-    const FileDescriptor file(open(path.c_str(), O_RDWR | O_APPEND | O_CREAT | O_CLOEXEC, 0644));
+    const FileDescriptor file(open(path.c_str(), O_RDWR | O_APPEND | O_CREAT | O_CLOEXEC, 0600));
     if (file.get() < 0)
         return errno;
     // Without the lock the line is still written in one append; the lock only

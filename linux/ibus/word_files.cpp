@@ -13,7 +13,6 @@
 #include <sys/stat.h>
 
 #include <string>
-#include <system_error>
 #include <utility>
 
 namespace vantoli::ibus {
@@ -74,8 +73,7 @@ void UserWordFiles::reload() {
 bool UserWordFiles::save_learned_line(std::string_view line) {
     if (!folder_)
         return false;
-    std::error_code ignored;
-    std::filesystem::create_directories(*folder_, ignored);
+    gnome::make_data_folder(*folder_);
     const std::filesystem::path path = *folder_ / kLearnedFile;
     if (append_whole_line(path, line) != 0)
         return false;

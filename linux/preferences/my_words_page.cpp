@@ -103,7 +103,8 @@ bool save_my_words(PreferencesState& state, bool forced) {
     const std::string text = crlf_to_lf(editor_text(state));
     // On failure the text stays marked as changed, so leaving the page or
     // closing the window tries again.
-    if (!state.folder || !gnome::replace_file(*state.folder / gnome::kMyWordsFile, text)) {
+    if (!state.folder || !gnome::make_data_folder(*state.folder) ||
+        !gnome::replace_file(*state.folder / gnome::kMyWordsFile, text)) {
         gtk_label_set_text(GTK_LABEL(state.save_result), kCouldNotSave);
         return false;
     }

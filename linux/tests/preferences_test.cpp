@@ -130,6 +130,9 @@ TEST_F(PreferencesTest, MyWordsAreSavedWithLfAndCounted) {
     EXPECT_EQ(read_file(folder_ / "my-words.txt"),
               "नमस्ते namaste\nनमस्ते namaskar\n# note\nhello नमस्ते");
     EXPECT_EQ(text_of(state_.save_result), "Saved: 1 word.");
+    EXPECT_EQ(fs::status(folder_).permissions(), fs::perms::owner_all);
+    EXPECT_EQ(fs::status(folder_ / "my-words.txt").permissions(),
+              fs::perms::owner_read | fs::perms::owner_write);
 
     // Leaving the page saves a changed text; an unchanged one is left alone.
     gtk_stack_set_visible_child(GTK_STACK(state_.stack), state_.my_words_page);

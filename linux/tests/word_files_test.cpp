@@ -64,7 +64,10 @@ TEST_F(WordFilesTest, OwnAppendIsNotReadBackButAnotherProgramsIs) {
     UserWordFiles files(words_, folder_);
     files.reload();
     ASSERT_TRUE(files.save_learned_line("rcik\tऋचिका\n"));
-    EXPECT_TRUE(fs::exists(folder_ / "learned.tsv"));
+    // What the user typed is theirs alone to read.
+    EXPECT_EQ(fs::status(folder_).permissions(), fs::perms::owner_all);
+    EXPECT_EQ(fs::status(folder_ / "learned.tsv").permissions(),
+              fs::perms::owner_read | fs::perms::owner_write);
     // Another program learns a word: the next reload brings it in.
     std::ofstream(folder_ / "learned.tsv", std::ios::app)
         << spelling_key("mero", KeyKind::Loose) << "\tमेरी\n";
