@@ -1,5 +1,7 @@
 #include "file_append.h"
 
+#include "write_all.h"
+
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -48,21 +50,6 @@ bool ends_inside_a_line(int fd, off_t size) {
     return size > 0 && pread(fd, &last, 1, size - 1) == 1 && last != '\n';
 }
 
-int write_all(int fd, std::string_view bytes) {
-    while (!bytes.empty()) {
-        const ssize_t written = write(fd, bytes.data(), bytes.size());
-        if (written < 0) {
-            if (errno == EINTR)
-                continue;
-            return errno;
-        }
-        if (written == 0)
-            return ENOSPC;
-        bytes.remove_prefix(static_cast<std::size_t>(written));
-    }
-    return 0;
-}
-
 }  // namespace
 
 int append_whole_line(const std::filesystem::path& path, std::string_view line) {
@@ -79,7 +66,7 @@ int append_whole_line(const std::filesystem::path& path, std::string_view line) 
     if (locked && ends_inside_a_line(file.get(), before.st_size))
         bytes.push_back('\n');
     bytes.append(line);
-    const int error = write_all(file.get(), bytes);
+    const int error = gnome::write_all(file.get(), bytes);
     if (error != 0 && locked) {
         // Nobody else appended meanwhile, so the end is ours to take back.
         if (ftruncate(file.get(), before.st_size) != 0)
