@@ -77,10 +77,13 @@ IbusClient::~IbusClient() {
 bool IbusClient::start_engine(const char* name) {
     // As the desktop does when the user picks the engine: it becomes the
     // global engine, which the focused context then uses. A daemon that has
-    // only just seen the engine program end may lose the first request
-    // (it then waits for a factory that never comes), so it is asked again.
+    // only just seen the engine program end may lose a request (it then
+    // waits for a factory that never comes), and an engine started by hand
+    // may not have registered yet, so the request is made again until the
+    // engine answers or the time is up.
     focus_in();
-    for (int attempt = 0; attempt < 4; ++attempt) {
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(15);
+    while (std::chrono::steady_clock::now() < end) {
         bool answered = false;
         ibus_bus_set_global_engine_async(
             bus_, name, 3000, nullptr,
