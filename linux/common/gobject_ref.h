@@ -11,11 +11,13 @@ template <typename T>
 class GRef {
   public:
     GRef() = default;
-    // Takes over a reference the caller owns (or sinks a floating one).
+    // Takes over a reference the caller owns, or sinks a floating one
+    // (IBus's objects start floating; most GLib objects do not).
     static GRef adopt(T* object) {
         GRef ref;
-        if (object != nullptr)
-            ref.object_ = static_cast<T*>(g_object_ref_sink(object));
+        if (object != nullptr && g_object_is_floating(object))
+            g_object_ref_sink(object);
+        ref.object_ = object;
         return ref;
     }
     GRef(const GRef& other) : object_(other.object_) {
