@@ -54,6 +54,8 @@ TEST_F(EntryTest, PageKeysSwitchPagesAndWrapAround) {
     for (const Step& step : steps) {
         SCOPED_TRACE("step " + std::to_string(n++));
         press_chord(step.keys);
+        // A loaded machine may take longer than the keys' pause to deliver them.
+        wait_until([&] { return shown_page(w) == step.page; }, 3000);
         EXPECT_EQ(selected_page(w), step.page);
         EXPECT_EQ(shown_page(w), step.page);
     }
@@ -61,6 +63,7 @@ TEST_F(EntryTest, PageKeysSwitchPagesAndWrapAround) {
     select_page(w, 0);
     SetForegroundWindow(w);
     press_chord({VK_DOWN});
+    wait_until([&] { return shown_page(w) == 1; }, 3000);
     EXPECT_EQ(shown_page(w), 1);
     EXPECT_EQ(program.close(), 0u);
 }
@@ -75,10 +78,12 @@ TEST_F(EntryTest, TypingInTheEditorAndCtrlTabFromIt) {
     ASSERT_EQ(focus_of(w), program.control(400));
 
     type_text(L"\u0930\u093e\u092e ram\r# \u0928\u094b\u091f");
+    wait_until([&] { return utf8_text_of(program.control(400)) == "राम ram\r\n# नोट"; }, 3000);
     EXPECT_EQ(utf8_text_of(program.control(400)), "राम ram\r\n# नोट");
 
     // Ctrl+Tab in a multi-line editor switches the page and never reaches the editor.
     press_chord({VK_CONTROL, VK_TAB});
+    wait_until([&] { return shown_page(w) == 3; }, 3000);
     EXPECT_EQ(shown_page(w), 3);
     EXPECT_EQ(utf8_text_of(program.control(400)), "राम ram\r\n# नोट");
     EXPECT_EQ(read_file(data_folder() / store::kMyWordsFile), "राम ram\n# नोट");
