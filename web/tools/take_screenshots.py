@@ -24,6 +24,11 @@ def type_into_page(driver):
     area = driver.find_element(By.ID, "vantoli-text")
     area.click()
     ActionChains(driver).send_keys("mero naam raam ho. ma kaaThamaaDauM maa baschhu. ", "namaste", Keys.DOWN).perform()
+    # The count follows once typing pauses.
+    driver.execute_async_script("""
+        const done = arguments[0];
+        const wait = () => document.getElementById('vantoli-count').textContent.startsWith('0 ') ? setTimeout(wait, 20) : done();
+        wait();""")
 
 
 def main():
