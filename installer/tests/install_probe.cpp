@@ -321,7 +321,10 @@ int wizard(const fs::path& folder, const std::wstring& title, int pages) {
                        Json({rect.left, rect.top, rect.right, rect.bottom}).dump());
         if (!wait_for_file(folder / (name + ".go"), 60))
             return 1;
-        press_button(next);
+        // Sent, not posted: the page has changed when the call returns, so the
+        // wait above cannot see the old page's button.
+        SendMessageW(window, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED),
+                     reinterpret_cast<LPARAM>(next));
     }
     print(report);
     return 0;
