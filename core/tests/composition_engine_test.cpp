@@ -187,8 +187,8 @@ TEST_F(EngineTest, WantsExactlyTheKeysThatThePressUses) {
                         EXPECT_EQ(engine_.keys(), before);
                         CompositionEngine trial = engine_;
                         EXPECT_EQ(wanted, trial.handle_key(input).kind != Kind::PassThrough)
-                            << "mode " << static_cast<int>(mode) << ", keys '" << typed << "', key " << key
-                            << ", modifiers " << modifiers << ", on " << on;
+                            << "mode " << static_cast<int>(mode) << ", keys '" << typed << "', key "
+                            << key << ", modifiers " << modifiers << ", on " << on;
                     }
                 }
             }

@@ -6,7 +6,7 @@
 #include <cstdlib>
 #include <system_error>
 
-namespace vantoli::gnome {
+namespace vantoli::linuxbase {
 
 std::optional<std::filesystem::path> data_folder() {
     const char* data_home = std::getenv("XDG_DATA_HOME");
@@ -24,4 +24,4 @@ bool make_data_folder(const std::filesystem::path& folder) {
     return mkdir(folder.c_str(), 0700) == 0 || errno == EEXIST;
 }
 
-}  // namespace vantoli::gnome
+}  // namespace vantoli::linuxbase

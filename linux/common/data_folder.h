@@ -4,7 +4,7 @@
 #include <optional>
 
 // Where the user's files live on Linux, for the engine and the preferences window.
-namespace vantoli::gnome {
+namespace vantoli::linuxbase {
 
 inline constexpr char kLearnedFile[] = "learned.tsv";
 inline constexpr char kMyWordsFile[] = "my-words.txt";
@@ -18,4 +18,4 @@ std::optional<std::filesystem::path> data_folder();
 // be made.
 bool make_data_folder(const std::filesystem::path& folder);
 
-}  // namespace vantoli::gnome
+}  // namespace vantoli::linuxbase

@@ -4,7 +4,7 @@
 
 #include <utility>
 
-namespace vantoli::gnome {
+namespace vantoli::linuxbase {
 
 // Owns one reference to a GObject (floating references are sunk on adoption).
 template <typename T>
@@ -41,4 +41,4 @@ class GRef {
     T* object_ = nullptr;
 };
 
-}  // namespace vantoli::gnome
+}  // namespace vantoli::linuxbase

@@ -8,7 +8,7 @@
 
 #include <string>
 
-namespace vantoli::gnome {
+namespace vantoli::linuxbase {
 
 bool replace_file(const std::filesystem::path& path, std::string_view text) {
     std::string temporary = path.string() + ".XXXXXX";
@@ -24,4 +24,4 @@ bool replace_file(const std::filesystem::path& path, std::string_view text) {
     return true;
 }
 
-}  // namespace vantoli::gnome
+}  // namespace vantoli::linuxbase

@@ -3,7 +3,7 @@
 #include <filesystem>
 #include <string_view>
 
-namespace vantoli::gnome {
+namespace vantoli::linuxbase {
 
 // Replaces the file whole: the text goes to a temporary file beside it, is
 // flushed to the disk and then moved over the file, so a reader sees the old
@@ -11,4 +11,4 @@ namespace vantoli::gnome {
 // False when anything failed; the file then keeps its old text.
 bool replace_file(const std::filesystem::path& path, std::string_view text);
 
-}  // namespace vantoli::gnome
+}  // namespace vantoli::linuxbase

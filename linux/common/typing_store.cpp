@@ -2,7 +2,7 @@
 
 #include <optional>
 
-namespace vantoli::gnome {
+namespace vantoli::linuxbase {
 namespace {
 
 std::optional<std::uint32_t> read_number(GSettings* settings, const char* key) {
@@ -57,4 +57,4 @@ void save_typing_settings(GSettings* settings, const TypingSettings& typing) {
     g_settings_revert(settings);
 }
 
-}  // namespace vantoli::gnome
+}  // namespace vantoli::linuxbase

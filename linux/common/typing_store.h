@@ -8,7 +8,7 @@
 
 // The six typing settings in GSettings, with the same meanings, ranges and
 // read rules as the Windows registry values.
-namespace vantoli::gnome {
+namespace vantoli::linuxbase {
 
 inline constexpr char kSchemaId[] = "org.freedesktop.ibus.engine.vantoli";
 inline constexpr char kModeKey[] = "mode";
@@ -28,4 +28,4 @@ TypingSettings load_typing_settings(GSettings* settings);
 // Writes all six keys at once, as the Windows settings program does.
 void save_typing_settings(GSettings* settings, const TypingSettings& typing);
 
-}  // namespace vantoli::gnome
+}  // namespace vantoli::linuxbase

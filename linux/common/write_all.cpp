@@ -5,7 +5,7 @@
 #include <cerrno>
 #include <cstddef>
 
-namespace vantoli::gnome {
+namespace vantoli::linuxbase {
 
 int write_all(int fd, std::string_view bytes) {
     while (!bytes.empty()) {
@@ -22,4 +22,4 @@ int write_all(int fd, std::string_view bytes) {
     return 0;
 }
 
-}  // namespace vantoli::gnome
+}  // namespace vantoli::linuxbase

@@ -2,10 +2,10 @@
 
 #include <string_view>
 
-namespace vantoli::gnome {
+namespace vantoli::linuxbase {
 
 // Writes every byte to the descriptor, going on after short writes and
 // interruptions. 0, or the errno (ENOSPC when the disk took nothing).
 int write_all(int fd, std::string_view bytes);
 
-}  // namespace vantoli::gnome
+}  // namespace vantoli::linuxbase

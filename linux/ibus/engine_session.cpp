@@ -44,7 +44,7 @@ EngineSession::EngineSession(IBusEngine* engine, EngineServices& services)
     : engine_(engine),
       services_(services),
       composition_(services.words),
-      settings_(gnome::open_typing_settings()) {
+      settings_(linuxbase::open_typing_settings()) {
     if (settings_) {
         settings_handler_ = g_signal_connect(settings_.get(), "changed",
                                              G_CALLBACK(&EngineSession::on_settings_changed), this);
@@ -67,7 +67,7 @@ void EngineSession::on_settings_changed(GSettings*, gchar*, gpointer self) {
 }
 
 void EngineSession::read_settings() {
-    typing_ = gnome::load_typing_settings(settings_.get());
+    typing_ = linuxbase::load_typing_settings(settings_.get());
     composition_.apply_settings(typing_);
     properties_.show_state(engine_, nepali_on_, typing_);
 }
@@ -169,7 +169,7 @@ void EngineSession::property_activate(const char* name, unsigned state) {
 void EngineSession::choose_typing(const PropertyChoice& choice) {
     if (!choice.mode && !choice.scheme)
         return;
-    TypingSettings typing = gnome::load_typing_settings(settings_.get());
+    TypingSettings typing = linuxbase::load_typing_settings(settings_.get());
     typing.mode = choice.mode.value_or(typing.mode);
     typing.scheme = choice.scheme.value_or(typing.scheme);
     if (typing == typing_)
@@ -177,7 +177,7 @@ void EngineSession::choose_typing(const PropertyChoice& choice) {
     commit_word();
     if (settings_) {
         // Every engine, this one included, picks the change up from GSettings.
-        gnome::save_typing_settings(settings_.get(), typing);
+        linuxbase::save_typing_settings(settings_.get(), typing);
         return;
     }
     typing_ = typing;

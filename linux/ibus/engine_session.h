@@ -53,7 +53,7 @@ class EngineSession {
     EngineServices& services_;
     CompositionEngine composition_;
     TypingSettings typing_;
-    gnome::GRef<GSettings> settings_;
+    linuxbase::GRef<GSettings> settings_;
     gulong settings_handler_ = 0;
     EngineProperties properties_;
     bool nepali_on_ = true;

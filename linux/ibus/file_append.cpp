@@ -66,7 +66,7 @@ int append_whole_line(const std::filesystem::path& path, std::string_view line) 
     if (locked && ends_inside_a_line(file.get(), before.st_size))
         bytes.push_back('\n');
     bytes.append(line);
-    const int error = gnome::write_all(file.get(), bytes);
+    const int error = linuxbase::write_all(file.get(), bytes);
     if (error != 0 && locked) {
         // Nobody else appended meanwhile, so the end is ours to take back.
         if (ftruncate(file.get(), before.st_size) != 0)

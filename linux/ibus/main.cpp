@@ -96,7 +96,7 @@ int main(int argc, char** argv) {
     }
     g_signal_connect(bus, "disconnected", G_CALLBACK(quit), nullptr);
 
-    EngineServices services(vantoli::gnome::data_folder(), preferences_program());
+    EngineServices services(vantoli::linuxbase::data_folder(), preferences_program());
     Factory owner{services};
     IBusFactory* factory = ibus_factory_new(ibus_bus_get_connection(bus));
     g_signal_connect(factory, "create-engine", G_CALLBACK(create_engine), &owner);

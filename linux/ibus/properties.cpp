@@ -30,8 +30,8 @@ IBusProperty* radio(const RadioEntry& entry) {
 }
 
 template <std::size_t N>
-gnome::GRef<IBusPropList> radio_list(const RadioEntry (&entries)[N]) {
-    auto list = gnome::GRef<IBusPropList>::adopt(ibus_prop_list_new());
+linuxbase::GRef<IBusPropList> radio_list(const RadioEntry (&entries)[N]) {
+    auto list = linuxbase::GRef<IBusPropList>::adopt(ibus_prop_list_new());
     for (const RadioEntry& entry : entries)
         ibus_prop_list_append(list.get(), radio(entry));
     return list;
@@ -58,18 +58,18 @@ void tell_panel(IBusEngine* engine, IBusPropList* list) {
 }  // namespace
 
 EngineProperties::EngineProperties()
-    : list_(gnome::GRef<IBusPropList>::adopt(ibus_prop_list_new())),
+    : list_(linuxbase::GRef<IBusPropList>::adopt(ibus_prop_list_new())),
       modes_(radio_list(kModes)),
       schemes_(radio_list(kSchemes)) {
-    input_mode_ = gnome::GRef<IBusProperty>::adopt(
+    input_mode_ = linuxbase::GRef<IBusProperty>::adopt(
         ibus_property_new(kInputModeProperty, PROP_TYPE_NORMAL, text("Nepali"), nullptr,
                           text("Switch between Nepali and English (Ctrl+G)"), TRUE, TRUE,
                           PROP_STATE_UNCHECKED, nullptr));
     ibus_property_set_symbol(input_mode_.get(), text("अ"));
-    mode_menu_ = gnome::GRef<IBusProperty>::adopt(
+    mode_menu_ = linuxbase::GRef<IBusProperty>::adopt(
         ibus_property_new("mode", PROP_TYPE_MENU, text("Typing mode"), nullptr, nullptr, TRUE, TRUE,
                           PROP_STATE_UNCHECKED, modes_.get()));
-    scheme_menu_ = gnome::GRef<IBusProperty>::adopt(
+    scheme_menu_ = linuxbase::GRef<IBusProperty>::adopt(
         ibus_property_new("scheme", PROP_TYPE_MENU, text("Romanized spelling"), nullptr, nullptr,
                           TRUE, TRUE, PROP_STATE_UNCHECKED, schemes_.get()));
     ibus_prop_list_append(list_.get(), input_mode_.get());

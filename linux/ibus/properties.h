@@ -27,12 +27,12 @@ class EngineProperties {
     void show_state(IBusEngine* engine, bool nepali_on, const TypingSettings& typing);
 
   private:
-    gnome::GRef<IBusPropList> list_;
-    gnome::GRef<IBusProperty> input_mode_;
-    gnome::GRef<IBusProperty> mode_menu_;
-    gnome::GRef<IBusProperty> scheme_menu_;
-    gnome::GRef<IBusPropList> modes_;
-    gnome::GRef<IBusPropList> schemes_;
+    linuxbase::GRef<IBusPropList> list_;
+    linuxbase::GRef<IBusProperty> input_mode_;
+    linuxbase::GRef<IBusProperty> mode_menu_;
+    linuxbase::GRef<IBusProperty> scheme_menu_;
+    linuxbase::GRef<IBusPropList> modes_;
+    linuxbase::GRef<IBusPropList> schemes_;
 };
 
 // What activating a menu entry asks for.

@@ -18,8 +18,8 @@
 namespace vantoli::ibus {
 namespace {
 
-using gnome::kLearnedFile;
-using gnome::kMyWordsFile;
+using linuxbase::kLearnedFile;
+using linuxbase::kMyWordsFile;
 
 // A file that cannot be read or is not UTF-8 counts as empty, like a missing one.
 std::string read_text_or_empty(const std::filesystem::path& path) {
@@ -73,7 +73,7 @@ void UserWordFiles::reload() {
 bool UserWordFiles::save_learned_line(std::string_view line) {
     if (!folder_)
         return false;
-    gnome::make_data_folder(*folder_);
+    linuxbase::make_data_folder(*folder_);
     const std::filesystem::path path = *folder_ / kLearnedFile;
     if (append_whole_line(path, line) != 0)
         return false;

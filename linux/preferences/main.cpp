@@ -16,9 +16,9 @@ void activate(GtkApplication* application, gpointer data) {
         gtk_window_present(GTK_WINDOW(state.window));
         return;
     }
-    state.settings = vantoli::gnome::open_typing_settings();
-    state.typing = vantoli::gnome::load_typing_settings(state.settings.get());
-    state.folder = vantoli::gnome::data_folder();
+    state.settings = vantoli::linuxbase::open_typing_settings();
+    state.typing = vantoli::linuxbase::load_typing_settings(state.settings.get());
+    state.folder = vantoli::linuxbase::data_folder();
     gtk_application_add_window(application,
                                GTK_WINDOW(vantoli::prefs::open_preferences_window(state)));
 }

@@ -72,7 +72,7 @@ void load_my_words(PreferencesState& state) {
     std::string text;
     const char* problem = nullptr;
     if (state.folder) {
-        const std::filesystem::path path = *state.folder / gnome::kMyWordsFile;
+        const std::filesystem::path path = *state.folder / linuxbase::kMyWordsFile;
         std::error_code error;
         if (std::filesystem::exists(path, error)) {
             if (std::optional<std::string> bytes = read_whole_file(path); !bytes) {
@@ -82,7 +82,7 @@ void load_my_words(PreferencesState& state) {
                 // stay; the file as it was is kept aside first.
                 std::filesystem::path copy = path;
                 copy += ".bak";
-                gnome::replace_file(copy, *bytes);
+                linuxbase::replace_file(copy, *bytes);
                 problem = kNotUtf8;
                 text = encode_utf8(decode_utf8(*bytes));
             } else {
@@ -103,8 +103,8 @@ bool save_my_words(PreferencesState& state, bool forced) {
     const std::string text = crlf_to_lf(editor_text(state));
     // On failure the text stays marked as changed, so leaving the page or
     // closing the window tries again.
-    if (!state.folder || !gnome::make_data_folder(*state.folder) ||
-        !gnome::replace_file(*state.folder / gnome::kMyWordsFile, text)) {
+    if (!state.folder || !linuxbase::make_data_folder(*state.folder) ||
+        !linuxbase::replace_file(*state.folder / linuxbase::kMyWordsFile, text)) {
         gtk_label_set_text(GTK_LABEL(state.save_result), kCouldNotSave);
         return false;
     }

@@ -15,7 +15,7 @@ namespace vantoli::prefs {
 // (every change writes all six, as the Windows settings program does), the
 // data folder, and whether closing was already refused once.
 struct PreferencesState {
-    gnome::GRef<GSettings> settings;
+    linuxbase::GRef<GSettings> settings;
     TypingSettings typing;
     std::optional<std::filesystem::path> folder;
     bool showing = false;  // the controls are being set from the settings

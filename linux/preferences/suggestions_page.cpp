@@ -77,7 +77,7 @@ GtkWidget* suggestions_page(PreferencesState& state) {
 void refresh_learned_count(PreferencesState& state) {
     std::size_t count = 0;
     if (state.folder) {
-        if (auto text = read_utf8_file(*state.folder / gnome::kLearnedFile))
+        if (auto text = read_utf8_file(*state.folder / linuxbase::kLearnedFile))
             count = count_learned_keys(*text);
     }
     gtk_label_set_text(GTK_LABEL(state.learned_count), learned_count_text(count).c_str());
@@ -97,7 +97,7 @@ void forget_learned_words(PreferencesState& state) {
     gtk_widget_destroy(dialog);
     // A missing file or a failed deletion is not reported: the count shows what is left.
     if (answer == GTK_RESPONSE_YES && state.folder)
-        unlink((*state.folder / gnome::kLearnedFile).c_str());
+        unlink((*state.folder / linuxbase::kLearnedFile).c_str());
     refresh_learned_count(state);
 }
 

@@ -114,7 +114,7 @@ void save_from_controls(PreferencesState& state) {
     typing.suggestions = active(state.suggestions);
     typing.space_as_typed = active(state.space_as_typed);
     typing.learn = active(state.learn);
-    gnome::save_typing_settings(state.settings.get(), typing);
+    linuxbase::save_typing_settings(state.settings.get(), typing);
     show_typing_settings(state);
 }
 

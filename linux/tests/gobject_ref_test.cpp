@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 #include <ibus.h>
 
-namespace vantoli::gnome {
+namespace vantoli::linuxbase {
 namespace {
 
 // Whether the object is gone once its holders are.
@@ -38,4 +38,4 @@ TEST(GRef, OwnsOneReferenceWhetherTheObjectStartsFloatingOrNot) {
 }
 
 }  // namespace
-}  // namespace vantoli::gnome
+}  // namespace vantoli::linuxbase

@@ -38,7 +38,7 @@ class PreferencesTest : public ::testing::Test {
 
     void SetUp() override {
         folder_ = test::scratch_folder("prefs");
-        settings_ = gnome::open_typing_settings();
+        settings_ = linuxbase::open_typing_settings();
         ASSERT_TRUE(settings_) << "the schema is not installed for the test";
         for (const char* key :
              {"mode", "scheme", "suggestions", "space-as-typed", "suggestion-count", "learn"})
@@ -54,7 +54,7 @@ class PreferencesTest : public ::testing::Test {
 
     void open() {
         state_.settings = settings_;
-        state_.typing = gnome::load_typing_settings(settings_.get());
+        state_.typing = linuxbase::load_typing_settings(settings_.get());
         state_.folder = folder_;
         open_preferences_window(state_);
         settle();
@@ -70,7 +70,7 @@ class PreferencesTest : public ::testing::Test {
     static std::string text_of(GtkWidget* label) { return gtk_label_get_text(GTK_LABEL(label)); }
 
     fs::path folder_;
-    gnome::GRef<GSettings> settings_;
+    linuxbase::GRef<GSettings> settings_;
     PreferencesState state_;
 };
 

@@ -87,13 +87,13 @@ TEST(DataFolder, FollowsXdgDataHomeAndElseTheHomeFolder) {
     const std::string saved_data = std::getenv("XDG_DATA_HOME") ? std::getenv("XDG_DATA_HOME") : "";
     const std::string saved_home = std::getenv("HOME") ? std::getenv("HOME") : "";
     setenv("XDG_DATA_HOME", "/x/data", 1);
-    EXPECT_EQ(gnome::data_folder(), fs::path("/x/data/vantoli"));
+    EXPECT_EQ(linuxbase::data_folder(), fs::path("/x/data/vantoli"));
     setenv("XDG_DATA_HOME", "relative", 1);
     setenv("HOME", "/home/u", 1);
-    EXPECT_EQ(gnome::data_folder(), fs::path("/home/u/.local/share/vantoli"));
+    EXPECT_EQ(linuxbase::data_folder(), fs::path("/home/u/.local/share/vantoli"));
     unsetenv("XDG_DATA_HOME");
     unsetenv("HOME");
-    EXPECT_EQ(gnome::data_folder(), std::nullopt);
+    EXPECT_EQ(linuxbase::data_folder(), std::nullopt);
     if (!saved_data.empty())
         setenv("XDG_DATA_HOME", saved_data.c_str(), 1);
     if (!saved_home.empty())

@@ -89,8 +89,8 @@ int scaled(int n, double scale) {
 
 Fonts make_fonts(double scale) {
     const auto font = [&](int height, int weight, const wchar_t* face) {
-        return win::Font(CreateFontW(-scaled(height, scale), 0, 0, 0, weight, 0, 0, 0, DEFAULT_CHARSET,
-                                0, 0, CLEARTYPE_QUALITY, 0, face));
+        return win::Font(CreateFontW(-scaled(height, scale), 0, 0, 0, weight, 0, 0, 0,
+                                     DEFAULT_CHARSET, 0, 0, CLEARTYPE_QUALITY, 0, face));
     };
     return Fonts{font(21, 400, L"Nirmala UI"), font(21, 600, L"Nirmala UI"),
                  font(12, 400, L"Segoe UI")};

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "field_group.h"
-#include "win/gdi.h"
 #include "text_service.h"
+#include "win/gdi.h"
 
 #include "engine/candidate.h"
 

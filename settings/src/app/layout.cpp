@@ -10,8 +10,8 @@ namespace {
 
 win::Font make_font(int points, int weight, const wchar_t* face, unsigned dpi) {
     return win::Font(CreateFontW(font_height(points, dpi), 0, 0, 0, weight, FALSE, FALSE, FALSE,
-                            DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS,
-                            CLEARTYPE_QUALITY, DEFAULT_PITCH | FF_DONTCARE, face));
+                                 DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS,
+                                 CLEARTYPE_QUALITY, DEFAULT_PITCH | FF_DONTCARE, face));
 }
 
 HFONT font_for(const SettingsWindowState& state, FontRole role) {
