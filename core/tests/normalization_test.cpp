@@ -66,7 +66,9 @@ std::string normalized_by_the_library(const std::string& text) {
 
 // The quick check may say "perhaps not" too often but never "yes" for a text
 // that normalization changes: every code point of the first two planes alone,
-// after a letter, and before the marks that compose or reorder.
+// after a letter, and before the marks that compose or reorder. The converters'
+// one-pass encoder, which runs the same check on code points, gives exactly
+// what the library gives for each.
 TEST(Normalization, QuickCheckNeverPassesATextThatWouldChange) {
     int plain = 0;
     for (char32_t c = 1; c < 0x20000; ++c) {
@@ -76,8 +78,11 @@ TEST(Normalization, QuickCheckNeverPassesATextThatWouldChange) {
                                         {0x0301, c}, {c, 0x0304}, {U'A', 0x0308, c}};
         for (const std::u32string& chars : cases) {
             const std::string text = encode_utf8(chars);
-            ASSERT_EQ(is_plainly_nfc(std::u32string_view(chars)), is_plainly_nfc(text))
-                << "code points and UTF-8 agree, " << std::hex << static_cast<std::uint32_t>(c);
+            // Appended after text of its own, which it must leave alone.
+            std::string appended = "x";
+            append_nfc_utf8(appended, chars);
+            ASSERT_EQ(appended, "x" + normalized_by_the_library(text))
+                << "code points encoded in NFC, " << std::hex << static_cast<std::uint32_t>(c);
             if (!is_plainly_nfc(text))
                 continue;
             ++plain;

@@ -147,18 +147,6 @@ int nfc_quick_class(char32_t c) {
     return CodePointClasses().of(c);
 }
 
-bool is_plainly_nfc(std::u32string_view text) {
-    const CodePointClasses classes;
-    int last_class = 0;
-    for (const char32_t c : text) {
-        const int ccc = classes.of(c);
-        if (ccc < 0 || (ccc != 0 && last_class > ccc))
-            return false;
-        last_class = ccc;
-    }
-    return true;
-}
-
 void append_nfc_utf8(std::string& out, std::u32string_view text) {
     const std::size_t start = out.size();
     out.resize(start + text.size() * 4);

@@ -16,10 +16,6 @@ bool is_plainly_nfc(std::string_view text);
 // composition may change it wherever it stands.
 int nfc_quick_class(char32_t c);
 
-// The same for code points, which spares a converter that has them decoding
-// its own output again.
-bool is_plainly_nfc(std::u32string_view text);
-
 // Appends `text` to `out` as UTF-8 in Normalization Form C: encoded and
 // checked in one pass, and normalized only when the check is unsure.
 void append_nfc_utf8(std::string& out, std::u32string_view text);
