@@ -7,6 +7,17 @@ set -euo pipefail
 "$VANTOLI_TEST_ENGINE" &
 engine=$!
 trap 'kill "$engine" 2>/dev/null || true; wait "$engine" 2>/dev/null || true' EXIT
+# As a user does once it has registered: the engine is picked (the daemon
+# refuses an engine it does not know yet). The exit code of "ibus engine"
+# also reports the keyboard layout it could not set without a display, so
+# the daemon is asked which engine it now has.
+for _ in $(seq 100); do
+    ibus engine vantoli >/dev/null 2>&1 || true
+    if [[ "$(ibus engine 2>/dev/null)" == vantoli ]]; then
+        break
+    fi
+    sleep 0.1
+done
 export VANTOLI_ENGINE_PARENT_PID=$$
 "$1" --gtest_filter='*NamasteAndSpace*:*PreeditAndCandidates*'
 # It answers to --help and refuses what it does not know.

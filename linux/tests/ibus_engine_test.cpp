@@ -63,18 +63,8 @@ class IbusEngineTest : public ::testing::Test {
         fs::remove_all(data_folder(), ignored);
         ASSERT_TRUE(client_.connected()) << "no IBus daemon in this session";
         ASSERT_TRUE(client_.start_engine()) << "the engine did not start";
-        // The engine registers its menu when it gets the focus. On a loaded
-        // machine the daemon has been seen to attach a newly started engine
-        // without passing it the focus, so the context is focused once more
-        // before giving up.
-        const auto menu_shown = [&] {
-            return client_.wait_until([&] { return client_.input_mode_symbol() == "अ"; });
-        };
-        if (!menu_shown()) {
-            client_.focus_out();
-            client_.focus_in();
-        }
-        ASSERT_TRUE(menu_shown());
+        // The engine registers its menu when it gets the focus.
+        ASSERT_TRUE(client_.wait_until([&] { return client_.input_mode_symbol() == "अ"; }));
     }
 
     // Waits for the engine to show the settings' typing mode in its menu.
