@@ -81,7 +81,9 @@ TEST(Normalization, QuickCheckNeverPassesATextThatWouldChange) {
             // Appended after text of its own, which it must leave alone.
             std::string appended = "x";
             append_nfc_utf8(appended, chars);
-            ASSERT_EQ(appended, "x" + normalized_by_the_library(text))
+            std::string expected = "x";
+            expected += normalized_by_the_library(text);
+            ASSERT_EQ(appended, expected)
                 << "code points encoded in NFC, " << std::hex << static_cast<std::uint32_t>(c);
             if (!is_plainly_nfc(text))
                 continue;
