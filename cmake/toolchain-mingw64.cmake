@@ -16,4 +16,8 @@ set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
 
-set(CMAKE_CROSSCOMPILING_EMULATOR "${CMAKE_CURRENT_LIST_DIR}/../scripts/lib/wine-run.sh")
+# Scripts that drive a Windows program's streams themselves use wine-run.sh;
+# ctest runs test programs through wine-test.sh, which starts again a program
+# that Wine failed to start.
+set(VANTOLI_WINE_RUN "${CMAKE_CURRENT_LIST_DIR}/../scripts/lib/wine-run.sh")
+set(CMAKE_CROSSCOMPILING_EMULATOR "${CMAKE_CURRENT_LIST_DIR}/../scripts/lib/wine-test.sh")

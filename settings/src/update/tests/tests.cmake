@@ -35,7 +35,7 @@ foreach(group fetch check words download background notice manual window)
             --installer $<TARGET_FILE:fake_installer>
             --trust $<TARGET_FILE:trust_ca>
             --tool $<TARGET_FILE:vantoli_release>
-            --wine "${CMAKE_CROSSCOMPILING_EMULATOR}"
+            --wine "${VANTOLI_WINE_RUN}"
             --openssl "${VANTOLI_OPENSSL}"
             --screenshots "${CMAKE_CURRENT_BINARY_DIR}/screenshots"
             --program $<TARGET_FILE:vantoli_settings_test_build>)
@@ -51,7 +51,7 @@ if(VANTOLI_RELEASE_KEY STREQUAL "")
             --installer $<TARGET_FILE:fake_installer>
             --trust $<TARGET_FILE:trust_ca>
             --tool $<TARGET_FILE:vantoli_release>
-            --wine "${CMAKE_CROSSCOMPILING_EMULATOR}"
+            --wine "${VANTOLI_WINE_RUN}"
             --openssl "${VANTOLI_OPENSSL}"
             --product $<TARGET_FILE:vantoli_settings>)
     set_tests_properties(update_product PROPERTIES RESOURCE_LOCK vantoli_registry TIMEOUT 300)

@@ -1,0 +1,18 @@
+#!/usr/bin/env bash
+# Runs one Windows test program under Wine (through wine-run.sh) for ctest.
+# Under heavy load Wine now and then fails to start a program at all: it exits
+# at once with a failure, having printed nothing. Such a run is started once
+# more, saying so; a program that printed anything keeps its result.
+set -uo pipefail
+here="$(dirname "${BASH_SOURCE[0]}")"
+out="$(mktemp)"
+trap 'rm -f "$out"' EXIT
+for attempt in 1 2; do
+    "$here/wine-run.sh" "$@" | tee "$out"
+    status=${PIPESTATUS[0]}
+    if ((status == 0)) || [[ -s "$out" ]] || ((attempt == 2)); then
+        exit "$status"
+    fi
+    echo "wine-test: $(basename "$1") exited with status $status before printing anything;" \
+        "starting it once more" >&2
+done
