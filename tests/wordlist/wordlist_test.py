@@ -21,6 +21,8 @@ TOOLS = os.path.join(ROOT, "tools", "wordlist")
 FIXTURE = os.path.join(HERE, "fixture")
 sys.path.insert(0, TOOLS)
 
+import build_wordlist  # noqa: E402
+import nepali  # noqa: E402
 import typist  # noqa: E402
 
 failures = []
@@ -125,6 +127,27 @@ def fitted_points():
               proc.stdout)
 
 
+def variant_tiers(vantoli):
+    # Tiers of three. जनावरहरु's short u wins the plain "janawaraharu" of the
+    # more used जनावरहरू in one tier, and हजारौ wins the plain "hajarau" of
+    # हजारौं, so each moves to the start of the next tier; कानून loses "kanun"
+    # to the more used कानुन anyway and stays. In the last tier nothing moves.
+    words = ["जनावरहरू", "जनावरहरु", "कानुन", "कानून", "हजारौं", "हजारौ", "घर", "दुबै", "दुवै",
+             "नाम"]
+    sizes = build_wordlist.TIER_SIZES, build_wordlist.LIST_SIZE
+    build_wordlist.TIER_SIZES, build_wordlist.LIST_SIZE = [(2, 3), (3, 3), (4, 3)], 9
+    try:
+        with tempfile.TemporaryDirectory() as tmp:
+            losses = build_wordlist.casual_losses(nepali.Engine(vantoli), words, tmp)
+        got = build_wordlist.tiers_of(words, losses)
+    finally:
+        build_wordlist.TIER_SIZES, build_wordlist.LIST_SIZE = sizes
+    check("variant losses", losses == {("जनावरहरू", "जनावरहरु"), ("हजारौं", "हजारौ")}, "are %r" % losses)
+    want = [("जनावरहरू", 2), ("कानुन", 2), ("कानून", 2), ("जनावरहरु", 3), ("हजारौं", 3), ("घर", 3),
+            ("हजारौ", 4), ("दुबै", 4), ("दुवै", 4)]
+    check("variant tiers", got == want, "are %r" % got)
+
+
 def typist_habits():
     lexicon = {"सरकार": "s ax r . k aa r"}
     cases = [
@@ -152,6 +175,7 @@ def main():
     evaluation(vantoli)
     starter_check(vantoli)
     fitted_points()
+    variant_tiers(vantoli)
     typist_habits()
     for f in failures:
         print("FAIL: " + f)

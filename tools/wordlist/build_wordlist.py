@@ -223,13 +223,67 @@ def drop_shadows(ranked, engine, lexicon, stems):
     return out
 
 
-def tiers_of(words):
+def plain_spelling(derived):
+    """A derived spelling as most people type it: long vowels written short."""
+    return re.sub(r"(aa|ii|uu)", lambda m: m.group(0)[0], derived)
+
+
+def casual_losses(engine, words, workdir):
+    """Pairs (more used, less used) of spellings of one word
+    (evidence.variant_key), in list order among the first LIST_SIZE words,
+    where in one tier the plain spelling of the more used one (its derived
+    spelling with long vowels short, and that again without its nasal marks)
+    brings the less used one first: the strict distance prefers short vowels
+    and an exact match prefers the spelling without the nasal mark."""
+    groups = collections.defaultdict(list)
+    for w in words[:LIST_SIZE]:
+        groups[evidence.variant_key(w)].append(w)
+    groups = [g for g in groups.values() if len(g) > 1]
+    members = [w for g in groups for w in g]
+    bare = {w: w.replace("\u0901", "").replace("\u0902", "") for w in members}
+    keys = engine.keys(sorted(set(members) | set(bare.values())))
+    plain = {w: {plain_spelling(keys[w][0]), plain_spelling(keys[bare[w]][0])} for w in members}
+    starter = os.path.join(workdir, "plain-starter.csv")
+    word_list = os.path.join(workdir, "plain-list.tsv")
+    write_crlf(starter, ["nepali,common,spelling,also_typed_as,notes"])
+    write_crlf(word_list, ["%s\t3" % w for w in members])
+    lists = engine.suggest([s for w in members for s in plain[w]], starter, word_list)
+    losses = set()
+    for g in groups:
+        for i, better in enumerate(g):
+            for other in g[i + 1:]:
+                for spelling in plain[better]:
+                    entries = lists.get(spelling, [])
+                    if other in entries and (better not in entries
+                                             or entries.index(other) < entries.index(better)):
+                        losses.add((better, other))
+    return losses
+
+
+def tiers_of(words, losses):
+    """(word, tier) for the first LIST_SIZE words, in order, except that a
+    spelling that would win the plain spelling of a more used spelling of the
+    same word in their tier (casual_losses) moves to the start of the next
+    tier: a tier apart, the more used spelling comes first and the other
+    second. In the last tier they stay in order."""
     out = []
-    i = 0
-    for tier, n in TIER_SIZES:
-        for w in words[i:i + n]:
-            out.append((w, tier))
-        i += n
+    rest = list(words)
+    for number, (tier, n) in enumerate(TIER_SIZES):
+        last = number == len(TIER_SIZES) - 1
+        taken, deferred = [], []
+        in_tier = collections.defaultdict(list)  # variant key -> words of this tier
+        i = 0
+        while len(taken) < n and i < len(rest):
+            w = rest[i]
+            key = evidence.variant_key(w)
+            if not last and any((b, w) in losses for b in in_tier[key]):
+                deferred.append(w)
+            else:
+                in_tier[key].append(w)
+                taken.append(w)
+            i += 1
+        out.extend((w, tier) for w in taken)
+        rest = deferred + rest[i:]
     return out
 
 
@@ -486,7 +540,7 @@ def main():
         words = [r.word for r in ranked if r.word not in starter_words]
         if len(words) < LIST_SIZE:
             raise SystemExit("only %d candidate words, need %d" % (len(words), LIST_SIZE))
-        listed = tiers_of(words[:LIST_SIZE])
+        listed = tiers_of(words, casual_losses(nepali.Engine(args.vantoli), words, workdir))
 
         size = write_crlf(os.path.join(args.out, "word-list.tsv"),
                           header_lines(packages) + ["%s\t%d" % (w, t) for w, t in listed])
