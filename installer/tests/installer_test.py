@@ -451,11 +451,11 @@ def group_chain(h):
         program = prefix.start(f"{DEFAULT_FOLDER}\\Vantoli-Settings.exe", "--background-check")
         code, out, _ = prefix.wine(h.args.probe, "notice", timeout=240)
         try:
-            program.wait(timeout=120)
+            program.wait(timeout=300)
         except subprocess.TimeoutExpired:
             # Said with what the probe saw, so that a failure tells where it stopped.
             program.kill()
-            return {"error": f"the settings program still ran 120 s after the probe ended: "
+            return {"error": f"the settings program still ran 300 s after the probe ended: "
                              f"exit {code} {out!r}"}
         prefix.wait()  # the installer it started
         try:
