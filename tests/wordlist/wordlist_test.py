@@ -134,14 +134,9 @@ def variant_tiers(vantoli):
     # to the more used कानुन anyway and stays. In the last tier nothing moves.
     words = ["जनावरहरू", "जनावरहरु", "कानुन", "कानून", "हजारौं", "हजारौ", "घर", "दुबै", "दुवै",
              "नाम"]
-    sizes = build_wordlist.TIER_SIZES, build_wordlist.LIST_SIZE
-    build_wordlist.TIER_SIZES, build_wordlist.LIST_SIZE = [(2, 3), (3, 3), (4, 3)], 9
-    try:
-        with tempfile.TemporaryDirectory() as tmp:
-            losses = build_wordlist.casual_losses(nepali.Engine(vantoli), words, tmp)
-        got = build_wordlist.tiers_of(words, losses)
-    finally:
-        build_wordlist.TIER_SIZES, build_wordlist.LIST_SIZE = sizes
+    with tempfile.TemporaryDirectory() as tmp:
+        losses = build_wordlist.casual_losses(nepali.Engine(vantoli), words[:9], tmp)
+    got = build_wordlist.tiers_of(words, losses, [(2, 3), (3, 3), (4, 3)])
     check("variant losses", losses == {("जनावरहरू", "जनावरहरु"), ("हजारौं", "हजारौ")}, "are %r" % losses)
     want = [("जनावरहरू", 2), ("कानुन", 2), ("कानून", 2), ("जनावरहरु", 3), ("हजारौं", 3), ("घर", 3),
             ("हजारौ", 4), ("दुबै", 4), ("दुवै", 4)]

@@ -229,14 +229,14 @@ def plain_spelling(derived):
 
 
 def casual_losses(engine, words, workdir):
-    """Pairs (more used, less used) of spellings of one word
-    (evidence.variant_key), in list order among the first LIST_SIZE words,
-    where in one tier the plain spelling of the more used one (its derived
-    spelling with long vowels short, and that again without its nasal marks)
-    brings the less used one first: the strict distance prefers short vowels
-    and an exact match prefers the spelling without the nasal mark."""
+    """Pairs (more used, less used) of spellings of one word among words
+    (evidence.variant_key; words in list order) where, in one tier, the plain
+    spelling of the more used one (its derived spelling with long vowels
+    short, and that again without its nasal marks) brings the less used one
+    first: the strict distance prefers short vowels and an exact match
+    prefers the spelling without the nasal mark."""
     groups = collections.defaultdict(list)
-    for w in words[:LIST_SIZE]:
+    for w in words:
         groups[evidence.variant_key(w)].append(w)
     groups = [g for g in groups.values() if len(g) > 1]
     members = [w for g in groups for w in g]
@@ -260,16 +260,17 @@ def casual_losses(engine, words, workdir):
     return losses
 
 
-def tiers_of(words, losses):
-    """(word, tier) for the first LIST_SIZE words, in order, except that a
+def tiers_of(words, losses, sizes=TIER_SIZES):
+    """(word, tier) for as many words as the (tier, count) sizes hold, in
+    order, except that a
     spelling that would win the plain spelling of a more used spelling of the
     same word in their tier (casual_losses) moves to the start of the next
     tier: a tier apart, the more used spelling comes first and the other
     second. In the last tier they stay in order."""
     out = []
     rest = list(words)
-    for number, (tier, n) in enumerate(TIER_SIZES):
-        last = number == len(TIER_SIZES) - 1
+    for number, (tier, n) in enumerate(sizes):
+        last = number == len(sizes) - 1
         taken, deferred = [], []
         in_tier = collections.defaultdict(list)  # variant key -> words of this tier
         i = 0
@@ -515,7 +516,8 @@ def main():
 
     packages = sources.locate_packages(os.path.join(HERE, "packages.tsv"), args.cache)
     core = read_core(os.path.join(HERE, "core-vocabulary.txt"))
-    starter_rows = read_starter(args.starter, nepali.Engine(args.vantoli))
+    engine = nepali.Engine(args.vantoli)
+    starter_rows = read_starter(args.starter, engine)
     core |= {r["nepali"] for r in starter_rows if nepali.is_nepali_word(r["nepali"])}
 
     running = evidence.read_running_text(args.running_text)
@@ -532,15 +534,14 @@ def main():
             - corpus.hunspell_stems - corpus.thesaurus_heads - set(corpus.general) - set(corpus.ui)
         with open(args.features or os.devnull, "w", encoding="utf-8") as features:
             features.write("\t".join(FEATURE_COLUMNS) + "\n")
-            ranked = rank_words(corpus, core, running, lexicon, pool, accepted,
-                                nepali.Engine(args.vantoli), features)
+            ranked = rank_words(corpus, core, running, lexicon, pool, accepted, engine, features)
         # The starter words are in the built-in index through the starter list,
         # at a better rank than any list place; the list's places go to others.
         starter_words = {r["nepali"] for r in starter_rows}
         words = [r.word for r in ranked if r.word not in starter_words]
         if len(words) < LIST_SIZE:
             raise SystemExit("only %d candidate words, need %d" % (len(words), LIST_SIZE))
-        listed = tiers_of(words, casual_losses(nepali.Engine(args.vantoli), words, workdir))
+        listed = tiers_of(words, casual_losses(engine, words[:LIST_SIZE], workdir))
 
         size = write_crlf(os.path.join(args.out, "word-list.tsv"),
                           header_lines(packages) + ["%s\t%d" % (w, t) for w, t in listed])
