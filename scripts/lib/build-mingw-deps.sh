@@ -15,12 +15,8 @@ source "$(dirname "${BASH_SOURCE[0]}")/debian-source.sh"
 fetch_debian_sources "$work" "libsodium=$sodium_version" "utf8proc=$utf8proc_version"
 
 jobs="$(nproc)"
-sodium_dir="$(find "$work/src" -maxdepth 1 -type d -name 'libsodium-*' | head -1)"
-utf8proc_dir="$(find "$work/src" -maxdepth 1 -type d -name 'utf8proc-*' | head -1)"
-[[ -n "$sodium_dir" && -n "$utf8proc_dir" ]] || {
-  echo "setup: apt-get source gave no libsodium or utf8proc folder in $work/src" >&2
-  exit 1
-}
+sodium_dir="$(unpacked_dir "$work" libsodium)"
+utf8proc_dir="$(unpacked_dir "$work" utf8proc)"
 
 # The libraries are installed into a staging folder under their final paths
 # (DESTDIR) and replace the prefix only once both are built: a failed build
@@ -43,11 +39,6 @@ step "$work" utf8proc-build cmake --build "$work/utf8proc-build"
 step "$work" utf8proc-install env DESTDIR="$stage" cmake --install "$work/utf8proc-build"
 
 touch "$stage$mingw_prefix/$(basename "$stamp")"
-rm -rf "$mingw_prefix.old"
-if [[ -e "$mingw_prefix" ]]; then
-  mv "$mingw_prefix" "$mingw_prefix.old"
-fi
-mkdir -p "$(dirname "$mingw_prefix")"
-mv "$stage$mingw_prefix" "$mingw_prefix"
-rm -rf "$mingw_prefix.old" "$stage"
+replace_prefix "$stage$mingw_prefix" "$mingw_prefix"
+rm -rf "$stage"
 echo "setup: built MinGW libsodium $sodium_version and utf8proc $utf8proc_version"

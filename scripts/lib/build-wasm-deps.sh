@@ -13,22 +13,17 @@ stamp="$wasm_prefix/.built-$utf8proc_version"
 work="$vantoli_cache/wasm-src"
 rm -rf "$work"
 fetch_debian_sources "$work" "utf8proc=$utf8proc_version"
-utf8proc_dir="$(find "$work/src" -maxdepth 1 -type d -name 'utf8proc-*' | head -1)"
-[[ -n "$utf8proc_dir" ]] || {
-  echo "setup: apt-get source gave no utf8proc folder in $work/src" >&2
-  exit 1
-}
+utf8proc_dir="$(unpacked_dir "$work" utf8proc)"
 
-# Installed into a staging folder first: a failed build leaves the previous
-# prefix as it was.
+# Installed into a staging folder under its final paths (DESTDIR) first: a
+# failed build leaves the previous prefix as it was.
 stage="$work/stage"
 step "$work" utf8proc-wasm-configure emcmake cmake -S "$utf8proc_dir" -B "$work/build" -G Ninja \
   -DCMAKE_BUILD_TYPE=Release -DBUILD_SHARED_LIBS=OFF -DUTF8PROC_ENABLE_TESTING=OFF \
-  -DCMAKE_INSTALL_PREFIX="$stage"
+  -DCMAKE_INSTALL_PREFIX="$wasm_prefix"
 step "$work" utf8proc-wasm-build cmake --build "$work/build"
-step "$work" utf8proc-wasm-install cmake --install "$work/build"
-touch "$stage/$(basename "$stamp")"
-rm -rf "$wasm_prefix"
-mkdir -p "$(dirname "$wasm_prefix")"
-mv "$stage" "$wasm_prefix"
+step "$work" utf8proc-wasm-install env DESTDIR="$stage" cmake --install "$work/build"
+touch "$stage$wasm_prefix/$(basename "$stamp")"
+replace_prefix "$stage$wasm_prefix" "$wasm_prefix"
+rm -rf "$stage"
 echo "setup: built WebAssembly utf8proc $utf8proc_version"

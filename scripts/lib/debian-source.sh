@@ -24,6 +24,32 @@ fetch_debian_sources() {
   (cd "$work/src" && apt-get "${apt_opts[@]}" source -q "$@")
 }
 
+# The folder apt-get source unpacked PACKAGE into, under WORK_DIR/src; stops
+# the script when there is none. unpacked_dir WORK_DIR PACKAGE
+unpacked_dir() {
+  local dir
+  dir="$(find "$1/src" -maxdepth 1 -type d -name "$2-*" | head -1)"
+  if [[ -z "$dir" ]]; then
+    echo "setup: apt-get source gave no $2 folder in $1/src" >&2
+    exit 1
+  fi
+  echo "$dir"
+}
+
+# Moves a finished build (BUILT, its files under their final paths) to PREFIX.
+# The previous prefix is kept aside until the move is done, so a failure
+# leaves a prefix in place. replace_prefix BUILT PREFIX
+replace_prefix() {
+  local built="$1" prefix="$2"
+  rm -rf "$prefix.old"
+  if [[ -e "$prefix" ]]; then
+    mv "$prefix" "$prefix.old"
+  fi
+  mkdir -p "$(dirname "$prefix")"
+  mv "$built" "$prefix"
+  rm -rf "$prefix.old"
+}
+
 # Runs one build step with its output kept in WORK_DIR/logs/NAME.log; a
 # failure shows the log and stops the script. step WORK_DIR NAME COMMAND...
 step() {
