@@ -1,11 +1,6 @@
 #pragma once
 
 #include "app/window_state.h"
-#include "suggest/word_counts.h"
-
-#include <cstddef>
-#include <string>
-#include <string_view>
 
 namespace vantoli::app {
 

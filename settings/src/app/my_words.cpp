@@ -4,6 +4,7 @@
 #include "app/control_table.h"
 #include "app/pages.h"
 #include "store/settings_store.h"
+#include "suggest/word_counts.h"
 #include "suggest/word_sources.h"
 #include "text/files.h"
 #include "text/lines.h"
@@ -63,10 +64,6 @@ std::wstring editor_text_from_file(std::string_view file_text) {
     return win::to_utf16(with_crlf);
 }
 
-std::string file_text_from_editor(std::string_view editor_utf8) {
-    return crlf_to_lf(editor_utf8);
-}
-
 void load_my_words(const SettingsWindowState& state) {
     HWND editor = state.control(id::kMyWordsEditor);
     if (editor == nullptr)
@@ -98,7 +95,7 @@ bool save_my_words(const SettingsWindowState& state, bool forced) {
         return true;
     if (!forced && SendMessageW(editor, EM_GETMODIFY, 0, 0) == 0)
         return true;
-    const std::string text = file_text_from_editor(editor_text_utf8(editor));
+    const std::string text = crlf_to_lf(editor_text_utf8(editor));
     const auto path = my_words_path();
     if (!path) {
         set_control_text(state, id::kSaveResult, kCouldNotSave);

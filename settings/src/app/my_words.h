@@ -1,9 +1,7 @@
 #pragma once
 
 #include "app/window_state.h"
-#include "suggest/word_counts.h"
 
-#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -11,8 +9,6 @@ namespace vantoli::app {
 
 // File text to editor text: every LF becomes CR LF, everything else (a CR too) stays.
 std::wstring editor_text_from_file(std::string_view file_text);
-// Editor text to file text: every CR LF pair becomes LF.
-std::string file_text_from_editor(std::string_view editor_utf8);
 
 // Fills the editor from my-words.txt and marks it unchanged.
 void load_my_words(const SettingsWindowState& state);
