@@ -29,6 +29,7 @@ namespace {
 
 using vantoli::tsf::ComPtr;
 using vantoli::win::testing::press_button;
+using vantoli::win::testing::send_button_press;
 using Json = nlohmann::ordered_json;
 namespace fs = std::filesystem;
 
@@ -323,8 +324,7 @@ int wizard(const fs::path& folder, const std::wstring& title, int pages) {
             return 1;
         // Sent, not posted: the page has changed when the call returns, so the
         // wait above cannot see the old page's button.
-        SendMessageW(window, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED),
-                     reinterpret_cast<LPARAM>(next));
+        send_button_press(next);
     }
     print(report);
     return 0;

@@ -10,5 +10,8 @@ namespace vantoli::win::testing {
 // foreground in the same Wine server can take away in between. Returns at once:
 // the press is posted, so a message box the click opens does not block the caller.
 void press_button(HWND button);
+// The same press, sent: it returns once the parent has handled it, so whatever
+// the press changes (a wizard's next page) has changed by then.
+void send_button_press(HWND button);
 
 }  // namespace vantoli::win::testing
