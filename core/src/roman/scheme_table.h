@@ -29,7 +29,6 @@ class RuleText {
     }
 
     std::string_view view() const { return std::string_view(padded_).substr(0, size_); }
-    std::size_t size() const { return size_; }
     // Writes the text at `put`, which has room for its blocks, and returns its end.
     char* write(char* put) const {
         for (std::size_t i = 0; i < padded_.size(); i += kBlock)

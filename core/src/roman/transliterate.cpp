@@ -54,13 +54,15 @@ class Transliterator {
             nfc_unsure_ = true;
             put_ = put_utf8(put_, c);
         }
-        pending_virama_ = false;
-        after_letter_ = false;
+        after_literal();
     }
-    // Texts of this converter's own: ASCII, dandas and digits, all in NFC
-    // wherever they stand.
+    // Texts of this converter's own (ASCII and dandas), in NFC wherever they stand.
     void emit_literal(std::string_view s) {
         write(s);
+        after_literal();
+    }
+    // What follows a literal is neither joined to a consonant nor a sign of one.
+    void after_literal() {
         pending_virama_ = false;
         after_letter_ = false;
     }
@@ -213,10 +215,7 @@ class Transliterator {
 
     void drop_virama() { put_ -= kVirama.size(); }
 
-    void write(std::string_view s) {
-        for (const char c : s)
-            *put_++ = c;
-    }
+    void write(std::string_view s) { put_ = std::copy(s.begin(), s.end(), put_); }
 
     void use(const RomanRule& r) {
         if (!r.plain_nfc)
@@ -277,8 +276,7 @@ class Transliterator {
 
     void append_digit(char32_t c) {
         put_ = put_utf8(put_, 0x0966 + (c - U'0'));
-        pending_virama_ = false;
-        after_letter_ = false;
+        after_literal();
     }
 
     std::u32string_view in_;
