@@ -69,7 +69,7 @@ TEST_F(AboutUpdatesTest, NoticesButtonSwitchesBetweenAboutAndNotices) {
     EXPECT_TRUE(is_visible(program.control(500)));
     EXPECT_FALSE(is_visible(program.control(602)));
 
-    click(program.control(512));
+    send_button_press(program.control(512));
     EXPECT_FALSE(is_visible(program.control(500)));
     EXPECT_TRUE(is_visible(program.control(602)));
     EXPECT_EQ(utf8_text_of(program.control(512)), "Back to About");
@@ -87,7 +87,7 @@ TEST_F(AboutUpdatesTest, NoticesButtonSwitchesBetweenAboutAndNotices) {
     select_page(w, 4);
     EXPECT_TRUE(is_visible(program.control(602)));
 
-    click(program.control(512));
+    send_button_press(program.control(512));
     EXPECT_TRUE(is_visible(program.control(500)));
     EXPECT_FALSE(is_visible(program.control(602)));
     EXPECT_EQ(utf8_text_of(program.control(512)), "Third-party notices");

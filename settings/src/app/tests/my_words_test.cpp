@@ -49,7 +49,7 @@ TEST_F(MyWordsTest, SaveButtonWritesLfLinesAndShowsTheCount) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.file);
         replace_editor_text(program.control(400), c.typed);
-        click(program.control(401));
+        send_button_press(program.control(401));
         EXPECT_EQ(read_file(my_words_file()), c.file);
         EXPECT_EQ(utf8_text_of(program.control(402)), c.shown);
     }
@@ -71,7 +71,7 @@ TEST_F(MyWordsTest, LoadsTheFileAndSavesUnchangedTextOnlyWhenAsked) {
     EXPECT_FALSE(std::filesystem::exists(my_words_file()));
 
     select_page(program.window(), 2);
-    click(program.control(401));  // the button saves even an unchanged text
+    send_button_press(program.control(401));  // the button saves even an unchanged text
     EXPECT_EQ(read_file(my_words_file()), "ऋचिका richika\r\nराम ram\n");
     EXPECT_EQ(utf8_text_of(program.control(402)), "Saved: 2 words.");
     EXPECT_EQ(program.close(), 0u);
@@ -99,7 +99,7 @@ TEST_F(MyWordsTest, LeavingThePageOrClosingSavesAChangedText) {
 
     select_page(program.window(), 2);
     replace_editor_text(program.control(400), "राम ram");
-    click(program.control(101));  // Close
+    send_button_press(program.control(101));  // Close
     EXPECT_EQ(program.wait_for_exit(), 0u);
     EXPECT_EQ(read_file(my_words_file()), "राम ram");
 }
@@ -110,7 +110,7 @@ TEST_F(MyWordsTest, FailedSaveKeepsTheTextMarkedForTheNextTry) {
     ASSERT_NE(program.window(), nullptr);
     select_page(program.window(), 2);
     replace_editor_text(program.control(400), "राम ram");
-    click(program.control(401));
+    send_button_press(program.control(401));
     EXPECT_EQ(utf8_text_of(program.control(402)), "Could not save. Try again.");
 
     std::filesystem::remove(my_words_file());
@@ -126,7 +126,7 @@ TEST_F(MyWordsTest, WithoutAppDataNothingIsReadOrWritten) {
     ASSERT_NE(program.window(), nullptr);
     EXPECT_EQ(utf8_text_of(program.control(400)), "");
     select_page(program.window(), 2);
-    click(program.control(401));
+    send_button_press(program.control(401));
     EXPECT_EQ(utf8_text_of(program.control(402)), "Could not save. Try again.");
     EXPECT_EQ(read_file(my_words_file()), "राम ram\n");
     EXPECT_EQ(program.close(), 0u);
@@ -168,7 +168,7 @@ TEST_F(MyWordsTest, SaveOnAFullDiskKeepsTheOldFileAndTheWindow) {
     ASSERT_NE(program.window(), nullptr);
     select_page(program.window(), 2);
     replace_editor_text(program.control(400), new_words);
-    click(program.control(401));
+    send_button_press(program.control(401));
     EXPECT_EQ(utf8_text_of(program.control(402)), "Could not save. Try again.");
     EXPECT_EQ(read_file(folder / store::kMyWordsFile), old_words) << "the old file stays whole";
 

@@ -128,7 +128,7 @@ void take_screenshots(int dpi) {
         Sleep(400);
         EXPECT_TRUE(capture_client_area(w, file(names[page])));
     }
-    click(program.control(512));
+    send_button_press(program.control(512));
     Sleep(400);
     EXPECT_TRUE(capture_client_area(w, file("notices")));
     EXPECT_EQ(program.close(), 0u);

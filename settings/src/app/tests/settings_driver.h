@@ -18,6 +18,7 @@ namespace vantoli::app::testing {
 inline constexpr int kDefaultTimeoutMs = 20000;
 
 using win::testing::press_button;
+using win::testing::send_button_press;
 
 // Waits until `done` holds, checking every 20 ms while pumping this thread's messages.
 bool wait_until(const std::function<bool()>& done, int timeout_ms = kDefaultTimeoutMs);
@@ -64,6 +65,8 @@ bool is_visible(HWND window);
 bool is_enabled(HWND window);
 bool is_checked(HWND button);
 
+// Clicks a check box or radio button (BM_CLICK, which also sets its state).
+// Push buttons are pressed with press_button (posted) or send_button_press.
 void click(HWND button);
 // Selects a page in the page list as a user's click would, with its notification.
 void select_page(HWND settings_window, int page);
