@@ -49,11 +49,15 @@ TEST_F(WordFilesTest, ReloadsEachFileWhenItChangesAppearsOrGoes) {
     files.reload();
     EXPECT_EQ(first_for("richika"), "ऋचिका");
 
-    // Replaced within the same clock tick, by a file of the same size.
-    write_file(folder_ / "my-words.txt.new", "ऋचिकb richika\n");
+    // Replaced within the same clock tick, by a file of the same size: only
+    // the inode tells the two apart.
+    const fs::file_time_type written = fs::last_write_time(folder_ / "my-words.txt");
+    write_file(folder_ / "my-words.txt.new", "ऋचिकी richika\n");
+    ASSERT_EQ(fs::file_size(folder_ / "my-words.txt.new"), fs::file_size(folder_ / "my-words.txt"));
+    fs::last_write_time(folder_ / "my-words.txt.new", written);
     fs::rename(folder_ / "my-words.txt.new", folder_ / "my-words.txt");
     files.reload();
-    EXPECT_EQ(first_for("richika"), "ऋचिकb");
+    EXPECT_EQ(first_for("richika"), "ऋचिकी");
 
     fs::remove(folder_ / "my-words.txt");
     files.reload();
@@ -63,7 +67,11 @@ TEST_F(WordFilesTest, ReloadsEachFileWhenItChangesAppearsOrGoes) {
 TEST_F(WordFilesTest, OwnAppendIsNotReadBackButAnotherProgramsIs) {
     UserWordFiles files(words_, folder_);
     files.reload();
-    ASSERT_TRUE(files.save_learned_line("rcik\tऋचिका\n"));
+    // The engine holds its own pick in memory already; reading the file back
+    // would be wasted work, and this store (which was not told) shows it did not.
+    ASSERT_TRUE(files.save_learned_line(spelling_key("richika", KeyKind::Loose) + "\tऋचिका\n"));
+    files.reload();
+    EXPECT_EQ(first_for("richika"), "as typed");
     // What the user typed is theirs alone to read.
     EXPECT_EQ(fs::status(folder_).permissions(), fs::perms::owner_all);
     EXPECT_EQ(fs::status(folder_ / "learned.tsv").permissions(),
@@ -73,6 +81,8 @@ TEST_F(WordFilesTest, OwnAppendIsNotReadBackButAnotherProgramsIs) {
         << spelling_key("mero", KeyKind::Loose) << "\tमेरी\n";
     files.reload();
     EXPECT_EQ(first_for("mero"), "मेरी");
+    // The whole file is read then, this engine's own line with it.
+    EXPECT_EQ(first_for("richika"), "ऋचिका");
 }
 
 TEST_F(WordFilesTest, NotUtf8CountsAsEmpty) {
