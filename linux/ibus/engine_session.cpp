@@ -46,10 +46,11 @@ EngineSession::EngineSession(IBusEngine* engine, EngineServices& services)
       composition_(services.words),
       settings_(linuxbase::open_typing_settings()) {
     if (settings_) {
-        settings_handler_ = g_signal_connect(settings_.get(), "changed",
+        // One signal for each save (which writes every key), not one per key.
+        settings_handler_ = g_signal_connect(settings_.get(), "change-event",
                                              G_CALLBACK(&EngineSession::on_settings_changed), this);
     }
-    read_settings();
+    use_settings(linuxbase::load_typing_settings(settings_.get()));
 }
 
 EngineSession::~EngineSession() {
@@ -57,17 +58,26 @@ EngineSession::~EngineSession() {
         g_signal_handler_disconnect(settings_.get(), settings_handler_);
 }
 
-void EngineSession::on_settings_changed(GSettings*, gchar*, gpointer self) {
+gboolean EngineSession::on_settings_changed(GSettings*, gpointer, gint, gpointer self) {
     auto* session = static_cast<EngineSession*>(self);
-    session->read_settings();
-    if (!session->composition_.keys().empty()) {
+    if (session->read_settings() && !session->composition_.keys().empty()) {
         session->show_composition(session->composition_.display_text());
         session->show_candidates();
     }
+    // The per-key "changed" signals still follow.
+    return FALSE;
 }
 
-void EngineSession::read_settings() {
-    typing_ = linuxbase::load_typing_settings(settings_.get());
+bool EngineSession::read_settings() {
+    const TypingSettings stored = linuxbase::load_typing_settings(settings_.get());
+    if (stored == typing_)
+        return false;
+    use_settings(stored);
+    return true;
+}
+
+void EngineSession::use_settings(const TypingSettings& typing) {
+    typing_ = typing;
     composition_.apply_settings(typing_);
     properties_.show_state(engine_, nepali_on_, typing_);
 }
@@ -169,7 +179,7 @@ void EngineSession::property_activate(const char* name, unsigned state) {
 void EngineSession::choose_typing(const PropertyChoice& choice) {
     if (!choice.mode && !choice.scheme)
         return;
-    TypingSettings typing = linuxbase::load_typing_settings(settings_.get());
+    TypingSettings typing = typing_;
     typing.mode = choice.mode.value_or(typing.mode);
     typing.scheme = choice.scheme.value_or(typing.scheme);
     if (typing == typing_)

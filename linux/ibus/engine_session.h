@@ -38,8 +38,10 @@ class EngineSession {
     void set_content_type(unsigned purpose, unsigned hints);
 
   private:
-    static void on_settings_changed(GSettings*, gchar*, gpointer self);
-    void read_settings();
+    static gboolean on_settings_changed(GSettings*, gpointer keys, gint count, gpointer self);
+    // Takes the stored settings when they differ from the ones in use; true when they did.
+    bool read_settings();
+    void use_settings(const TypingSettings& typing);
     void choose_typing(const PropertyChoice& choice);
     void switch_language();
     bool nepali_on() const { return nepali_on_ && !private_field_; }
