@@ -3,7 +3,6 @@
 #include "key_map.h"
 
 #include "engine/record_pick.h"
-#include "engine/virtual_keys.h"
 #include "typing_store.h"
 
 #include <string>
@@ -60,10 +59,8 @@ EngineSession::~EngineSession() {
 
 gboolean EngineSession::on_settings_changed(GSettings*, gpointer, gint, gpointer self) {
     auto* session = static_cast<EngineSession*>(self);
-    if (session->read_settings() && !session->composition_.keys().empty()) {
-        session->show_composition(session->composition_.display_text());
-        session->show_candidates();
-    }
+    if (session->read_settings())
+        session->redraw();
     // The per-key "changed" signals still follow.
     return FALSE;
 }
@@ -86,10 +83,14 @@ void EngineSession::focus_in() {
     services_.files.reload();
     read_settings();
     ibus_engine_register_properties(engine_, properties_.list());
-    if (!composition_.keys().empty()) {
-        show_composition(composition_.display_text());
-        show_candidates();
-    }
+    redraw();
+}
+
+void EngineSession::redraw() {
+    if (composition_.keys().empty())
+        return;
+    show_composition(composition_.display_text());
+    show_candidates();
 }
 
 bool EngineSession::process_key(std::uint32_t keyval, std::uint32_t state) {
@@ -132,8 +133,7 @@ void EngineSession::end_shown_word() {
     // sends after losing the focus would not arrive). The engine ends the
     // word and learns the pick.
     composition_.take_commit();
-    ibus_engine_hide_lookup_table(engine_);
-    ibus_engine_hide_auxiliary_text(engine_);
+    hide_candidates();
     learn_pick();
 }
 
@@ -152,17 +152,9 @@ void EngineSession::candidate_clicked(unsigned index) {
 }
 
 void EngineSession::move_selection(bool down) {
-    KeyInput key;
-    key.mode = typing_.mode;
-    key.virtual_key = down ? vk::kDown : vk::kUp;
-    key.nepali_on = nepali_on();
     if (composition_.candidates().size() < 2)
         return;
-    const EngineOutcome outcome = composition_.handle_key(key);
-    if (outcome.kind == EngineOutcome::Kind::Update) {
-        show_composition(outcome.text);
-        show_candidates();
-    }
+    process_key(down ? IBUS_KEY_Down : IBUS_KEY_Up, 0);
 }
 
 void EngineSession::property_activate(const char* name, unsigned state) {
@@ -190,9 +182,7 @@ void EngineSession::choose_typing(const PropertyChoice& choice) {
         linuxbase::save_typing_settings(settings_.get(), typing);
         return;
     }
-    typing_ = typing;
-    composition_.apply_settings(typing_);
-    properties_.show_state(engine_, nepali_on_, typing_);
+    use_settings(typing);
 }
 
 void EngineSession::set_content_type(unsigned purpose, unsigned hints) {
@@ -211,8 +201,7 @@ void EngineSession::show_composition(const std::string& text) {
 void EngineSession::show_candidates() {
     const std::vector<Candidate>& candidates = composition_.candidates();
     if (candidates.size() < 2) {
-        ibus_engine_hide_lookup_table(engine_);
-        ibus_engine_hide_auxiliary_text(engine_);
+        hide_candidates();
         return;
     }
     IBusLookupTable* table =
@@ -229,10 +218,14 @@ void EngineSession::show_candidates() {
     ibus_engine_update_lookup_table(engine_, table, TRUE);
 }
 
-// Ends the composition with `text` and learns the pick it may have made.
-void EngineSession::finish(const std::string& text) {
+void EngineSession::hide_candidates() {
     ibus_engine_hide_lookup_table(engine_);
     ibus_engine_hide_auxiliary_text(engine_);
+}
+
+// Ends the composition with `text` and learns the pick it may have made.
+void EngineSession::finish(const std::string& text) {
+    hide_candidates();
     ibus_engine_update_preedit_text_with_mode(engine_, ibus_text_new_from_string(""), 0, FALSE,
                                               IBUS_ENGINE_PREEDIT_CLEAR);
     if (!text.empty())

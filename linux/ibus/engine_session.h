@@ -47,6 +47,9 @@ class EngineSession {
     bool nepali_on() const { return nepali_on_ && !private_field_; }
     void show_composition(const std::string& text);
     void show_candidates();
+    void hide_candidates();
+    // Shows the word being typed again, if there is one.
+    void redraw();
     void finish(const std::string& text);
     void learn_pick();
     void open_preferences();
