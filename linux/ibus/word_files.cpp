@@ -53,20 +53,18 @@ void UserWordFiles::reload() {
         return;
     {
         const std::filesystem::path path = *folder_ / kLearnedFile;
-        const std::lock_guard lock(learned_.mutex);
         const FileStamp seen = observe(path);
-        if (!(seen == learned_.stamp)) {
+        if (!(seen == learned_stamp_)) {
             words_.replace_learned_picks(load_learned_picks(read_text_or_empty(path)));
-            learned_.stamp = seen;
+            learned_stamp_ = seen;
         }
     }
     const std::filesystem::path path = *folder_ / kMyWordsFile;
-    const std::lock_guard lock(my_words_.mutex);
     const FileStamp seen = observe(path);
-    if (!(seen == my_words_.stamp)) {
+    if (!(seen == my_words_stamp_)) {
         words_.replace_user_index(
             build_word_index(load_my_words_records(read_text_or_empty(path))));
-        my_words_.stamp = seen;
+        my_words_stamp_ = seen;
     }
 }
 
@@ -77,9 +75,8 @@ bool UserWordFiles::save_learned_line(std::string_view line) {
     const std::filesystem::path path = *folder_ / kLearnedFile;
     if (append_whole_line(path, line) != 0)
         return false;
-    const std::lock_guard lock(learned_.mutex);
-    if (learned_.stamp.state != FileStamp::State::NeverLooked)
-        learned_.stamp = observe(path);
+    if (learned_stamp_.state != FileStamp::State::NeverLooked)
+        learned_stamp_ = observe(path);
     return true;
 }
 

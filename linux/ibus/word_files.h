@@ -1,7 +1,6 @@
 #pragma once
 
 #include <filesystem>
-#include <mutex>
 #include <optional>
 #include <string_view>
 
@@ -29,6 +28,9 @@ struct FileStamp {
 };
 FileStamp observe(const std::filesystem::path& path);
 
+// Used from the engine program's one thread: every IBus callback arrives on
+// the GLib main loop that ibus_main runs, and the program starts no thread of
+// its own, so the stamps need no lock.
 class UserWordFiles {
   public:
     UserWordFiles(WordStore& words, std::optional<std::filesystem::path> folder);
@@ -42,16 +44,10 @@ class UserWordFiles {
     bool save_learned_line(std::string_view line);
 
   private:
-    // One watched file: its stamp, held for the whole observe-read-replace sequence.
-    struct Watched {
-        std::mutex mutex;
-        FileStamp stamp;
-    };
-
     WordStore& words_;
     std::optional<std::filesystem::path> folder_;
-    Watched learned_;
-    Watched my_words_;
+    FileStamp learned_stamp_;
+    FileStamp my_words_stamp_;
 };
 
 }  // namespace vantoli::ibus
