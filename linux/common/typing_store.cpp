@@ -1,19 +1,12 @@
 #include "typing_store.h"
 
-#include <optional>
+#include <cstdint>
 
 namespace vantoli::linuxbase {
 namespace {
 
-std::optional<std::uint32_t> read_number(GSettings* settings, const char* key) {
-    GVariant* value = g_settings_get_value(settings, key);
-    std::optional<std::uint32_t> number;
-    if (g_variant_is_of_type(value, G_VARIANT_TYPE_UINT32))
-        number = g_variant_get_uint32(value);
-    else if (g_variant_is_of_type(value, G_VARIANT_TYPE_BOOLEAN))
-        number = g_variant_get_boolean(value) ? 1u : 0u;
-    g_variant_unref(value);
-    return number;
+std::uint32_t read_flag(GSettings* settings, const char* key) {
+    return g_settings_get_boolean(settings, key) ? 1u : 0u;
 }
 
 }  // namespace
@@ -33,12 +26,12 @@ TypingSettings load_typing_settings(GSettings* settings) {
     if (settings == nullptr)
         return {};
     StoredTypingValues stored;
-    stored.mode = read_number(settings, kModeKey);
-    stored.scheme = read_number(settings, kSchemeKey);
-    stored.suggestions = read_number(settings, kSuggestionsKey);
-    stored.space_as_typed = read_number(settings, kSpaceAsTypedKey);
-    stored.suggestion_count = read_number(settings, kSuggestionCountKey);
-    stored.learn = read_number(settings, kLearnKey);
+    stored.mode = g_settings_get_uint(settings, kModeKey);
+    stored.scheme = g_settings_get_uint(settings, kSchemeKey);
+    stored.suggestions = read_flag(settings, kSuggestionsKey);
+    stored.space_as_typed = read_flag(settings, kSpaceAsTypedKey);
+    stored.suggestion_count = g_settings_get_uint(settings, kSuggestionCountKey);
+    stored.learn = read_flag(settings, kLearnKey);
     return typing_settings_from(stored);
 }
 
@@ -54,7 +47,6 @@ void save_typing_settings(GSettings* settings, const TypingSettings& typing) {
     g_settings_set_uint(settings, kSuggestionCountKey, typing.suggestion_count);
     g_settings_set_boolean(settings, kLearnKey, typing.learn);
     g_settings_apply(settings);
-    g_settings_revert(settings);
 }
 
 }  // namespace vantoli::linuxbase

@@ -22,8 +22,9 @@ inline constexpr char kLearnKey[] = "learn";
 // (a reader then works with the defaults).
 GRef<GSettings> open_typing_settings();
 
-// Reads the six keys; a key whose value has another type reads as absent,
-// and the usual rules then apply (a count of 10 reads as 5).
+// Reads the six keys. GSettings gives each in its schema's type (a stored
+// value of another type reads as the schema's default); the numbers then
+// follow the usual range rules (a count of 10 reads as 5).
 TypingSettings load_typing_settings(GSettings* settings);
 // Writes all six keys at once, as the Windows settings program does.
 void save_typing_settings(GSettings* settings, const TypingSettings& typing);
