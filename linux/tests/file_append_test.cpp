@@ -1,6 +1,7 @@
 #include "file_append.h"
 
 #include "scratch_folder.h"
+#include "test_files.h"
 
 #include <gtest/gtest.h>
 #include <signal.h>
@@ -10,7 +11,6 @@
 
 #include <cerrno>
 #include <filesystem>
-#include <fstream>
 #include <map>
 #include <sstream>
 #include <string>
@@ -29,12 +29,7 @@ class FileAppendTest : public ::testing::Test {
     }
     void TearDown() override { fs::remove_all(folder_); }
 
-    std::string contents() const {
-        std::ifstream in(path_, std::ios::binary);
-        std::ostringstream text;
-        text << in.rdbuf();
-        return text.str();
-    }
+    std::string contents() const { return test::read_file(path_); }
 
     fs::path folder_;
     fs::path path_;
@@ -47,7 +42,7 @@ TEST_F(FileAppendTest, CreatesTheFileAndAppendsWholeLines) {
 }
 
 TEST_F(FileAppendTest, AFileCutInsideALineGetsItsLineEndFirst) {
-    std::ofstream(path_, std::ios::binary) << "mero\tमेरी\nnms";
+    test::write_file(path_, "mero\tमेरी\nnms");
     EXPECT_EQ(append_whole_line(path_, "ghr\tघर\n"), 0);
     EXPECT_EQ(contents(), "mero\tमेरी\nnms\nghr\tघर\n");
 }
@@ -59,7 +54,7 @@ TEST_F(FileAppendTest, AMissingFolderIsAnErrorNotACrash) {
 // A disk that takes only part of the line: the file keeps what it had.
 TEST_F(FileAppendTest, ALineTheDiskCannotTakeWholeIsTakenBack) {
     const std::string before = "mero\tमेरी\n";
-    std::ofstream(path_, std::ios::binary) << before;
+    test::write_file(path_, before);
     const pid_t child = fork();
     ASSERT_GE(child, 0);
     if (child == 0) {

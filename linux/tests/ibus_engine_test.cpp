@@ -3,6 +3,7 @@
 // context of ours sends keys and records what comes back.
 
 #include "ibus_client.h"
+#include "test_files.h"
 
 #include <gio/gio.h>
 #include <gtest/gtest.h>
@@ -11,29 +12,17 @@
 
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 
 namespace vantoli::ibus::test {
 namespace {
 
 namespace fs = std::filesystem;
+using vantoli::test::read_file;
+using vantoli::test::write_file;
 
 fs::path data_folder() {
     return fs::path(std::getenv("XDG_DATA_HOME")) / "vantoli";
-}
-
-std::string read_file(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
-void write_file(const fs::path& path, const std::string& text) {
-    fs::create_directories(path.parent_path());
-    std::ofstream(path, std::ios::binary | std::ios::trunc) << text;
 }
 
 // The settings the engine reads, written as the preferences window writes them.

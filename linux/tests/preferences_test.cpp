@@ -7,25 +7,19 @@
 #include "typing_store.h"
 
 #include "scratch_folder.h"
+#include "test_files.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>
 
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
 namespace vantoli::prefs {
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string read_file(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
+using test::read_file;
+using test::write_file;
 
 void settle() {
     while (gtk_events_pending())
@@ -112,7 +106,7 @@ TEST_F(PreferencesTest, AClickSavesAllSixSettings) {
 
 TEST_F(PreferencesTest, LearnedWordsAreCountedByKey) {
     fs::create_directories(folder_);
-    std::ofstream(folder_ / "learned.tsv") << "nmste\tनमस्ते\nnmste\tनमस्कार\nmero\tमेरी\n";
+    write_file(folder_ / "learned.tsv", "nmste\tनमस्ते\nnmste\tनमस्कार\nmero\tमेरी\n");
     open();
     EXPECT_EQ(text_of(state_.learned_count), "2 words learned.");
     EXPECT_TRUE(gtk_widget_get_sensitive(state_.forget));
@@ -148,7 +142,7 @@ TEST_F(PreferencesTest, MyWordsAreSavedWithLfAndCounted) {
 
 TEST_F(PreferencesTest, AFileThatIsNotUtf8IsKeptAside) {
     fs::create_directories(folder_);
-    std::ofstream(folder_ / "my-words.txt", std::ios::binary) << "ऋचिका richika\n\xff\n";
+    write_file(folder_ / "my-words.txt", "ऋचिका richika\n\xff\n");
     open();
     EXPECT_EQ(read_file(folder_ / "my-words.txt.bak"), "ऋचिका richika\n\xff\n");
     EXPECT_EQ(text_of(state_.save_result),

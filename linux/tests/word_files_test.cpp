@@ -7,6 +7,7 @@
 #include "suggest/word_store.h"
 
 #include "scratch_folder.h"
+#include "test_files.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -19,10 +20,7 @@ namespace vantoli::ibus {
 namespace {
 
 namespace fs = std::filesystem;
-
-void write_file(const fs::path& path, const std::string& text) {
-    std::ofstream(path, std::ios::binary | std::ios::trunc) << text;
-}
+using test::write_file;
 
 class WordFilesTest : public ::testing::Test {
   protected:
