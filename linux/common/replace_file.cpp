@@ -1,5 +1,6 @@
 #include "replace_file.h"
 
+#include "file_descriptor.h"
 #include "write_all.h"
 
 #include <fcntl.h>
@@ -12,11 +13,12 @@ namespace vantoli::linuxbase {
 
 bool replace_file(const std::filesystem::path& path, std::string_view text) {
     std::string temporary = path.string() + ".XXXXXX";
-    const int fd = mkostemp(temporary.data(), O_CLOEXEC);
-    if (fd < 0)
+    FileDescriptor file(mkostemp(temporary.data(), O_CLOEXEC));
+    if (file.get() < 0)
         return false;
-    const bool written = write_all(fd, text) == 0 && fchmod(fd, 0600) == 0 && fsync(fd) == 0;
-    const bool closed = close(fd) == 0;
+    const bool written =
+        write_all(file.get(), text) == 0 && fchmod(file.get(), 0600) == 0 && fsync(file.get()) == 0;
+    const bool closed = file.close();
     if (!written || !closed || rename(temporary.c_str(), path.c_str()) != 0) {
         unlink(temporary.c_str());
         return false;

@@ -1,5 +1,6 @@
 #include "file_append.h"
 
+#include "file_descriptor.h"
 #include "write_all.h"
 
 #include <fcntl.h>
@@ -17,21 +18,6 @@ namespace {
 // this time (a program stopped in a debugger) is not waited for any longer.
 constexpr int kLockTries = 200;
 constexpr useconds_t kLockPauseUs = 5000;
-
-class FileDescriptor {
-  public:
-    explicit FileDescriptor(int fd) : fd_(fd) {}
-    FileDescriptor(const FileDescriptor&) = delete;
-    FileDescriptor& operator=(const FileDescriptor&) = delete;
-    ~FileDescriptor() {
-        if (fd_ >= 0)
-            close(fd_);
-    }
-    int get() const { return fd_; }
-
-  private:
-    int fd_;
-};
 
 // flock: the whole file, between processes, released when the file closes.
 bool lock_with_deadline(int fd) {
@@ -53,7 +39,8 @@ bool ends_inside_a_line(int fd, off_t size) {
 }  // namespace
 
 int append_whole_line(const std::filesystem::path& path, std::string_view line) {
-    const FileDescriptor file(open(path.c_str(), O_RDWR | O_APPEND | O_CREAT | O_CLOEXEC, 0600));
+    const linuxbase::FileDescriptor file(
+        open(path.c_str(), O_RDWR | O_APPEND | O_CREAT | O_CLOEXEC, 0600));
     if (file.get() < 0)
         return errno;
     // Without the lock the line is still written in one append; the lock only
