@@ -10,8 +10,16 @@ namespace vantoli::ibus {
 namespace {
 
 // A virtual key that types nothing and is not a modifier: any key the engine
-// does not know ends the word and reaches the program.
+// does not know ends the word and reaches the program. Keys such as the
+// arrows left and right, Home, Delete and F1 become it too: the engine does
+// nothing else with them.
 constexpr std::uint16_t kUnknownKey = 0xFF;
+
+// The left and right modifier keys the engine lets pass, as Windows numbers them.
+constexpr std::uint16_t kRShift = 0xA1;
+constexpr std::uint16_t kLControl = 0xA2;
+constexpr std::uint16_t kRControl = 0xA3;
+constexpr std::uint16_t kLMenu = 0xA4;
 
 struct Named {
     std::uint32_t keyval;
@@ -26,31 +34,20 @@ constexpr Named kNamedKeys[] = {
     {IBUS_KEY_Return, vk::kReturn},
     {IBUS_KEY_KP_Enter, vk::kReturn},
     {IBUS_KEY_Escape, vk::kEscape},
-    {IBUS_KEY_Left, vk::kLeft},
     {IBUS_KEY_Up, vk::kUp},
-    {IBUS_KEY_Right, vk::kRight},
     {IBUS_KEY_Down, vk::kDown},
-    {IBUS_KEY_KP_Left, vk::kLeft},
     {IBUS_KEY_KP_Up, vk::kUp},
-    {IBUS_KEY_KP_Right, vk::kRight},
     {IBUS_KEY_KP_Down, vk::kDown},
-    {IBUS_KEY_Page_Up, 0x21},
-    {IBUS_KEY_Page_Down, 0x22},
-    {IBUS_KEY_End, 0x23},
-    {IBUS_KEY_Home, 0x24},
-    {IBUS_KEY_Insert, 0x2D},
-    {IBUS_KEY_Delete, 0x2E},
     {IBUS_KEY_KP_Multiply, vk::kMultiply},
     {IBUS_KEY_KP_Add, vk::kAdd},
-    {IBUS_KEY_KP_Separator, vk::kSeparator},
     {IBUS_KEY_KP_Subtract, vk::kSubtract},
     {IBUS_KEY_KP_Decimal, vk::kDecimal},
     {IBUS_KEY_KP_Divide, vk::kDivide},
     {IBUS_KEY_Shift_L, vk::kLShift},
-    {IBUS_KEY_Shift_R, vk::kLShift + 1},
-    {IBUS_KEY_Control_L, vk::kLShift + 2},
-    {IBUS_KEY_Control_R, vk::kLShift + 3},
-    {IBUS_KEY_Alt_L, vk::kLShift + 4},
+    {IBUS_KEY_Shift_R, kRShift},
+    {IBUS_KEY_Control_L, kLControl},
+    {IBUS_KEY_Control_R, kRControl},
+    {IBUS_KEY_Alt_L, kLMenu},
     {IBUS_KEY_Alt_R, vk::kRMenu},
     {IBUS_KEY_Meta_L, vk::kMenu},
     {IBUS_KEY_Meta_R, vk::kMenu},
@@ -59,7 +56,6 @@ constexpr Named kNamedKeys[] = {
     {IBUS_KEY_Mode_switch, vk::kMenu},
     {IBUS_KEY_Caps_Lock, vk::kCapital},
     {IBUS_KEY_Shift_Lock, vk::kCapital},
-    {IBUS_KEY_Num_Lock, 0x90},
     {IBUS_KEY_Super_L, vk::kLWin},
     {IBUS_KEY_Super_R, vk::kRWin},
     {IBUS_KEY_Hyper_L, vk::kLWin},
@@ -73,8 +69,6 @@ std::optional<std::uint16_t> named_key(std::uint32_t keyval) {
     }
     if (keyval >= IBUS_KEY_KP_0 && keyval <= IBUS_KEY_KP_9)
         return static_cast<std::uint16_t>(vk::kNumpad0 + (keyval - IBUS_KEY_KP_0));
-    if (keyval >= IBUS_KEY_F1 && keyval <= IBUS_KEY_F24)
-        return static_cast<std::uint16_t>(vk::kF1 + (keyval - IBUS_KEY_F1));
     return std::nullopt;
 }
 

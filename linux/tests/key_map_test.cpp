@@ -1,5 +1,6 @@
 #include "key_map.h"
 
+#include "engine/composition_engine.h"
 #include "engine/virtual_keys.h"
 
 #include <gtest/gtest.h>
@@ -36,7 +37,6 @@ TEST(KeyMap, KeySymbolsBecomeTheUsKeysThatTypeThem) {
         {IBUS_KEY_Down, IBUS_SHIFT_MASK, vk::kDown, kModShift},
         {IBUS_KEY_KP_3, 0, vk::kNumpad0 + 3, 0},
         {IBUS_KEY_KP_Add, 0, vk::kAdd, 0},
-        {IBUS_KEY_F5, 0, vk::kF1 + 4, 0},
         {IBUS_KEY_Shift_L, IBUS_SHIFT_MASK, vk::kLShift, kModShift},
         {IBUS_KEY_Caps_Lock, 0, vk::kCapital, 0},
         {IBUS_KEY_Super_L, 0, vk::kLWin, 0},
@@ -58,12 +58,42 @@ TEST(KeyMap, EveryPrintableAsciiSymbolReadsBackAsItself) {
     }
 }
 
-TEST(KeyMap, OtherSymbolsEndTheWordWithoutACharacter) {
-    for (const std::uint32_t keyval : {std::uint32_t{IBUS_KEY_eacute}, std::uint32_t{0x1000915},
-                                       std::uint32_t{IBUS_KEY_dead_acute}}) {
+// The engine's outcome for `keyval` pressed while "k" is being typed.
+EngineOutcome after_a_word(std::uint32_t keyval) {
+    CompositionEngine engine;
+    const EngineOutcome typed =
+        engine.handle_key(key_input_for('k', 0, TypingMode::Romanized, true));
+    EXPECT_EQ(typed.kind, EngineOutcome::Kind::Update);
+    return engine.handle_key(key_input_for(keyval, 0, TypingMode::Romanized, true));
+}
+
+TEST(KeyMap, OtherKeysEndTheWordWithoutACharacter) {
+    for (const std::uint32_t keyval :
+         {std::uint32_t{IBUS_KEY_eacute}, std::uint32_t{0x1000915},
+          std::uint32_t{IBUS_KEY_dead_acute}, std::uint32_t{IBUS_KEY_Left},
+          std::uint32_t{IBUS_KEY_KP_Right}, std::uint32_t{IBUS_KEY_Home},
+          std::uint32_t{IBUS_KEY_Delete}, std::uint32_t{IBUS_KEY_Page_Down},
+          std::uint32_t{IBUS_KEY_Num_Lock}, std::uint32_t{IBUS_KEY_KP_Separator},
+          std::uint32_t{IBUS_KEY_F5}, std::uint32_t{IBUS_KEY_F24}}) {
         const KeyInput input = key_input_for(keyval, 0, TypingMode::Romanized, true);
         EXPECT_FALSE(key_to_char(input.virtual_key, input.shift(), input.caps_lock()));
-        EXPECT_NE(input.virtual_key, vk::kShift);
+        const EngineOutcome outcome = after_a_word(keyval);
+        EXPECT_EQ(outcome.kind, EngineOutcome::Kind::Commit) << std::hex << keyval;
+        EXPECT_FALSE(outcome.text.empty()) << std::hex << keyval;
+        // The key itself still reaches the program.
+        EXPECT_FALSE(outcome.eaten) << std::hex << keyval;
+    }
+}
+
+TEST(KeyMap, ModifierKeysLeaveTheWordAsItIs) {
+    for (const std::uint32_t keyval :
+         {std::uint32_t{IBUS_KEY_Shift_L}, std::uint32_t{IBUS_KEY_Shift_R},
+          std::uint32_t{IBUS_KEY_Control_L}, std::uint32_t{IBUS_KEY_Control_R},
+          std::uint32_t{IBUS_KEY_Alt_L}, std::uint32_t{IBUS_KEY_Alt_R},
+          std::uint32_t{IBUS_KEY_ISO_Level3_Shift}, std::uint32_t{IBUS_KEY_Caps_Lock},
+          std::uint32_t{IBUS_KEY_Super_R}}) {
+        EXPECT_EQ(after_a_word(keyval).kind, EngineOutcome::Kind::PassThrough)
+            << std::hex << keyval;
     }
 }
 
