@@ -22,8 +22,8 @@ class EngineProperties {
     EngineProperties();
 
     IBusPropList* list() const { return list_.get(); }
-    // Brings the entries in line with the state; gives the properties that
-    // changed, for the panel to be told.
+    // Brings the entries in line with the state and tells the panel of each
+    // property that changed.
     void show_state(IBusEngine* engine, bool nepali_on, const TypingSettings& typing);
 
   private:

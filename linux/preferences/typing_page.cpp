@@ -7,11 +7,14 @@
 #include "typing_store.h"
 
 #include <array>
+#include <type_traits>
 
 namespace vantoli::prefs {
 namespace {
 
 constexpr unsigned kCounts[] = {3, 5, 9};
+// One radio button for each count.
+static_assert(std::extent_v<decltype(PreferencesState::counts)> == std::size(kCounts));
 
 bool active(GtkWidget* toggle) {
     return gtk_toggle_button_get_active(GTK_TOGGLE_BUTTON(toggle)) != FALSE;
@@ -83,7 +86,7 @@ void show_typing_settings(PreferencesState& state) {
     set_active(typing.space_as_typed ? state.space_as_typed : state.space_first, true);
     // Counts of 4 to 8 show as 5, which the next save writes.
     std::size_t count = 1;
-    for (std::size_t i = 0; i < 3; ++i) {
+    for (std::size_t i = 0; i < std::size(kCounts); ++i) {
         if (kCounts[i] == typing.suggestion_count)
             count = i;
     }
@@ -104,9 +107,11 @@ void show_typing_settings(PreferencesState& state) {
 
 void save_from_controls(PreferencesState& state) {
     TypingSettings& typing = state.typing;
-    for (std::size_t i = 0; i < 3; ++i) {
+    for (std::size_t i = 0; i < std::size(state.modes); ++i) {
         if (active(state.modes[i]))
             typing.mode = static_cast<TypingMode>(i);
+    }
+    for (std::size_t i = 0; i < std::size(state.counts); ++i) {
         if (active(state.counts[i]))
             typing.suggestion_count = static_cast<std::uint8_t>(kCounts[i]);
     }

@@ -15,13 +15,11 @@ if ! diff -u "$here/package-files.txt" "$work/files"; then
     echo "package: the files differ from package-files.txt" >&2
     status=1
 fi
-for field in Depends; do
-    for needed in ibus libibus-1.0-5 libgtk-3-0 libglib2.0-0; do
-        if ! dpkg-deb --field "$package" "$field" | grep -q "\b$needed\b"; then
-            echo "package: $field lacks $needed" >&2
-            status=1
-        fi
-    done
+for needed in ibus libibus-1.0-5 libgtk-3-0 libglib2.0-0; do
+    if ! dpkg-deb --field "$package" Depends | grep -q "\b$needed\b"; then
+        echo "package: Depends lacks $needed" >&2
+        status=1
+    fi
 done
 
 if ! lintian --fail-on error --tag-display-limit 0 "$package" >"$work/lintian" 2>&1; then
