@@ -17,12 +17,6 @@
 namespace vantoli::prefs {
 namespace {
 
-constexpr char kCouldNotSave[] = "Could not save. Try again.";
-constexpr char kNotUtf8[] =
-    "my-words.txt was not valid UTF-8 text; a copy of it is kept as my-words.txt.bak.";
-constexpr char kNotReadable[] =
-    "my-words.txt could not be read. Saving replaces it with what is shown here.";
-
 GtkTextBuffer* buffer(const PreferencesState& state) {
     return gtk_text_view_get_buffer(GTK_TEXT_VIEW(state.editor));
 }
@@ -70,20 +64,20 @@ GtkWidget* my_words_page(PreferencesState& state) {
 
 void load_my_words(PreferencesState& state) {
     std::string text;
-    const char* problem = nullptr;
+    std::string_view problem;
     if (state.folder) {
         const std::filesystem::path path = *state.folder / linuxbase::kMyWordsFile;
         std::error_code error;
         if (std::filesystem::exists(path, error)) {
             if (std::optional<std::string> bytes = read_whole_file(path); !bytes) {
-                problem = kNotReadable;
+                problem = kMyWordsNotReadableNoCopy;
             } else if (!is_valid_utf8(*bytes)) {
                 // Shown with each bad byte replaced, so that the words around it
                 // stay; the file as it was is kept aside first.
                 std::filesystem::path copy = path;
                 copy += ".bak";
                 linuxbase::replace_file(copy, *bytes);
-                problem = kNotUtf8;
+                problem = kMyWordsNotUtf8;
                 text = encode_utf8(decode_utf8(*bytes));
             } else {
                 text = std::move(*bytes);
@@ -92,8 +86,8 @@ void load_my_words(PreferencesState& state) {
     }
     gtk_text_buffer_set_text(buffer(state), text.c_str(), static_cast<gint>(text.size()));
     gtk_text_buffer_set_modified(buffer(state), FALSE);
-    if (problem != nullptr)
-        gtk_label_set_text(GTK_LABEL(state.save_result), problem);
+    if (!problem.empty())
+        set_label_text(state.save_result, problem);
 }
 
 bool save_my_words(PreferencesState& state, bool forced) {
@@ -105,12 +99,11 @@ bool save_my_words(PreferencesState& state, bool forced) {
     // closing the window tries again.
     if (!state.folder || !linuxbase::make_data_folder(*state.folder) ||
         !linuxbase::replace_file(*state.folder / linuxbase::kMyWordsFile, text)) {
-        gtk_label_set_text(GTK_LABEL(state.save_result), kCouldNotSave);
+        set_label_text(state.save_result, kCouldNotSave);
         return false;
     }
     gtk_text_buffer_set_modified(buffer(state), FALSE);
-    gtk_label_set_text(GTK_LABEL(state.save_result),
-                       saved_words_text(count_my_words(text)).c_str());
+    set_label_text(state.save_result, saved_words_text(count_my_words(text)));
     return true;
 }
 

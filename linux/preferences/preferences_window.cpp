@@ -6,6 +6,8 @@
 #include "pages.h"
 #include "widgets.h"
 
+#include "suggest/word_counts.h"
+
 #include <string>
 
 namespace vantoli::prefs {
@@ -41,9 +43,7 @@ gboolean on_delete(GtkWidget*, GdkEvent*, gpointer data) {
         return FALSE;
     state.close_refused = true;
     gtk_stack_set_visible_child(GTK_STACK(state.stack), state.my_words_page);
-    gtk_label_set_text(
-        GTK_LABEL(state.save_result),
-        "Could not save, so the window stays open. Close it again to leave without saving.");
+    set_label_text(state.save_result, kCloseNotSaved);
     return TRUE;
 }
 

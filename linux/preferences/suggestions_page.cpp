@@ -8,6 +8,8 @@
 #include "suggest/word_counts.h"
 #include "text/files.h"
 
+#include <string>
+
 #include <unistd.h>
 
 namespace vantoli::prefs {
@@ -85,13 +87,11 @@ void refresh_learned_count(PreferencesState& state) {
 }
 
 void forget_learned_words(PreferencesState& state) {
-    GtkWidget* dialog = gtk_message_dialog_new(
-        GTK_WINDOW(state.window), GTK_DIALOG_MODAL, GTK_MESSAGE_QUESTION, GTK_BUTTONS_YES_NO,
-        "Forget the words you picked from the suggestion list?");
-    gtk_message_dialog_format_secondary_text(
-        GTK_MESSAGE_DIALOG(dialog),
-        "Suggestions go back to their usual order. Your picks are only stored on this "
-        "computer, and this deletes them.");
+    GtkWidget* dialog =
+        gtk_message_dialog_new(GTK_WINDOW(state.window), GTK_DIALOG_MODAL, GTK_MESSAGE_QUESTION,
+                               GTK_BUTTONS_YES_NO, "%s", std::string(kForgetQuestion).c_str());
+    gtk_message_dialog_format_secondary_text(GTK_MESSAGE_DIALOG(dialog), "%s",
+                                             std::string(kForgetDetail).c_str());
     gtk_window_set_title(GTK_WINDOW(dialog), "Vantoli Preferences");
     const gint answer = gtk_dialog_run(GTK_DIALOG(dialog));
     gtk_widget_destroy(dialog);

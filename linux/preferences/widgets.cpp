@@ -1,5 +1,7 @@
 #include "widgets.h"
 
+#include <string>
+
 namespace vantoli::prefs {
 namespace {
 
@@ -41,6 +43,10 @@ GtkWidget* page_box() {
     GtkWidget* box = gtk_box_new(GTK_ORIENTATION_VERTICAL, 6);
     gtk_container_set_border_width(GTK_CONTAINER(box), 16);
     return box;
+}
+
+void set_label_text(GtkWidget* label, std::string_view text) {
+    gtk_label_set_text(GTK_LABEL(label), std::string(text).c_str());
 }
 
 }  // namespace vantoli::prefs

@@ -2,6 +2,8 @@
 
 #include <gtk/gtk.h>
 
+#include <string_view>
+
 // The few kinds of control the pages are made of.
 namespace vantoli::prefs {
 
@@ -13,5 +15,7 @@ GtkWidget* note(const char* text);
 // "_" marks the mnemonic letter.
 GtkWidget* radio(GtkWidget* group_member, const char* text);
 GtkWidget* page_box();
+// Sets a label's text from any text, not only a NUL-terminated one.
+void set_label_text(GtkWidget* label, std::string_view text);
 
 }  // namespace vantoli::prefs

@@ -4,8 +4,10 @@
 #include "store/settings_store.h"
 #include "suggest/word_counts.h"
 #include "text/files.h"
+#include "win/utf16.h"
 
 #include <optional>
+#include <string>
 
 namespace vantoli::app {
 namespace {
@@ -37,12 +39,10 @@ void refresh_learned_count(const SettingsWindowState& state) {
 
 void forget_learned_words(const SettingsWindowState& state) {
     HWND window = state.window;
+    const std::wstring question =
+        win::to_utf16(std::string(kForgetQuestion) + "\n\n" + std::string(kForgetDetail));
     const int answer =
-        MessageBoxW(window,
-                    L"Forget the words you picked from the suggestion list?\n\n"
-                    L"Suggestions go back to their usual order. Your picks are only stored on this "
-                    L"computer, and this deletes them.",
-                    L"Vantoli Settings", MB_ICONQUESTION | MB_YESNO);
+        MessageBoxW(window, question.c_str(), L"Vantoli Settings", MB_ICONQUESTION | MB_YESNO);
     // The window can be closed while the question is up; then its state is gone.
     if (!IsWindow(window))
         return;

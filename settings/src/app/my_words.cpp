@@ -18,22 +18,11 @@
 namespace vantoli::app {
 namespace {
 
-constexpr std::string_view kCouldNotSave = "Could not save. Try again.";
-
 std::optional<std::filesystem::path> my_words_path() {
     if (auto folder = store::data_folder())
         return *folder / store::kMyWordsFile;
     return std::nullopt;
 }
-
-constexpr std::string_view kNotUtf8 =
-    "my-words.txt was not valid UTF-8 text; a copy of it is kept as my-words.txt.bak.";
-constexpr std::string_view kNotReadable =
-    "my-words.txt could not be read; a copy of it is kept as my-words.txt.bak.";
-constexpr std::string_view kNotReadableNoCopy =
-    "my-words.txt could not be read. Saving replaces it with what is shown here.";
-constexpr std::string_view kCloseNotSaved =
-    "Could not save, so the window stays open. Close it again to leave without saving.";
 
 // A file that exists but cannot be shown as it is is copied aside first, so
 // that saving the editor never loses what it held.
@@ -73,11 +62,11 @@ void load_my_words(const SettingsWindowState& state) {
     if (const auto path = my_words_path();
         path && GetFileAttributesW(path->c_str()) != INVALID_FILE_ATTRIBUTES) {
         if (std::optional<std::string> bytes = read_whole_file(*path); !bytes) {
-            problem = keep_copy(*path) ? kNotReadable : kNotReadableNoCopy;
+            problem = keep_copy(*path) ? kMyWordsNotReadable : kMyWordsNotReadableNoCopy;
         } else if (!is_valid_utf8(*bytes)) {
             // Shown with each bad byte replaced, so that the words around it stay.
             keep_copy(*path);
-            problem = kNotUtf8;
+            problem = kMyWordsNotUtf8;
             text = encode_utf8(decode_utf8(*bytes));
         } else {
             text = std::move(*bytes);
