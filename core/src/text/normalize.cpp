@@ -156,14 +156,7 @@ void append_nfc_utf8(std::string& out, std::u32string_view text) {
     bool plain = true;
     for (const char32_t c : text) {
         const int ccc = classes.of(c);
-        // Devanagari inline: it is nearly every character written here.
-        if (c - 0x0900 < 0x80) {
-            *put++ = static_cast<char>(0xE0u | (c >> 12));
-            *put++ = static_cast<char>(0x80u | ((c >> 6) & 0x3Fu));
-            *put++ = static_cast<char>(0x80u | (c & 0x3Fu));
-        } else {
-            put = put_utf8(put, c);
-        }
+        put = put_utf8(put, c);
         if (ccc != 0 && (ccc < 0 || last_class > ccc))
             plain = false;
         last_class = ccc;

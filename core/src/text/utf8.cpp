@@ -91,27 +91,6 @@ void decode_utf8(std::string_view text, std::u32string& out) {
     out.resize(static_cast<std::size_t>(put - out.data()));
 }
 
-char* put_utf8(char* put, char32_t c) {
-    const auto v = static_cast<std::uint32_t>(c);
-    const auto byte = [](std::uint32_t b) { return static_cast<char>(b); };
-    if (v < 0x80) {
-        *put++ = byte(v);
-    } else if (v < 0x800) {
-        *put++ = byte(0xC0u | (v >> 6));
-        *put++ = byte(0x80u | (v & 0x3Fu));
-    } else if (v < 0x10000) {
-        *put++ = byte(0xE0u | (v >> 12));
-        *put++ = byte(0x80u | ((v >> 6) & 0x3Fu));
-        *put++ = byte(0x80u | (v & 0x3Fu));
-    } else {
-        *put++ = byte(0xF0u | (v >> 18));
-        *put++ = byte(0x80u | ((v >> 12) & 0x3Fu));
-        *put++ = byte(0x80u | ((v >> 6) & 0x3Fu));
-        *put++ = byte(0x80u | (v & 0x3Fu));
-    }
-    return put;
-}
-
 void append_utf8(std::string& out, char32_t c) {
     if (c < 0x80) {
         out.push_back(static_cast<char>(c));
@@ -125,18 +104,8 @@ void append_utf8(std::string& out, std::u32string_view text) {
     const std::size_t start = out.size();
     out.resize(start + text.size() * 4);
     char* put = out.data() + start;
-    for (char32_t c : text) {
-        // ASCII and the three bytes of Devanagari inline, the rest by call.
-        if (c < 0x80) {
-            *put++ = static_cast<char>(c);
-        } else if (c >= 0x800 && c < 0x10000) {
-            *put++ = static_cast<char>(0xE0u | (c >> 12));
-            *put++ = static_cast<char>(0x80u | ((c >> 6) & 0x3Fu));
-            *put++ = static_cast<char>(0x80u | (c & 0x3Fu));
-        } else {
-            put = put_utf8(put, c);
-        }
-    }
+    for (char32_t c : text)
+        put = put_utf8(put, c);
     out.resize(static_cast<std::size_t>(put - out.data()));
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -16,7 +17,27 @@ void decode_utf8(std::string_view text, std::u32string& out);
 char32_t decode_at(std::string_view text, std::size_t i, std::size_t& length);
 
 // Writes the UTF-8 bytes of `c` at `put` and returns the end; at most 4 bytes.
-char* put_utf8(char* put, char32_t c);
+// Inline: the converters call it for every character they write.
+inline char* put_utf8(char* put, char32_t c) {
+    const auto v = static_cast<std::uint32_t>(c);
+    const auto byte = [](std::uint32_t b) { return static_cast<char>(b); };
+    if (v < 0x80) {
+        *put++ = byte(v);
+    } else if (v < 0x800) {
+        *put++ = byte(0xC0u | (v >> 6));
+        *put++ = byte(0x80u | (v & 0x3Fu));
+    } else if (v < 0x10000) {
+        *put++ = byte(0xE0u | (v >> 12));
+        *put++ = byte(0x80u | ((v >> 6) & 0x3Fu));
+        *put++ = byte(0x80u | (v & 0x3Fu));
+    } else {
+        *put++ = byte(0xF0u | (v >> 18));
+        *put++ = byte(0x80u | ((v >> 12) & 0x3Fu));
+        *put++ = byte(0x80u | ((v >> 6) & 0x3Fu));
+        *put++ = byte(0x80u | (v & 0x3Fu));
+    }
+    return put;
+}
 void append_utf8(std::string& out, char32_t c);
 void append_utf8(std::string& out, std::u32string_view text);
 std::string encode_utf8(std::u32string_view text);
