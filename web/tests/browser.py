@@ -108,8 +108,9 @@ class PageTest(unittest.TestCase):
 
     @classmethod
     def setUpClass(cls):
+        # A missing site is a broken build, not a reason to pass.
         if not (SITE / "index.html").is_file():
-            raise unittest.SkipTest(f"no built site in {SITE}")
+            raise FileNotFoundError(f"no built site in {SITE}: build it with cmake --build --preset web")
         cls.server = SiteServer()
         cls.profile = pathlib.Path(tempfile.mkdtemp(prefix="vantoli-browser-"))
         cls.downloads = cls.profile / "downloads"
