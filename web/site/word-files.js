@@ -44,8 +44,7 @@ export class WordFiles {
 
   showLearnedCount() {
     const n = this.engine.learnedCount(store.loadLearned());
-    $("vantoli-learned-count").textContent =
-      n === 0 ? "Nothing learned yet." : n === 1 ? "1 word learned." : `${n} words learned.`;
+    $("vantoli-learned-count").textContent = this.engine.learnedCountText(n);
     $("vantoli-forget").disabled = n === 0;
   }
 
@@ -74,7 +73,6 @@ export class WordFiles {
       return;
     }
     this.session.loadMyWords(text);
-    const n = this.engine.myWordsCount(text);
-    this.myWordsResult.textContent = `Saved: ${n} word${n === 1 ? "" : "s"}.`;
+    this.myWordsResult.textContent = this.engine.savedWordsText(this.engine.myWordsCount(text));
   }
 }

@@ -3,14 +3,12 @@
 #include "document_conversion.h"
 #include "typing_session.h"
 
-#include "suggest/learned_picks.h"
-#include "suggest/word_sources.h"
+#include "suggest/word_counts.h"
 
 #include <emscripten/bind.h>
 #include <emscripten/val.h>
 
 #include <memory>
-#include <set>
 
 namespace vantoli::web {
 namespace {
@@ -156,17 +154,18 @@ val us_key(unsigned c) {
     return out;
 }
 
-// Distinct spellings learned.tsv text has learned.
+// The counts and their wording as the settings programs show them.
 unsigned learned_count(const std::string& text) {
-    return static_cast<unsigned>(load_learned_picks(text).size());
+    return static_cast<unsigned>(count_learned_keys(text));
 }
-
-// Distinct words my-words.txt text gives.
+std::string learned_text(unsigned count) {
+    return learned_count_text(count);
+}
 unsigned my_words_count(const std::string& text) {
-    std::set<std::string> words;
-    for (const WordRecord& record : load_my_words_records(text))
-        words.insert(record.word);
-    return static_cast<unsigned>(words.size());
+    return static_cast<unsigned>(count_my_words(text));
+}
+std::string saved_text(unsigned count) {
+    return saved_words_text(count);
 }
 
 }  // namespace
@@ -191,5 +190,7 @@ EMSCRIPTEN_BINDINGS(vantoli) {
         .function("step", &Conversion::step);
     emscripten::function("usKey", &us_key);
     emscripten::function("learnedCount", &learned_count);
+    emscripten::function("learnedCountText", &learned_text);
     emscripten::function("myWordsCount", &my_words_count);
+    emscripten::function("savedWordsText", &saved_text);
 }

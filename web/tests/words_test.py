@@ -51,6 +51,36 @@ class WordFilesTest(PageTest):
         self.type_keys("namaste")
         self.assertEqual(self.options()[0][0], second)
 
+    def test_learned_picks_are_counted_as_the_settings_programs_count_them(self):
+        # The cases the settings programs' shared count is checked with: distinct
+        # keys, a line with nothing after its TAB included.
+        cases = [
+            ("abc\t\n", "1 word learned."),
+            ("\tनमस्ते\nno tab here\n", "Nothing learned yet."),
+            ("nmste\tनमस्ते\nnmste\tनमस्कार\nmero\tमेरी\n", "2 words learned."),
+            ("a\tx\r\nb\ty\r\na\tz", "2 words learned."),
+            ("a\tx\na\r\tx\n", "2 words learned."),
+        ]
+        with tempfile.TemporaryDirectory() as folder:
+            for number, (text, shown) in enumerate(cases):
+                with self.subTest(text=text):
+                    self.reset_storage()
+                    self.open_page()
+                    count = self.driver.find_element(By.ID, "vantoli-learned-count")
+                    status = self.driver.find_element(By.ID, "vantoli-status")
+                    path = pathlib.Path(folder) / f"learned-{number}.tsv"
+                    path.write_bytes(text.encode())
+                    self.driver.find_element(By.ID, "vantoli-learned-import").send_keys(str(path))
+                    self.wait_for(lambda: status.text == f"Imported {path.name}.")
+                    self.assertEqual(count.text, shown)
+
+        # A pick adds to the count only when its spelling is new; what the page
+        # counts as it learns is what it counts in the stored file.
+        self.type_keys("namaste", Keys.DOWN, " ", "namaste", Keys.DOWN, Keys.DOWN, " ")
+        self.assertEqual(count.text, "3 words learned.")
+        self.open_page()
+        self.assertEqual(self.driver.find_element(By.ID, "vantoli-learned-count").text, "3 words learned.")
+
     def test_my_words_import_and_export(self):
         with tempfile.TemporaryDirectory() as folder:
             path = pathlib.Path(folder) / "my-words.txt"
