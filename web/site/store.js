@@ -55,9 +55,11 @@ export function appendLearned(lines) {
   return write(KEYS.learned, text + lines);
 }
 
-// Calls back when another tab changed the learned picks or my words.
-export function onOtherTabChange(callback) {
+// Calls `learned` or `myWords` back when another tab changed that text (both
+// when it cleared the page's storage).
+export function onOtherTabChange({ learned, myWords }) {
   window.addEventListener("storage", (event) => {
-    if (event.key === null || event.key === KEYS.learned || event.key === KEYS.myWords) callback();
+    if (event.key === null || event.key === KEYS.learned) learned();
+    if (event.key === null || event.key === KEYS.myWords) myWords();
   });
 }

@@ -12,8 +12,9 @@ export class WordFiles {
     this.myWords = $("vantoli-my-words");
     this.myWordsResult = $("vantoli-my-words-result");
     this.myWords.value = store.loadMyWords();
-    this.load();
-    store.onOtherTabChange(() => this.load());
+    this.loadLearned();
+    this.loadMyWords();
+    store.onOtherTabChange({ learned: () => this.loadLearned(), myWords: () => this.loadMyWords() });
 
     $("vantoli-forget").addEventListener("click", () => this.forget());
     $("vantoli-learned-export").addEventListener("click", () => download("learned.tsv", store.loadLearned()));
@@ -30,20 +31,21 @@ export class WordFiles {
     });
   }
 
-  load() {
-    this.session.loadLearned(store.loadLearned());
+  loadLearned() {
+    this.showLearnedCount(this.session.loadLearned(store.loadLearned()));
+  }
+
+  loadMyWords() {
     this.session.loadMyWords(store.loadMyWords());
-    this.showLearnedCount();
   }
 
-  // The line learned.tsv gets for a pick.
+  // The line learned.tsv gets for a pick; the count is of what is stored.
   learned(line) {
-    if (!store.appendLearned(line)) say("The browser's storage is full: this pick is kept until the page closes.");
-    this.showLearnedCount();
+    if (store.appendLearned(line)) this.showLearnedCount(this.session.learnedLinesStored(line));
+    else say("The browser's storage is full: this pick is kept until the page closes.");
   }
 
-  showLearnedCount() {
-    const n = this.engine.learnedCount(store.loadLearned());
+  showLearnedCount(n) {
     $("vantoli-learned-count").textContent = this.engine.learnedCountText(n);
     $("vantoli-forget").disabled = n === 0;
   }
@@ -54,7 +56,7 @@ export class WordFiles {
       "Your picks are only stored in this browser, and this deletes them.";
     if (!confirm(question)) return;
     store.forgetLearned();
-    this.load();
+    this.loadLearned();
   }
 
   importLearned(file, text) {
@@ -62,7 +64,7 @@ export class WordFiles {
     // Lines read later win, so the imported picks replace the page's own for
     // the same spellings and the rest of both are kept.
     if (!store.appendLearned(text)) return say("The browser's storage is full; nothing was imported.");
-    this.load();
+    this.loadLearned();
     say(`Imported ${file.name}.`);
   }
 

@@ -84,7 +84,12 @@ class Session {
         out.set("Learn", settings.learn ? 1 : 0);
         return out;
     }
-    void load_learned(const std::string& text) { session_.load_learned(text); }
+    unsigned load_learned(const std::string& text) {
+        return static_cast<unsigned>(session_.load_learned(text));
+    }
+    unsigned learned_lines_stored(const std::string& lines) {
+        return static_cast<unsigned>(session_.learned_lines_stored(lines));
+    }
     void load_my_words(const std::string& text) { session_.load_my_words(text); }
     val key(unsigned mode, unsigned vk, unsigned modifiers, bool nepali_on) {
         return step_object(session_.key(key_input(mode, vk, modifiers, nepali_on)));
@@ -155,9 +160,6 @@ val us_key(unsigned c) {
 }
 
 // The counts and their wording as the settings programs show them.
-unsigned learned_count(const std::string& text) {
-    return static_cast<unsigned>(count_learned_keys(text));
-}
 std::string learned_text(unsigned count) {
     return learned_count_text(count);
 }
@@ -177,6 +179,7 @@ EMSCRIPTEN_BINDINGS(vantoli) {
         .constructor<>()
         .function("applySettings", &Session::apply_settings)
         .function("loadLearned", &Session::load_learned)
+        .function("learnedLinesStored", &Session::learned_lines_stored)
         .function("loadMyWords", &Session::load_my_words)
         .function("key", &Session::key)
         .function("wantsKey", &Session::wants_key)
@@ -189,7 +192,6 @@ EMSCRIPTEN_BINDINGS(vantoli) {
         .constructor<std::string, std::string>()
         .function("step", &Conversion::step);
     emscripten::function("usKey", &us_key);
-    emscripten::function("learnedCount", &learned_count);
     emscripten::function("learnedCountText", &learned_text);
     emscripten::function("myWordsCount", &my_words_count);
     emscripten::function("savedWordsText", &saved_text);

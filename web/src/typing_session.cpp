@@ -2,6 +2,7 @@
 
 #include "engine/record_pick.h"
 #include "suggest/learned_picks.h"
+#include "suggest/word_counts.h"
 #include "suggest/word_index.h"
 #include "suggest/word_sources.h"
 #include "text/utf8.h"
@@ -15,9 +16,16 @@ void TypingSession::apply_settings(const TypingSettings& settings) {
     engine_.apply_settings(settings);
 }
 
-void TypingSession::load_learned(std::string_view learned_tsv) {
+std::size_t TypingSession::load_learned(std::string_view learned_tsv) {
     words_->replace_learned_picks(load_learned_picks(learned_tsv));
     engine_.recompute();
+    stored_learned_keys_ = learned_keys(learned_tsv);
+    return stored_learned_keys_.size();
+}
+
+std::size_t TypingSession::learned_lines_stored(std::string_view lines) {
+    stored_learned_keys_.merge(learned_keys(lines));
+    return stored_learned_keys_.size();
 }
 
 void TypingSession::load_my_words(std::string_view my_words_txt) {

@@ -5,6 +5,7 @@
 
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 
@@ -24,7 +25,10 @@ class TypingSession {
     TypingSession();
 
     void apply_settings(const TypingSettings& settings);
-    void load_learned(std::string_view learned_tsv);
+    // Gives the number of distinct keys the text holds, as the settings programs count them.
+    std::size_t load_learned(std::string_view learned_tsv);
+    // The same count once the page has stored `lines` after the text it loaded.
+    std::size_t learned_lines_stored(std::string_view lines);
     void load_my_words(std::string_view my_words_txt);
 
     TypingStep key(const KeyInput& key);
@@ -51,6 +55,7 @@ class TypingSession {
     std::unique_ptr<WordStore> words_;
     CompositionEngine engine_;
     TypingSettings settings_;
+    std::set<std::string> stored_learned_keys_;
 };
 
 }  // namespace vantoli::web

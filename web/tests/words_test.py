@@ -81,6 +81,29 @@ class WordFilesTest(PageTest):
         self.open_page()
         self.assertEqual(self.driver.find_element(By.ID, "vantoli-learned-count").text, "3 words learned.")
 
+    def test_what_another_tab_stores_reaches_this_one(self):
+        my_words = self.profile / "my-words.txt"
+        my_words.write_text("ऋचिका richika")
+        first = self.driver.current_window_handle
+        self.driver.switch_to.new_window("tab")
+        try:
+            self.open_page()
+            self.type_keys("namaste")
+            second = self.options()[1][0]
+            self.type_keys(Keys.DOWN, " ")
+            self.driver.find_element(By.ID, "vantoli-my-words").send_keys(my_words.read_text())
+            self.driver.find_element(By.ID, "vantoli-my-words-save").click()
+        finally:
+            self.driver.close()
+            self.driver.switch_to.window(first)
+        self.text_area = self.driver.find_element(By.ID, "vantoli-text")
+        count = self.driver.find_element(By.ID, "vantoli-learned-count")
+        self.wait_for(lambda: count.text == "1 word learned.")
+        self.type_keys("namaste")
+        self.assertEqual(self.options()[0][0], second)
+        self.type_keys(Keys.ESCAPE, "richika")
+        self.assertEqual(self.options(), self.native_list("--my-words", str(my_words), "richika"))
+
     def test_my_words_import_and_export(self):
         with tempfile.TemporaryDirectory() as folder:
             path = pathlib.Path(folder) / "my-words.txt"

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <set>
 #include <string>
 #include <string_view>
 
@@ -28,6 +29,8 @@ inline constexpr std::string_view kForgetDetail =
 
 // Distinct keys of learned.tsv text: the text before the first TAB of a line, when not empty.
 std::size_t count_learned_keys(std::string_view learned_text);
+// Those keys themselves, for a front end that keeps the count as it appends lines.
+std::set<std::string> learned_keys(std::string_view learned_text);
 // "Nothing learned yet." / "1 word learned." / "{n} words learned."
 std::string learned_count_text(std::size_t count);
 
