@@ -65,7 +65,7 @@ for (const word of words) {
 for (const word of words) {
   for (const letter of word) {
     const t = performance.now();
-    session.key(0, letter.toUpperCase().charCodeAt(0), 0, true);
+    session.key(letter.toUpperCase().charCodeAt(0), 0, true);
     engine.push(performance.now() - t);
   }
   session.commitPending();

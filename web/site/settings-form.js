@@ -8,7 +8,7 @@ const NAMES = ["Mode", "Scheme", "Suggestions", "SpaceAsTyped", "SuggestionCount
 
 export function bindSettingsForm({ form, wordMode, session, typing }) {
   let settings = session.applySettings(store.loadSettings());
-  typing.setSettings(settings);
+  typing.settingsChanged();
 
   function show() {
     for (const name of NAMES) {
@@ -22,7 +22,7 @@ export function bindSettingsForm({ form, wordMode, session, typing }) {
     const { name, type, checked, value } = event.target;
     if (!NAMES.includes(name)) return;
     settings = session.applySettings({ ...settings, [name]: type === "checkbox" ? Number(checked) : Number(value) });
-    typing.setSettings(settings);
+    typing.settingsChanged();
     if (!store.saveSettings(settings)) say("The browser did not keep the settings; they last until the page closes.");
     show();
   });

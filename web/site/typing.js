@@ -9,7 +9,6 @@ import { engineKey, isSwitchKey } from "./keys.js";
 export class TypingArea {
   constructor({ engine, session, textArea, mirror, candidates, onLearned, onSwitch, onChange }) {
     Object.assign(this, { engine, session, textArea, mirror, candidates, onLearned, onSwitch, onChange });
-    this.settings = { Mode: 0 };
     this.nepaliOn = true;
     this.wordMode = false;
     this.composition = null; // { start, end } while a word is being typed
@@ -31,13 +30,9 @@ export class TypingArea {
     new ResizeObserver(() => this.render()).observe(textArea);
   }
 
-  setSettings(settings) {
+  // The session holds the settings; the word being typed ends as it stands.
+  settingsChanged() {
     this.commitPending();
-    this.settings = settings;
-  }
-
-  keyArgs(key) {
-    return [this.settings.Mode, key.virtualKey, key.modifiers, this.nepaliOn];
   }
 
   onKeyDown(event) {
@@ -59,7 +54,7 @@ export class TypingArea {
     }
     // English with nothing being typed: the browser types the key itself.
     if (!this.composition && !this.nepaliOn) return;
-    const args = this.keyArgs(key);
+    const args = [key.virtualKey, key.modifiers, this.nepaliOn];
     if (!this.composition && !this.session.wantsKey(...args)) return;
     const step = this.session.key(...args);
     this.apply(step, event);

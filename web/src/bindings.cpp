@@ -60,16 +60,6 @@ TypingSettings settings_from(const val& stored) {
                                                    number("SuggestionCount"), number("Learn")});
 }
 
-KeyInput key_input(unsigned mode, unsigned virtual_key, unsigned modifiers, bool nepali_on) {
-    KeyInput key;
-    key.mode = mode == 1 ? TypingMode::Traditional
-                         : (mode == 2 ? TypingMode::Preeti : TypingMode::Romanized);
-    key.virtual_key = static_cast<std::uint16_t>(virtual_key);
-    key.modifiers = modifiers;
-    key.nepali_on = nepali_on;
-    return key;
-}
-
 class Session {
   public:
     val apply_settings(const val& stored) {
@@ -91,11 +81,11 @@ class Session {
         return static_cast<unsigned>(session_.learned_lines_stored(lines));
     }
     void load_my_words(const std::string& text) { session_.load_my_words(text); }
-    val key(unsigned mode, unsigned vk, unsigned modifiers, bool nepali_on) {
-        return step_object(session_.key(key_input(mode, vk, modifiers, nepali_on)));
+    val key(unsigned vk, unsigned modifiers, bool nepali_on) {
+        return step_object(session_.key(static_cast<std::uint16_t>(vk), modifiers, nepali_on));
     }
-    bool wants_key(unsigned mode, unsigned vk, unsigned modifiers, bool nepali_on) const {
-        return session_.wants_key(key_input(mode, vk, modifiers, nepali_on));
+    bool wants_key(unsigned vk, unsigned modifiers, bool nepali_on) const {
+        return session_.wants_key(static_cast<std::uint16_t>(vk), modifiers, nepali_on);
     }
     val choose(unsigned index) { return step_object(session_.choose(index)); }
     val commit_pending() { return step_object(session_.commit_pending()); }

@@ -40,12 +40,13 @@ TypingStep TypingSession::learned(EngineOutcome outcome) {
     return step;
 }
 
-TypingStep TypingSession::key(const KeyInput& key) {
-    return learned(engine_.handle_key(key));
+TypingStep TypingSession::key(std::uint16_t virtual_key, std::uint32_t modifiers, bool nepali_on) {
+    return learned(engine_.handle_key(key_input(virtual_key, modifiers, nepali_on)));
 }
 
-bool TypingSession::wants_key(const KeyInput& key) const {
-    return engine_.wants_key(key);
+bool TypingSession::wants_key(std::uint16_t virtual_key, std::uint32_t modifiers,
+                              bool nepali_on) const {
+    return engine_.wants_key(key_input(virtual_key, modifiers, nepali_on));
 }
 
 TypingStep TypingSession::choose(std::size_t index) {
@@ -75,8 +76,8 @@ std::string TypingSession::convert_word(std::string_view word) {
             append_utf8(out, c);
             continue;
         }
-        const EngineOutcome outcome = fresh.handle_key(
-            KeyInput{settings_.mode, us->virtual_key, us->shift ? kModShift : 0u, true});
+        const EngineOutcome outcome =
+            fresh.handle_key(key_input(us->virtual_key, us->shift ? kModShift : 0u, true));
         if (outcome.kind == EngineOutcome::Kind::Commit)
             out += outcome.text;
     }

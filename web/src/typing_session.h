@@ -31,9 +31,10 @@ class TypingSession {
     std::size_t learned_lines_stored(std::string_view lines);
     void load_my_words(std::string_view my_words_txt);
 
-    TypingStep key(const KeyInput& key);
+    // A key, typed in the mode of the settings in effect.
+    TypingStep key(std::uint16_t virtual_key, std::uint32_t modifiers, bool nepali_on);
     // Whether the key would do anything, without changing anything.
-    bool wants_key(const KeyInput& key) const;
+    bool wants_key(std::uint16_t virtual_key, std::uint32_t modifiers, bool nepali_on) const;
     // Commits candidate `index` of the shown list (a click on it).
     TypingStep choose(std::size_t index);
     // Commits the word being typed as it is shown (a click elsewhere, leaving
@@ -51,6 +52,9 @@ class TypingSession {
 
   private:
     TypingStep learned(EngineOutcome outcome);
+    KeyInput key_input(std::uint16_t virtual_key, std::uint32_t modifiers, bool nepali_on) const {
+        return KeyInput{settings_.mode, virtual_key, modifiers, nepali_on};
+    }
 
     std::unique_ptr<WordStore> words_;
     CompositionEngine engine_;
