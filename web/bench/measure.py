@@ -46,7 +46,7 @@ FIRST_SUGGESTION = """
 KEY_TIMES = """
 const words = arguments[0];
 const area = document.getElementById('vantoli-text');
-const {typing, session} = window.vantoli;
+const {session} = window.vantoli;
 area.focus();
 const page = [], engine = [];
 const press = (key, code) => {
@@ -136,13 +136,13 @@ def main():
     with served_browser(site) as (driver, server):
         driver.set_script_timeout(60)
         driver.execute_cdp_cmd("Network.enable", {})
-        driver.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument", {"source": FIRST_SUGGESTION})
+        script = driver.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument", {"source": FIRST_SUGGESTION})
         for cold in (True, False):
             first_suggestion(driver, server, cold)  # settles the caches of this kind
             times = [first_suggestion(driver, server, cold) for _ in range(runs)]
             print(f"first suggestion, {'cold' if cold else 'warm'}: median {statistics.median(times):.0f} ms, "
                   f"min {min(times):.0f}, max {max(times):.0f} ({runs} loads)")
-        driver.execute_cdp_cmd("Page.removeScriptToEvaluateOnNewDocument", {"identifier": "1"})
+        driver.execute_cdp_cmd("Page.removeScriptToEvaluateOnNewDocument", {"identifier": script["identifier"]})
         driver.get(server.url)
         wait_until_ready(driver)
         driver.execute_script(KEY_TIMES, WORDS)  # warms the engine's tables and the JIT

@@ -78,8 +78,8 @@ async function main() {
     copy: $("vantoli-convert-copy"),
   });
 
-  // For the measurements: the page's typing and its engine session.
-  window.vantoli = { typing, session };
+  // For the measurements: the page's engine session.
+  window.vantoli = { session };
 
   await Promise.all([converter.ready, registerOfflineCache()]);
   say("Ready. Works offline from now on.");

@@ -6,6 +6,8 @@ import { download, whenFileChosen } from "./files.js";
 import { $, say } from "./page.js";
 import * as store from "./store.js";
 
+const notUtf8 = (file) => `${file.name} is not a UTF-8 text file; nothing was imported.`;
+
 export class WordFiles {
   constructor({ engine, session }) {
     Object.assign(this, { engine, session });
@@ -23,10 +25,10 @@ export class WordFiles {
     $("vantoli-my-words-export").addEventListener("click", () => download("my-words.txt", store.loadMyWords()));
     whenFileChosen($("vantoli-my-words-import"), (file, text) => {
       if (text === null) {
-        this.myWordsResult.textContent = `${file.name} is not a UTF-8 text file; nothing was imported.`;
+        this.myWordsResult.textContent = notUtf8(file);
         return;
       }
-      this.myWords.value = text.replaceAll("\r\n", "\n");
+      this.myWords.value = text;
       this.saveMyWords();
     });
   }
@@ -60,7 +62,7 @@ export class WordFiles {
   }
 
   importLearned(file, text) {
-    if (text === null) return say(`${file.name} is not a UTF-8 text file; nothing was imported.`);
+    if (text === null) return say(notUtf8(file));
     // Lines read later win, so the imported picks replace the page's own for
     // the same spellings and the rest of both are kept.
     if (!store.appendLearned(text)) return say("The browser's storage is full; nothing was imported.");

@@ -3,6 +3,7 @@ Debian's chromedriver, the site served by a small HTTP server on 127.0.0.1
 that records every request it answers and can be cut off like a network."""
 import contextlib
 import http.server
+import json
 import os
 import pathlib
 import shutil
@@ -23,17 +24,17 @@ TOOL = pathlib.Path(os.environ.get("VANTOLI_TOOL", pathlib.Path(__file__).parent
 
 
 class SiteServer:
-    """Serves SITE; `requests` lists the paths asked for, `online` False
-    makes it drop every connection unanswered."""
+    """Serves the folder `site`; `requests` lists the paths asked for,
+    `online` False makes it drop every connection unanswered."""
 
-    def __init__(self):
+    def __init__(self, site):
         self.requests = []
         self.online = True
         server = self
 
         class Handler(http.server.SimpleHTTPRequestHandler):
             def __init__(self, *args, **kwargs):
-                super().__init__(*args, directory=str(SITE), **kwargs)
+                super().__init__(*args, directory=str(site), **kwargs)
 
             def handle_one_request(self):
                 if not server.online:
@@ -87,9 +88,7 @@ def wait_until_ready(driver, timeout=30):
 def served_browser(site, width=1200, height=900):
     """A server for `site` and a browser with a profile of its own, for the
     measuring and screenshot scripts; both go away afterwards."""
-    global SITE
-    SITE = pathlib.Path(site)
-    server = SiteServer()
+    server = SiteServer(site)
     profile = pathlib.Path(tempfile.mkdtemp(prefix="vantoli-browser-"))
     try:
         driver = start_browser(profile / "profile", width=width, height=height)
@@ -111,7 +110,7 @@ class PageTest(unittest.TestCase):
         # A missing site is a broken build, not a reason to pass.
         if not (SITE / "index.html").is_file():
             raise FileNotFoundError(f"no built site in {SITE}: build it with cmake --build --preset web")
-        cls.server = SiteServer()
+        cls.server = SiteServer(SITE)
         cls.profile = pathlib.Path(tempfile.mkdtemp(prefix="vantoli-browser-"))
         cls.downloads = cls.profile / "downloads"
         cls.downloads.mkdir()
@@ -128,6 +127,32 @@ class PageTest(unittest.TestCase):
         wait_until_ready(self.driver)
         self.text_area = self.driver.find_element(By.ID, "vantoli-text")
         return self.text_area
+
+    def clear_downloads(self):
+        for f in self.downloads.iterdir():
+            f.unlink()
+
+    def downloaded(self, name, timeout=20):
+        """The bytes of the download `name` once the browser has finished it;
+        the file is removed, so the next download of that name is waited for."""
+        target = self.downloads / name
+        self.wait_for(lambda: target.is_file() and not (self.downloads / (name + ".crdownload")).exists(),
+                      timeout=timeout)
+        data = target.read_bytes()
+        target.unlink()
+        return data
+
+    def sent_urls(self):
+        """The addresses the browser has asked for since the last call (or
+        since the browser started), leaving out data: and blob: ones."""
+        sent = []
+        for entry in self.driver.get_log("performance"):
+            message = json.loads(entry["message"])["message"]
+            if message["method"] == "Network.requestWillBeSent":
+                url = message["params"]["request"]["url"]
+                if not url.startswith(("data:", "blob:")):
+                    sent.append(url)
+        return sent
 
     def reset_storage(self):
         self.driver.execute_script("localStorage.clear()")

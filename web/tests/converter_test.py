@@ -27,8 +27,7 @@ INPUTS = [
 class ConverterTest(PageTest):
     def setUp(self):
         self.open_page()
-        for f in self.downloads.iterdir():
-            f.unlink()
+        self.clear_downloads()
 
     def convert_file(self, kind, path):
         Select(self.driver.find_element(By.ID, "vantoli-convert-from")).select_by_value(kind)
@@ -36,12 +35,7 @@ class ConverterTest(PageTest):
         download = self.driver.find_element(By.ID, "vantoli-convert-download")
         self.wait_for(lambda: download.is_enabled())
         download.click()
-        name = path.stem + "-unicode.txt"
-        target = self.downloads / name
-        self.wait_for(lambda: target.is_file() and not (self.downloads / (name + ".crdownload")).exists())
-        data = target.read_bytes()
-        target.unlink()
-        return data
+        return self.downloaded(path.stem + "-unicode.txt")
 
     def test_files_download_with_the_tools_bytes(self):
         with tempfile.TemporaryDirectory() as folder:
@@ -79,9 +73,7 @@ class ConverterTest(PageTest):
             download = self.driver.find_element(By.ID, "vantoli-convert-download")
             self.wait_for(lambda: download.is_enabled(), timeout=120)
             download.click()
-            target = self.downloads / "large-unicode.txt"
-            self.wait_for(lambda: target.is_file() and not (self.downloads / "large-unicode.txt.crdownload").exists())
-            self.assertEqual(target.read_bytes(), self.native("convert", "--from", "preeti", str(path)))
+            self.assertEqual(self.downloaded("large-unicode.txt"), self.native("convert", "--from", "preeti", str(path)))
             self.assertIn("download has all", self.driver.find_element(By.ID, "vantoli-convert-status").text)
 
     def test_pasted_text_is_converted(self):

@@ -1,5 +1,4 @@
 """The page works without a network once loaded, and sends nothing anywhere."""
-import json
 import time
 import unittest
 
@@ -28,7 +27,7 @@ class OfflineTest(PageTest):
         # page (one GET of sw.js per visit, with nothing of the user's in it),
         # which it makes a moment after the page is ready.
         served = self.settled_request_count()
-        self.driver.get_log("performance")  # drops what loading did
+        self.sent_urls()  # drops what loading did
 
         # Everything a visit does: typing with suggestions and learning,
         # settings, my words, the converter, copying.
@@ -44,14 +43,7 @@ class OfflineTest(PageTest):
         self.driver.find_element(By.ID, "vantoli-copy").click()
 
         self.assertEqual(self.server.requests[served:], [])
-        sent = []
-        for entry in self.driver.get_log("performance"):
-            message = json.loads(entry["message"])["message"]
-            if message["method"] == "Network.requestWillBeSent":
-                url = message["params"]["request"]["url"]
-                if not url.startswith(("data:", "blob:")):
-                    sent.append(url)
-        self.assertEqual(sent, [])
+        self.assertEqual(self.sent_urls(), [])
 
     def settled_request_count(self):
         count, quiet_since = len(self.server.requests), time.monotonic()
@@ -62,16 +54,10 @@ class OfflineTest(PageTest):
         return count
 
     def test_nothing_is_fetched_from_elsewhere_while_loading(self):
-        self.driver.get_log("performance")
+        self.sent_urls()
         self.driver.execute_script("navigator.serviceWorker.getRegistrations().then(rs => rs.forEach(r => r.unregister()))")
         self.open_page()
-        origins = set()
-        for entry in self.driver.get_log("performance"):
-            message = json.loads(entry["message"])["message"]
-            if message["method"] == "Network.requestWillBeSent":
-                url = message["params"]["request"]["url"]
-                if not url.startswith(("data:", "blob:")):
-                    origins.add(url.split("/")[2])
+        origins = {url.split("/")[2] for url in self.sent_urls()}
         self.assertEqual(origins, {f"127.0.0.1:{self.server.port}"})
 
 

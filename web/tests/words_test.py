@@ -14,13 +14,7 @@ class WordFilesTest(PageTest):
         self.open_page()
         self.reset_storage()
         self.open_page()
-        for f in self.downloads.iterdir():
-            f.unlink()
-
-    def downloaded(self, name):
-        target = self.downloads / name
-        self.wait_for(lambda: target.is_file() and not (self.downloads / (name + ".crdownload")).exists())
-        return target.read_bytes()
+        self.clear_downloads()
 
     def test_learned_picks_export_import_and_forget(self):
         self.type_keys("namaste")
