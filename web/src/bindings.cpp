@@ -113,11 +113,7 @@ class Session {
 
 class Conversion {
   public:
-    Conversion(const std::string& kind, const std::string& path)
-        : conversion_(kind == "roman"           ? DocumentKind::Roman
-                      : kind == "roman-classic" ? DocumentKind::RomanClassic
-                                                : DocumentKind::Preeti,
-                      path) {}
+    Conversion(const std::string& kind, const std::string& path) : conversion_(kind, path) {}
     val step(unsigned budget) {
         out_.clear();
         const DocumentConversion::Status status = conversion_.step(budget, out_);

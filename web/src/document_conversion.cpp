@@ -1,5 +1,6 @@
 #include "document_conversion.h"
 
+#include "arguments.h"
 #include "text/utf8.h"
 
 #include <cerrno>
@@ -7,23 +8,38 @@
 
 namespace vantoli::web {
 
-DocumentConversion::DocumentConversion(DocumentKind kind, const std::string& path)
-    : kind_(kind), file_(cli::InputFile::open(path)) {
-    if (file_)
+const DocumentConversion::NamedKind DocumentConversion::kKinds[3] = {
+    {"preeti", Kind::Preeti},
+    {"roman", Kind::Roman},
+    {"roman-classic", Kind::RomanClassic},
+};
+
+std::optional<DocumentConversion::Kind> DocumentConversion::kind_named(std::string_view name) {
+    const NamedKind* named = cli::find_named<NamedKind>(kKinds, name);
+    return named ? std::optional(named->kind) : std::nullopt;
+}
+
+DocumentConversion::DocumentConversion(std::string_view kind, const std::string& path)
+    : kind_(kind_named(kind)),
+      file_(kind_ ? cli::InputFile::open(path) : std::optional<cli::InputFile>()) {
+    if (!kind_)
+        error_ = "unknown kind '" + std::string(kind) + "' (use " +
+                 cli::name_list<NamedKind>(kKinds) + ")";
+    else if (file_)
         reader_.emplace(*file_, [] {});
     else
         error_ = std::string("cannot read the file: ") + std::strerror(errno);
 }
 
 void DocumentConversion::convert(std::string_view text, std::string& out) {
-    switch (kind_) {
-        case DocumentKind::Preeti:
+    switch (*kind_) {
+        case Kind::Preeti:
             preeti_.convert(text, out);
             return;
-        case DocumentKind::Roman:
+        case Kind::Roman:
             roman_.convert(text, out);
             return;
-        case DocumentKind::RomanClassic:
+        case Kind::RomanClassic:
             roman_classic_.convert(text, out);
             return;
     }

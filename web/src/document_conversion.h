@@ -9,10 +9,9 @@
 #include <cstddef>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace vantoli::web {
-
-enum class DocumentKind { Preeti, Roman, RomanClassic };
 
 // Converts one document a stretch at a time, so that the worker that runs it
 // can report progress between stretches. Lines are read by the command-line
@@ -21,8 +20,10 @@ enum class DocumentKind { Preeti, Roman, RomanClassic };
 // lines are converted in the same pieces.
 class DocumentConversion {
   public:
-    // The document is a file in the module's file system.
-    DocumentConversion(DocumentKind kind, const std::string& path);
+    // The document is a file in the module's file system; `kind` is what it
+    // is, named as `vantoli convert --from` names it. An unknown kind fails
+    // the conversion, as the tool refuses it.
+    DocumentConversion(std::string_view kind, const std::string& path);
     // The reader holds on to the file.
     DocumentConversion(const DocumentConversion&) = delete;
     DocumentConversion& operator=(const DocumentConversion&) = delete;
@@ -38,10 +39,18 @@ class DocumentConversion {
     const std::string& error() const { return error_; }
 
   private:
+    enum class Kind { Preeti, Roman, RomanClassic };
+    struct NamedKind {
+        std::string_view name;
+        Kind kind;
+    };
+    static const NamedKind kKinds[3];
+    static std::optional<Kind> kind_named(std::string_view name);
+
     void convert(std::string_view text, std::string& out);
     Status fail(std::string message);
 
-    DocumentKind kind_;
+    std::optional<Kind> kind_;  // none for a kind that no converter has
     std::optional<cli::InputFile> file_;
     std::optional<cli::LineReader> reader_;
     RomanConverter roman_{RomanScheme::Standard};

@@ -84,6 +84,19 @@ class ConverterTest(PageTest):
         expected = self.native("convert", "--from", "preeti", stdin=b"g]kfn ;'Gb/ 5 .").decode()
         self.wait_for(lambda: output.get_property("value") == expected)
 
+    def test_an_unknown_kind_fails_instead_of_converting_as_preeti(self):
+        status, error, size = self.driver.execute_async_script("""
+            const done = arguments[arguments.length - 1];
+            createVantoli().then((engine) => {
+              engine.FS.writeFile('/document', new TextEncoder().encode("g]kfn\\n"));
+              const conversion = new engine.Conversion('preety', '/document');
+              const step = conversion.step(1 << 20);
+              conversion.delete();
+              done([step.status, step.error, step.output.length]);
+            });""")
+        self.assertEqual((status, size), ("failed", 0))
+        self.assertIn("unknown kind 'preety'", error)
+
     def test_a_file_that_is_not_utf8_is_refused_with_its_line(self):
         with tempfile.TemporaryDirectory() as folder:
             path = pathlib.Path(folder) / "latin1.txt"
