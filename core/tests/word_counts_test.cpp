@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+#include <string>
+
 namespace vantoli {
 namespace {
 
@@ -24,8 +27,10 @@ TEST(LearnedKeyCount, CountsDistinctKeysNotLines) {
     };
     for (const Case& c : cases) {
         EXPECT_EQ(count_learned_keys(c.text), c.keys) << c.text;
+        EXPECT_EQ(learned_keys(c.text).size(), c.keys) << c.text;
         EXPECT_EQ(learned_count_text(count_learned_keys(c.text)), c.shown) << c.text;
     }
+    EXPECT_EQ(learned_keys("a\tx\r\nb\ty\r\na\tz"), (std::set<std::string>{"a", "b"}));
 }
 
 TEST(MyWordsText, CountsDistinctWordsTheServiceWouldIndex) {
