@@ -1,4 +1,5 @@
 #include "text/files.h"
+#include "text/file_stamp.h"
 
 #include <gtest/gtest.h>
 
@@ -34,6 +35,22 @@ TEST_F(Files, ReadsWholeFilesAndReportsWhatCannotBeRead) {
     // A folder opens on some systems and then refuses the read.
     EXPECT_EQ(read_whole_file(folder_), std::nullopt);
     EXPECT_EQ(read_utf8_file(folder_), std::nullopt);
+}
+
+TEST(FileStampTest, AFileIsReadAgainOnlyWhenWhatWasSeenChanged) {
+    using Stamp = FileStamp<int>;
+    const Stamp never;
+    // The first look must read the file, whatever it finds.
+    EXPECT_FALSE(never == never);
+    EXPECT_FALSE(Stamp::absent() == never);
+    EXPECT_FALSE(Stamp::present(0) == never);
+    EXPECT_FALSE(never.looked());
+    EXPECT_TRUE(Stamp::absent().looked());
+
+    EXPECT_TRUE(Stamp::absent() == Stamp::absent());
+    EXPECT_TRUE(Stamp::present(7) == Stamp::present(7));
+    EXPECT_FALSE(Stamp::present(7) == Stamp::present(8));
+    EXPECT_FALSE(Stamp::present(0) == Stamp::absent());
 }
 
 }  // namespace

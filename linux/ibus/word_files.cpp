@@ -28,21 +28,13 @@ std::string read_text_or_empty(const std::filesystem::path& path) {
 
 }  // namespace
 
-bool FileStamp::operator==(const FileStamp& other) const {
-    if (state != other.state || state == State::NeverLooked)
-        return false;
-    return state == State::Absent ||
-           (seconds == other.seconds && nanoseconds == other.nanoseconds && size == other.size &&
-            inode == other.inode);
-}
-
 FileStamp observe(const std::filesystem::path& path) {
     struct stat info {};
     if (stat(path.c_str(), &info) != 0)
-        return {FileStamp::State::Absent};
-    return {FileStamp::State::Present, static_cast<long long>(info.st_mtim.tv_sec),
-            static_cast<long long>(info.st_mtim.tv_nsec), static_cast<long long>(info.st_size),
-            static_cast<unsigned long long>(info.st_ino)};
+        return FileStamp::absent();
+    return FileStamp::present(
+        {static_cast<long long>(info.st_mtim.tv_sec), static_cast<long long>(info.st_mtim.tv_nsec),
+         static_cast<long long>(info.st_size), static_cast<unsigned long long>(info.st_ino)});
 }
 
 UserWordFiles::UserWordFiles(WordStore& words, std::optional<std::filesystem::path> folder)
@@ -75,7 +67,7 @@ bool UserWordFiles::save_learned_line(std::string_view line) {
     const std::filesystem::path path = *folder_ / kLearnedFile;
     if (append_whole_line(path, line) != 0)
         return false;
-    if (learned_stamp_.state != FileStamp::State::NeverLooked)
+    if (learned_stamp_.looked())
         learned_stamp_ = observe(path);
     return true;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "text/file_stamp.h"
+
 #include <filesystem>
 #include <optional>
 #include <string_view>
@@ -12,20 +14,17 @@ class WordStore;
 // store that every engine of the program shares.
 namespace vantoli::ibus {
 
-// What was seen of a file when last looked at. Never looked differs from
-// every observation; an absent file equals another absent one. A present file
-// is known by its modification time, size and inode, so that a replaced file
-// is noticed even within one tick of the clock.
-struct FileStamp {
-    enum class State { NeverLooked, Absent, Present };
-    State state = State::NeverLooked;
+// A present file is known by its modification time, size and inode, so that
+// a replaced file is noticed even within one tick of the clock.
+struct FileMark {
     long long seconds = 0;
     long long nanoseconds = 0;
     long long size = 0;
     unsigned long long inode = 0;
 
-    bool operator==(const FileStamp& other) const;
+    bool operator==(const FileMark&) const = default;
 };
+using FileStamp = vantoli::FileStamp<FileMark>;
 FileStamp observe(const std::filesystem::path& path);
 
 // Used from the engine program's one thread: every IBus callback arrives on

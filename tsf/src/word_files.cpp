@@ -12,6 +12,7 @@
 #include "suggest/word_index.h"
 #include "suggest/word_sources.h"
 #include "suggest/word_store.h"
+#include "text/file_stamp.h"
 #include "text/files.h"
 #include "text/utf8.h"
 #include "win/utf16.h"
@@ -28,26 +29,16 @@
 namespace vantoli::tsf {
 namespace {
 
-// What was seen of a file when last looked at. Never looked differs from
-// every observation; an absent file equals another absent one.
-struct FileStamp {
-    enum class State { NeverLooked, Absent, Present };
-    State state = State::NeverLooked;
-    FILETIME time{};
-
-    bool operator==(const FileStamp& other) const {
-        if (state != other.state || state == State::NeverLooked)
-            return false;
-        return state == State::Absent || (time.dwLowDateTime == other.time.dwLowDateTime &&
-                                          time.dwHighDateTime == other.time.dwHighDateTime);
-    }
-};
+// A present file is known by its last write time.
+using FileStamp = vantoli::FileStamp<unsigned long long>;
 
 FileStamp observe(const std::filesystem::path& path) {
     WIN32_FILE_ATTRIBUTE_DATA data{};
     if (!GetFileAttributesExW(path.c_str(), GetFileExInfoStandard, &data))
-        return {FileStamp::State::Absent, {}};
-    return {FileStamp::State::Present, data.ftLastWriteTime};
+        return FileStamp::absent();
+    return FileStamp::present(
+        (static_cast<unsigned long long>(data.ftLastWriteTime.dwHighDateTime) << 32) |
+        data.ftLastWriteTime.dwLowDateTime);
 }
 
 // One watched file: its stamp, held for the whole observe-read-replace sequence.
@@ -156,7 +147,7 @@ void save_learned_line(std::string_view line) {
     }
     WatchedFile& file = learned_file();
     const std::lock_guard lock(file.mutex);
-    if (file.stamp.state != FileStamp::State::NeverLooked)
+    if (file.stamp.looked())
         file.stamp = observe(*folder / store::kLearnedFile);
 }
 
