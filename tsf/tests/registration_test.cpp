@@ -2,6 +2,7 @@
 // category managers played by recording stand-ins, so that each call and its
 // arguments, the fallback for E_NOTIMPL and the rollback can be checked.
 
+#include "host/category_mgr_base.h"
 #include "host/host_object.h"
 
 #include <gtest/gtest.h>
@@ -144,7 +145,7 @@ class Profiles final : public HostObject<ITfInputProcessorProfileMgr, ITfInputPr
     }
 };
 
-class Categories final : public HostObject<ITfCategoryMgr> {
+class Categories final : public CategoryMgrBase {
   public:
     STDMETHODIMP RegisterCategory(REFCLSID clsid, REFGUID category, REFGUID item) override {
         EXPECT_EQ(clsid, kClsid);
@@ -160,22 +161,6 @@ class Categories final : public HostObject<ITfCategoryMgr> {
         g_record.calls.push_back("UnregisterCategory");
         return S_OK;
     }
-    STDMETHODIMP EnumCategoriesInItem(REFGUID, IEnumGUID**) override { return E_NOTIMPL; }
-    STDMETHODIMP EnumItemsInCategory(REFGUID, IEnumGUID**) override { return E_NOTIMPL; }
-    STDMETHODIMP FindClosestCategory(REFGUID, GUID*, const GUID**, ULONG) override {
-        return E_NOTIMPL;
-    }
-    STDMETHODIMP RegisterGUIDDescription(REFCLSID, REFGUID, const WCHAR*, ULONG) override {
-        return E_NOTIMPL;
-    }
-    STDMETHODIMP UnregisterGUIDDescription(REFCLSID, REFGUID) override { return E_NOTIMPL; }
-    STDMETHODIMP GetGUIDDescription(REFGUID, BSTR*) override { return E_NOTIMPL; }
-    STDMETHODIMP RegisterGUIDDWORD(REFCLSID, REFGUID, DWORD) override { return E_NOTIMPL; }
-    STDMETHODIMP UnregisterGUIDDWORD(REFCLSID, REFGUID) override { return E_NOTIMPL; }
-    STDMETHODIMP GetGUIDDWORD(REFGUID, DWORD*) override { return E_NOTIMPL; }
-    STDMETHODIMP RegisterGUID(REFGUID, TfGuidAtom*) override { return E_NOTIMPL; }
-    STDMETHODIMP GetGUID(TfGuidAtom, GUID*) override { return E_NOTIMPL; }
-    STDMETHODIMP IsEqualTfGuidAtom(TfGuidAtom, REFGUID, BOOL*) override { return E_NOTIMPL; }
 };
 
 template <class Object>

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "category_mgr_base.h"
 #include "compartments.h"
 #include "host_object.h"
 
@@ -90,28 +91,11 @@ class HostThreadMgr final
 
 // The category manager the service creates with CoCreateInstance: registered
 // for this process so that the display attribute atom comes from the host.
-class HostCategoryMgr final : public HostObject<ITfCategoryMgr> {
+class HostCategoryMgr final : public CategoryMgrBase {
   public:
     static constexpr TfGuidAtom kFirstAtom = 17;
 
-    STDMETHODIMP RegisterCategory(REFCLSID, REFGUID, REFGUID) override { return E_NOTIMPL; }
-    STDMETHODIMP UnregisterCategory(REFCLSID, REFGUID, REFGUID) override { return E_NOTIMPL; }
-    STDMETHODIMP EnumCategoriesInItem(REFGUID, IEnumGUID**) override { return E_NOTIMPL; }
-    STDMETHODIMP EnumItemsInCategory(REFGUID, IEnumGUID**) override { return E_NOTIMPL; }
-    STDMETHODIMP FindClosestCategory(REFGUID, GUID*, const GUID**, ULONG) override {
-        return E_NOTIMPL;
-    }
-    STDMETHODIMP RegisterGUIDDescription(REFCLSID, REFGUID, const WCHAR*, ULONG) override {
-        return E_NOTIMPL;
-    }
-    STDMETHODIMP UnregisterGUIDDescription(REFCLSID, REFGUID) override { return E_NOTIMPL; }
-    STDMETHODIMP GetGUIDDescription(REFGUID, BSTR*) override { return E_NOTIMPL; }
-    STDMETHODIMP RegisterGUIDDWORD(REFCLSID, REFGUID, DWORD) override { return E_NOTIMPL; }
-    STDMETHODIMP UnregisterGUIDDWORD(REFCLSID, REFGUID) override { return E_NOTIMPL; }
-    STDMETHODIMP GetGUIDDWORD(REFGUID, DWORD*) override { return E_NOTIMPL; }
     STDMETHODIMP RegisterGUID(REFGUID guid, TfGuidAtom* atom) override;
-    STDMETHODIMP GetGUID(TfGuidAtom, GUID*) override { return E_NOTIMPL; }
-    STDMETHODIMP IsEqualTfGuidAtom(TfGuidAtom, REFGUID, BOOL*) override { return E_NOTIMPL; }
 };
 
 // Registers the host's category manager class for this process while it lives.
