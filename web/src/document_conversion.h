@@ -1,10 +1,7 @@
 #pragma once
 
 #include "input_file.h"
-#include "line_reader.h"
-
-#include "preeti/preeti_to_unicode.h"
-#include "roman/transliterate.h"
+#include "line_conversion.h"
 
 #include <cstddef>
 #include <optional>
@@ -14,8 +11,8 @@
 namespace vantoli::web {
 
 // Converts one document a stretch at a time, so that the worker that runs it
-// can report progress between stretches. Lines are read by the command-line
-// tool's own line reader, so a download has the same bytes as
+// can report progress between stretches. Lines are converted by the
+// command-line tool's own line conversion, so a download has the same bytes as
 // `vantoli convert` gives for the same file: every line keeps its end, long
 // lines are converted in the same pieces.
 class DocumentConversion {
@@ -24,7 +21,7 @@ class DocumentConversion {
     // is, named as `vantoli convert --from` names it. An unknown kind fails
     // the conversion, as the tool refuses it.
     DocumentConversion(std::string_view kind, const std::string& path);
-    // The reader holds on to the file.
+    // The conversion holds on to the file.
     DocumentConversion(const DocumentConversion&) = delete;
     DocumentConversion& operator=(const DocumentConversion&) = delete;
 
@@ -39,24 +36,11 @@ class DocumentConversion {
     const std::string& error() const { return error_; }
 
   private:
-    enum class Kind { Preeti, Roman, RomanClassic };
-    struct NamedKind {
-        std::string_view name;
-        Kind kind;
-    };
-    static const NamedKind kKinds[3];
-    static std::optional<Kind> kind_named(std::string_view name);
-
-    void convert(std::string_view text, std::string& out);
     Status fail(std::string message);
 
-    std::optional<Kind> kind_;  // none for a kind that no converter has
+    const cli::NamedMode* mode_;  // null for a kind the tool does not know
     std::optional<cli::InputFile> file_;
-    std::optional<cli::LineReader> reader_;
-    RomanConverter roman_{RomanScheme::Standard};
-    RomanConverter roman_classic_{RomanScheme::Classic};
-    PreetiConverter preeti_;
-    std::size_t line_number_ = 1;
+    std::optional<cli::LineConversion> conversion_;  // none once it ended or failed
     std::size_t bytes_read_ = 0;
     std::string error_;
 };

@@ -84,17 +84,28 @@ class ConverterTest(PageTest):
         expected = self.native("convert", "--from", "preeti", stdin=b"g]kfn ;'Gb/ 5 .").decode()
         self.wait_for(lambda: output.get_property("value") == expected)
 
-    def test_an_unknown_kind_fails_instead_of_converting_as_preeti(self):
-        status, error, size = self.driver.execute_async_script("""
-            const done = arguments[arguments.length - 1];
+    def convert_in_module(self, kind, data):
+        """The module's own conversion of `data`, in one stretch: its status, error and bytes."""
+        status, error, output = self.driver.execute_async_script("""
+            const [kind, data, done] = arguments;
             createVantoli().then((engine) => {
-              engine.FS.writeFile('/document', new TextEncoder().encode("g]kfn\\n"));
-              const conversion = new engine.Conversion('preety', '/document');
+              engine.FS.writeFile('/document', new Uint8Array(data));
+              const conversion = new engine.Conversion(kind, '/document');
               const step = conversion.step(1 << 20);
               conversion.delete();
-              done([step.status, step.error, step.output.length]);
-            });""")
-        self.assertEqual((status, size), ("failed", 0))
+              done([step.status, step.error, Array.from(step.output)]);
+            });""", kind, list(data))
+        return status, error, bytes(output)
+
+    def test_the_module_converts_traditional_keys_as_the_tool_does(self):
+        # The page offers three kinds, but the module knows every mode of the tool.
+        data = b"".join(INPUTS)
+        status, _, output = self.convert_in_module("traditional", data)
+        self.assertEqual((status, output), ("done", self.native("convert", "--from", "traditional", stdin=data)))
+
+    def test_an_unknown_kind_fails_instead_of_converting_as_preeti(self):
+        status, error, output = self.convert_in_module("preety", b"g]kfn\n")
+        self.assertEqual((status, output), ("failed", b""))
         self.assertIn("unknown kind 'preety'", error)
 
     def test_a_file_that_is_not_utf8_is_refused_with_its_line(self):
