@@ -60,8 +60,27 @@ IbusClient::IbusClient() {
 }
 
 IbusClient::~IbusClient() {
+    // The daemon aborts when a message it is still sending to a connection
+    // meets that connection closing (an assertion in its message filter), and
+    // destroying a context makes it send a burst of signals. So the context
+    // is destroyed with a call that waits, and one more call through the
+    // daemon's queue makes sure that burst has gone out before the bus closes.
     if (context_ != nullptr) {
         g_signal_handlers_disconnect_by_data(context_, this);
+        IBUS_PROXY(context_)->own = FALSE;
+        if (GVariant* reply = g_dbus_proxy_call_sync(
+                G_DBUS_PROXY(context_), "org.freedesktop.IBus.Service.Destroy", nullptr,
+                G_DBUS_CALL_FLAGS_NONE, 3000, nullptr, nullptr))
+            g_variant_unref(reply);
+    }
+    if (panel_ != nullptr)
+        ibus_bus_release_name(panel_bus_, IBUS_SERVICE_PANEL);
+    for (IBusBus* bus : {panel_bus_, bus_}) {
+        if (bus != nullptr && ibus_bus_is_connected(bus))
+            ibus_bus_name_has_owner(bus, IBUS_SERVICE_IBUS);
+    }
+    drain();
+    if (context_ != nullptr) {
         ibus_proxy_destroy(IBUS_PROXY(context_));
         g_object_unref(context_);
     }

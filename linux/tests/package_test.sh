@@ -43,5 +43,5 @@ glib-compile-schemas --strict "$work/schemas"
 # On a display, so that the panel menu's preferences entry can open its window.
 VANTOLI_TEST_PREFERENCES="$root/usr/bin/vantoli-preferences" NO_AT_BRIDGE=1 \
     "$here/with-display.sh" "$here/with-ibus.sh" "$root/usr/libexec/ibus-engine-vantoli" \
-    "$work/schemas" "$root/usr/share/ibus/component/vantoli.xml" "$ibus_tests" || status=1
+    "$work/schemas" "$root/usr/share/ibus/component/vantoli.xml" --each-test "$ibus_tests" || status=1
 exit "$status"
