@@ -4,6 +4,7 @@
 #include "debug_log.h"
 #include "identifiers.h"
 #include "mode_hint.h"
+#include "module.h"
 #include "mouse_hook.h"
 #include "text_service.h"
 #include "word_files.h"
@@ -63,8 +64,8 @@ HRESULT TextService::activate(ITfThreadMgr* thread_manager, TfClientId client_id
     // half active.
     try {
         register_underline();
-        load_downloaded_starter_list_once();
-        reload_user_words();
+        module::user_word_files().load_downloaded_starter_list_once();
+        module::user_word_files().reload();
         reload_settings();
         install_mouse_hook(*this);
         set_nepali_on(true);

@@ -4,6 +4,7 @@
 #include "candidate_window.h"
 #include "debug_log.h"
 #include "edit_session.h"
+#include "module.h"
 #include "text_service.h"
 #include "word_files.h"
 
@@ -333,7 +334,7 @@ void TextService::commit_choice(std::size_t row) {
 
 void TextService::learn_pick(CompositionEngine& engine) {
     if (const std::optional<std::string> line = record_pick(engine))
-        save_learned_line(*line);
+        module::user_word_files().save_learned_line(*line);
 }
 
 void TextService::learn_pick() {

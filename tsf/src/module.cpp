@@ -1,5 +1,7 @@
 #include "module.h"
 
+#include "word_files.h"
+
 #include "suggest/word_store.h"
 
 #include <atomic>
@@ -12,8 +14,9 @@ HINSTANCE g_instance = nullptr;
 std::atomic<std::int64_t> g_live_objects{0};
 std::atomic<std::int64_t> g_locks{0};
 std::atomic<bool> g_window_classes{false};
-// Constant data and empty containers: constructing it at load costs nothing.
+// Constant data and empty containers: constructing them at load costs nothing.
 WordStore g_word_store;
+UserWordFiles g_user_word_files{g_word_store};
 
 }  // namespace
 
@@ -43,6 +46,9 @@ bool window_classes_registered() {
 
 WordStore& word_store() {
     return g_word_store;
+}
+UserWordFiles& user_word_files() {
+    return g_user_word_files;
 }
 
 bool can_unload() {

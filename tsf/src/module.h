@@ -5,6 +5,9 @@
 namespace vantoli {
 class WordStore;
 }
+namespace vantoli::tsf {
+class UserWordFiles;
+}
 
 // Module-wide state: the library's handle, the counters that decide whether
 // the library may be unloaded, and the word data that every text service of
@@ -29,5 +32,7 @@ bool can_unload();
 // downloaded starter list, the user's words and the learned picks, each
 // behind the lock the store keeps beside it.
 WordStore& word_store();
+// The user's word files, loaded into that store.
+UserWordFiles& user_word_files();
 
 }  // namespace vantoli::tsf::module

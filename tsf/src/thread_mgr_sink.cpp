@@ -2,6 +2,7 @@
 // the settings and the user's word files.
 
 #include "candidate_window.h"
+#include "module.h"
 #include "text_service.h"
 #include "word_files.h"
 
@@ -27,7 +28,7 @@ STDMETHODIMP TextService::OnSetFocus(ITfDocumentMgr*, ITfDocumentMgr*) {
         if (const auto cache = field_check_cache_.take())
             *cache = {};
         reload_settings();
-        reload_user_words();
+        module::user_word_files().reload();
         return S_OK;
     });
 }

@@ -5,7 +5,6 @@
 
 #include "debug_log.h"
 #include "file_append.h"
-#include "module.h"
 
 #include "store/settings_store.h"
 #include "suggest/learned_picks.h"
@@ -19,18 +18,13 @@
 
 #include <windows.h>
 
-#include <atomic>
 #include <filesystem>
-#include <mutex>
 #include <optional>
 #include <string>
 #include <system_error>
 
 namespace vantoli::tsf {
 namespace {
-
-// A present file is known by its last write time.
-using FileStamp = vantoli::FileStamp<unsigned long long>;
 
 FileStamp observe(const std::filesystem::path& path) {
     WIN32_FILE_ATTRIBUTE_DATA data{};
@@ -39,22 +33,6 @@ FileStamp observe(const std::filesystem::path& path) {
     return FileStamp::present(
         (static_cast<unsigned long long>(data.ftLastWriteTime.dwHighDateTime) << 32) |
         data.ftLastWriteTime.dwLowDateTime);
-}
-
-// One watched file: its stamp, held for the whole observe-read-replace sequence.
-struct WatchedFile {
-    std::mutex mutex;
-    FileStamp stamp;
-};
-
-WatchedFile& learned_file() {
-    static WatchedFile file;
-    return file;
-}
-
-WatchedFile& my_words_file() {
-    static WatchedFile file;
-    return file;
 }
 
 // A file that cannot be read or is not UTF-8 counts as empty, like a missing
@@ -72,41 +50,23 @@ std::string read_text_or_empty(const std::filesystem::path& path, const FileStam
     return std::move(*bytes);
 }
 
-void reload_learned(const std::filesystem::path& folder) {
-    const std::filesystem::path path = folder / store::kLearnedFile;
-    {
-        WatchedFile& file = learned_file();
-        const std::lock_guard lock(file.mutex);
-        const FileStamp seen = observe(path);
-        if (seen == file.stamp)
-            return;
-        module::word_store().replace_learned_picks(
-            load_learned_picks(read_text_or_empty(path, seen)));
-        file.stamp = seen;
-    }
-    debug_log("learned picks loaded");
-}
-
-void reload_my_words(const std::filesystem::path& folder) {
-    const std::filesystem::path path = folder / store::kMyWordsFile;
-    {
-        WatchedFile& file = my_words_file();
-        const std::lock_guard lock(file.mutex);
-        const FileStamp seen = observe(path);
-        if (seen == file.stamp)
-            return;
-        module::word_store().replace_user_index(
-            build_word_index(load_my_words_records(read_text_or_empty(path, seen))));
-        file.stamp = seen;
-    }
-    debug_log("my words loaded");
+// Hands `load` the file's text when its stamp changed since last looked at;
+// true when it did.
+template <typename Load>
+bool reload_if_changed(WatchedFile& file, const std::filesystem::path& path, Load load) {
+    const std::lock_guard lock(file.mutex);
+    const FileStamp seen = observe(path);
+    if (seen == file.stamp)
+        return false;
+    load(read_text_or_empty(path, seen));
+    file.stamp = seen;
+    return true;
 }
 
 }  // namespace
 
-void load_downloaded_starter_list_once() {
-    static std::atomic<bool> claimed{false};
-    if (claimed.exchange(true))
+void UserWordFiles::load_downloaded_starter_list_once() {
+    if (starter_list_claimed_.exchange(true))
         return;
     const std::optional<std::uint32_t> version = store::read_dword(store::kWordsVersion);
     if (!version)
@@ -117,23 +77,28 @@ void load_downloaded_starter_list_once() {
     const std::optional<std::string> text = read_utf8_file(*folder / store::kStarterWordsFile);
     if (!text)
         return;
-    const bool in_use =
-        module::word_store().accept_downloaded_starter_list(version, std::string_view(*text));
+    const bool in_use = words_.accept_downloaded_starter_list(version, std::string_view(*text));
     debug_log_with([&] {
         return "downloaded word list " + std::to_string(*version) + ": " +
                (in_use ? "in use" : "not newer or not readable");
     });
 }
 
-void reload_user_words() {
+void UserWordFiles::reload() {
     const auto folder = store::data_folder();
     if (!folder)
         return;
-    reload_learned(*folder);
-    reload_my_words(*folder);
+    if (reload_if_changed(learned_, *folder / store::kLearnedFile, [&](const std::string& text) {
+            words_.replace_learned_picks(load_learned_picks(text));
+        }))
+        debug_log("learned picks loaded");
+    if (reload_if_changed(my_words_, *folder / store::kMyWordsFile, [&](const std::string& text) {
+            words_.replace_user_index(build_word_index(load_my_words_records(text)));
+        }))
+        debug_log("my words loaded");
 }
 
-void save_learned_line(std::string_view line) {
+void UserWordFiles::save_learned_line(std::string_view line) {
     const auto folder = store::data_folder();
     if (!folder)
         return;
@@ -145,10 +110,9 @@ void save_learned_line(std::string_view line) {
             [&] { return "learned pick not saved: " + describe_error(HRESULT_FROM_WIN32(error)); });
         return;
     }
-    WatchedFile& file = learned_file();
-    const std::lock_guard lock(file.mutex);
-    if (file.stamp.looked())
-        file.stamp = observe(*folder / store::kLearnedFile);
+    const std::lock_guard lock(learned_.mutex);
+    if (learned_.stamp.looked())
+        learned_.stamp = observe(*folder / store::kLearnedFile);
 }
 
 }  // namespace vantoli::tsf
