@@ -37,11 +37,12 @@ class WordFilesTest(PageTest):
         self.type_keys(Keys.ESCAPE, " ")
 
         # The file brought back (as from Windows) puts the pick first again.
+        # The page reads a chosen file after the choice, so it must stay until then.
         with tempfile.TemporaryDirectory() as folder:
             path = pathlib.Path(folder) / "learned.tsv"
             path.write_bytes(exported)
             self.driver.find_element(By.ID, "vantoli-learned-import").send_keys(str(path))
-        self.wait_for(lambda: count.text == "1 word learned.")
+            self.wait_for(lambda: count.text == "1 word learned.")
         self.type_keys("namaste")
         self.assertEqual(self.options()[0][0], second)
 
@@ -104,8 +105,8 @@ class WordFilesTest(PageTest):
             # As the settings program writes it, and with CR LF as a hand-edited file may have.
             path.write_bytes("ऋचिका richika\r\nसुनकोशी sunkoshi sunkosi\n# नोट\n".encode())
             self.driver.find_element(By.ID, "vantoli-my-words-import").send_keys(str(path))
-        result = self.driver.find_element(By.ID, "vantoli-my-words-result")
-        self.wait_for(lambda: result.text == "Saved: 2 words.")
+            result = self.driver.find_element(By.ID, "vantoli-my-words-result")
+            self.wait_for(lambda: result.text == "Saved: 2 words.")
         self.type_keys("sunkosi")
         self.assertIn("सुनकोशी", [text for text, _ in self.options()])
         self.driver.find_element(By.ID, "vantoli-my-words-export").click()
