@@ -46,7 +46,21 @@ export class Converter {
     this.lastFile = file;
     this.ui.input.value = "";
     const base = file.name.replace(/\.[^.]*$/, "") || "document";
-    this.start(await file.arrayBuffer(), `${base}-unicode.txt`, true);
+    let bytes;
+    try {
+      bytes = await file.arrayBuffer();
+    } catch {
+      // Moved or changed after it was chosen, say: what an earlier
+      // conversion left is not this file's.
+      this.job += 1;
+      this.parts = [];
+      this.ui.output.value = "";
+      this.ui.download.disabled = true;
+      this.ui.progress.hidden = true;
+      this.ui.status.textContent = `${file.name} could not be read.`;
+      return;
+    }
+    this.start(bytes, `${base}-unicode.txt`, true);
   }
 
   start(bytes, name, showProgress) {

@@ -13,18 +13,25 @@ export function download(name, parts, type = "text/plain;charset=utf-8") {
   setTimeout(() => URL.revokeObjectURL(url), 60_000);
 }
 
-// The file's text, or null when it is not valid UTF-8 (a byte-order mark is
-// dropped).
+// What the file holds: { text } (a byte-order mark is dropped), or { problem }
+// saying why nothing can be taken from it: it could not be read (it was
+// moved or changed after it was chosen, say), or it is not valid UTF-8.
 export async function readUtf8(file) {
+  let bytes;
   try {
-    return new TextDecoder("utf-8", { fatal: true }).decode(await file.arrayBuffer());
+    bytes = await file.arrayBuffer();
   } catch {
-    return null;
+    return { problem: `${file.name} could not be read; nothing was imported.` };
+  }
+  try {
+    return { text: new TextDecoder("utf-8", { fatal: true }).decode(bytes) };
+  } catch {
+    return { problem: `${file.name} is not a UTF-8 text file; nothing was imported.` };
   }
 }
 
-// Calls `handle` with the file picked in `input` and its text (null when it
-// is not UTF-8); the input is emptied, so the same file can be picked again.
+// Calls `handle` with the file picked in `input` and what readUtf8 makes of
+// it; the input is emptied, so the same file can be picked again.
 export function whenFileChosen(input, handle) {
   input.addEventListener("change", async () => {
     const file = input.files[0];

@@ -6,8 +6,6 @@ import { download, whenFileChosen } from "./files.js";
 import { $, say } from "./page.js";
 import * as store from "./store.js";
 
-const notUtf8 = (file) => `${file.name} is not a UTF-8 text file; nothing was imported.`;
-
 export class WordFiles {
   constructor({ engine, session }) {
     Object.assign(this, { engine, session });
@@ -20,12 +18,12 @@ export class WordFiles {
 
     $("vantoli-forget").addEventListener("click", () => this.forget());
     $("vantoli-learned-export").addEventListener("click", () => download("learned.tsv", store.loadLearned()));
-    whenFileChosen($("vantoli-learned-import"), (file, text) => this.importLearned(file, text));
+    whenFileChosen($("vantoli-learned-import"), (file, read) => this.importLearned(file, read));
     $("vantoli-my-words-save").addEventListener("click", () => this.saveMyWords());
     $("vantoli-my-words-export").addEventListener("click", () => download("my-words.txt", store.loadMyWords()));
-    whenFileChosen($("vantoli-my-words-import"), (file, text) => {
-      if (text === null) {
-        this.myWordsResult.textContent = notUtf8(file);
+    whenFileChosen($("vantoli-my-words-import"), (file, { text, problem }) => {
+      if (problem) {
+        this.myWordsResult.textContent = problem;
         return;
       }
       this.myWords.value = text;
@@ -61,8 +59,8 @@ export class WordFiles {
     this.loadLearned();
   }
 
-  importLearned(file, text) {
-    if (text === null) return say(notUtf8(file));
+  importLearned(file, { text, problem }) {
+    if (problem) return say(problem);
     // Lines read later win, so the imported picks replace the page's own for
     // the same spellings and the rest of both are kept.
     if (!store.appendLearned(text)) return say("The browser's storage is full; nothing was imported.");

@@ -118,5 +118,20 @@ class ConverterTest(PageTest):
             self.assertFalse(self.driver.find_element(By.ID, "vantoli-convert-download").is_enabled())
 
 
+    def test_a_file_that_cannot_be_read_says_so(self):
+        # A folder stands for a file moved after it was chosen; what an
+        # earlier conversion left goes.
+        self.driver.find_element(By.ID, "vantoli-convert-input").send_keys("wd{")
+        output = self.driver.find_element(By.ID, "vantoli-convert-output")
+        self.wait_for(lambda: output.get_property("value") != "")
+        with tempfile.TemporaryDirectory() as folder:
+            path = pathlib.Path(folder) / "document.txt"
+            path.mkdir()
+            self.driver.find_element(By.ID, "vantoli-convert-file").send_keys(str(path))
+            status = self.driver.find_element(By.ID, "vantoli-convert-status")
+            self.wait_for(lambda: status.text == "document.txt could not be read.")
+        self.assertEqual(output.get_property("value"), "")
+        self.assertFalse(self.driver.find_element(By.ID, "vantoli-convert-download").is_enabled())
+
 if __name__ == "__main__":
     unittest.main()

@@ -112,6 +112,33 @@ class WordFilesTest(PageTest):
         self.driver.find_element(By.ID, "vantoli-my-words-export").click()
         self.assertEqual(self.downloaded("my-words.txt"), "ऋचिका richika\nसुनकोशी sunkoshi sunkosi\n# नोट\n".encode())
 
+    def test_a_file_that_cannot_be_taken_says_why(self):
+        # A folder stands for a file that cannot be read (one moved after it
+        # was chosen, say); the stored words stay as they were.
+        cases = [
+            ("vantoli-learned-import", "vantoli-status", "learned.tsv", None,
+             "learned.tsv could not be read; nothing was imported."),
+            ("vantoli-learned-import", "vantoli-status", "learned.tsv", b"mero\t\xff\n",
+             "learned.tsv is not a UTF-8 text file; nothing was imported."),
+            ("vantoli-my-words-import", "vantoli-my-words-result", "my-words.txt", None,
+             "my-words.txt could not be read; nothing was imported."),
+            ("vantoli-my-words-import", "vantoli-my-words-result", "my-words.txt", b"\xc3 x\n",
+             "my-words.txt is not a UTF-8 text file; nothing was imported."),
+        ]
+        for number, (field, shown_in, name, data, message) in enumerate(cases):
+            with self.subTest(name=name, data=data), tempfile.TemporaryDirectory() as folder:
+                path = pathlib.Path(folder) / str(number) / name
+                path.parent.mkdir()
+                if data is None:
+                    path.mkdir()
+                else:
+                    path.write_bytes(data)
+                self.driver.find_element(By.ID, field).send_keys(str(path))
+                where = self.driver.find_element(By.ID, shown_in)
+                self.wait_for(lambda: where.text == message)
+        self.assertEqual(self.driver.find_element(By.ID, "vantoli-learned-count").text, "Nothing learned yet.")
+        self.assertEqual(self.driver.find_element(By.ID, "vantoli-my-words").get_property("value"), "")
+
 
 if __name__ == "__main__":
     unittest.main()
