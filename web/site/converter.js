@@ -52,29 +52,30 @@ export class Converter {
     } catch {
       // Moved or changed after it was chosen, say: what an earlier
       // conversion left is not this file's.
-      this.job += 1;
-      this.parts = [];
-      this.ui.output.value = "";
-      this.ui.download.disabled = true;
-      this.ui.progress.hidden = true;
-      this.ui.status.textContent = `${file.name} could not be read.`;
+      this.reset(false, `${file.name} could not be read.`);
       return;
     }
     this.start(bytes, `${base}-unicode.txt`, true);
   }
 
   start(bytes, name, showProgress) {
+    this.reset(showProgress, showProgress ? "Converting…" : "");
+    this.name = name;
+    this.decoder = new TextDecoder("utf-8");
+    this.worker.postMessage({ id: this.job, kind: this.ui.from.value, bytes }, [bytes]);
+  }
+
+  // Forgets what an earlier conversion left (a job still running is ignored
+  // from now on) and shows `status`.
+  reset(showProgress, status) {
     this.job += 1;
     this.parts = [];
     this.shown = 0;
-    this.name = name;
-    this.decoder = new TextDecoder("utf-8");
     this.ui.output.value = "";
     this.ui.download.disabled = true;
     this.ui.progress.hidden = !showProgress;
     this.ui.progress.value = 0;
-    this.ui.status.textContent = showProgress ? "Converting…" : "";
-    this.worker.postMessage({ id: this.job, kind: this.ui.from.value, bytes }, [bytes]);
+    this.ui.status.textContent = status;
   }
 
   onMessage(message) {
