@@ -4,19 +4,23 @@
 
 #include <cerrno>
 #include <cstring>
+#include <utility>
 
 namespace vantoli::web {
 
-DocumentConversion::DocumentConversion(std::string_view kind, const std::string& path)
-    : mode_(cli::find_named<cli::NamedMode>(cli::kConversionModes, kind)),
-      file_(mode_ ? cli::InputFile::open(path) : std::optional<cli::InputFile>()) {
-    if (!mode_)
+DocumentConversion::DocumentConversion(std::string_view kind, const std::string& path) {
+    const cli::NamedMode* mode = cli::find_named<cli::NamedMode>(cli::kConversionModes, kind);
+    if (!mode) {
         error_ = "unknown kind '" + std::string(kind) + "' (use " +
                  cli::name_list<cli::NamedMode>(cli::kConversionModes) + ")";
-    else if (file_)
-        conversion_.emplace(mode_->mode, *file_, [] {});
-    else
+        return;
+    }
+    std::optional<cli::InputFile> opened = cli::InputFile::open(path);
+    if (!opened) {
         error_ = std::string("cannot read the file: ") + std::strerror(errno);
+        return;
+    }
+    conversion_.emplace(mode->mode, file_.emplace(std::move(*opened)), [] {});
 }
 
 DocumentConversion::Status DocumentConversion::fail(std::string message) {

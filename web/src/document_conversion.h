@@ -38,7 +38,6 @@ class DocumentConversion {
   private:
     Status fail(std::string message);
 
-    const cli::NamedMode* mode_;  // null for a kind the tool does not know
     std::optional<cli::InputFile> file_;
     std::optional<cli::LineConversion> conversion_;  // none once it ended or failed
     std::size_t bytes_read_ = 0;
