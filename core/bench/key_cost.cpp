@@ -1,7 +1,8 @@
 // What one key costs with suggestions on, key by key: the first 200 common=1
 // rows of the starter list typed letter by letter and committed with Space,
-// as the composition engine alone runs it ("engine") and as the text service
-// runs it for one physical key ("service": the test pass, then the real press).
+// through the typing session every front end drives: the press alone
+// ("engine") and as the text service runs it for one physical key ("service":
+// the test pass, then the real press).
 //
 //   key_cost engine|service [ROUNDS]   per-key medians over ROUNDS (default 31)
 //   key_cost first                     the first key of a new process, and the
@@ -10,8 +11,8 @@
 // Under callgrind (--collect-atstart=no) every measured key is collected on its
 // own and dumped, so each dump holds exactly that key's instructions.
 #include "data/embedded_data.h"
-#include "engine/composition_engine.h"
 #include "engine/virtual_keys.h"
+#include "session/typing_session.h"
 #include "suggest/word_sources.h"
 #include "suggest/word_store.h"
 #include "text/lines.h"
@@ -33,7 +34,7 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 struct TypedKey {
-    KeyInput key;
+    KeyPress key;
     std::size_t length;  // letters typed so far, with this one; 0 for the Space
 };
 
@@ -47,29 +48,27 @@ std::vector<TypedKey> starter_typing() {
         for (std::size_t i = 0; i < row->spelling.size(); ++i) {
             const std::optional<UsKey> us =
                 us_key_for(static_cast<unsigned char>(row->spelling[i]));
-            keys.push_back(
-                {{TypingMode::Romanized, us->virtual_key, us->shift ? kModShift : 0u, true},
-                 i + 1});
+            keys.push_back({{us->virtual_key, us->shift ? kModShift : 0u}, i + 1});
         }
-        keys.push_back({{TypingMode::Romanized, vk::kSpace, 0, true}, 0});
+        keys.push_back({{vk::kSpace, 0}, 0});
         if (++rows == 200)
             break;
     }
     return keys;
 }
 
-// An engine with the default settings over the built-in word data, as a
-// program owns it.
-CompositionEngine suggesting_engine(WordStore& words) {
-    CompositionEngine engine(words);
-    engine.apply_settings(TypingSettings{});
-    return engine;
+// A typing session with the default settings over the built-in word data,
+// as a front end drives it.
+TypingSession suggesting_session(WordStore& words) {
+    TypingSession session(words);
+    session.apply_settings(TypingSettings{});
+    return session;
 }
 
 // One physical key in the text service: the framework's test, then the press.
-void service_key(CompositionEngine& engine, const KeyInput& key) {
-    static_cast<void>(engine.wants_key(key));
-    engine.handle_key(key);
+void service_key(TypingSession& session, KeyPress key) {
+    static_cast<void>(session.wants_key(key));
+    session.key(key);
 }
 
 double percentile(std::vector<double> v, double p) {
@@ -91,25 +90,25 @@ void print_row(const char* label, const std::vector<double>& v) {
 int typing(bool service, int rounds) {
     const std::vector<TypedKey> keys = starter_typing();
     WordStore words;
-    CompositionEngine engine = suggesting_engine(words);
+    TypingSession session = suggesting_session(words);
     const bool valgrind = RUNNING_ON_VALGRIND != 0;
     if (valgrind)
         rounds = 1;
     for (const TypedKey& k : keys)  // builds what the first key builds
-        engine.handle_key(k.key);
+        session.key(k.key);
     std::vector<std::vector<double>> times(keys.size());
     for (int round = 0; round < rounds; ++round) {
         for (std::size_t i = 0; i < keys.size(); ++i) {
             if (keys[i].length == 0) {
-                engine.handle_key(keys[i].key);
+                session.key(keys[i].key);
                 continue;
             }
             CALLGRIND_TOGGLE_COLLECT;
             const Clock::time_point start = Clock::now();
             if (service)
-                service_key(engine, keys[i].key);
+                service_key(session, keys[i].key);
             else
-                engine.handle_key(keys[i].key);
+                session.key(keys[i].key);
             const Clock::time_point end = Clock::now();
             CALLGRIND_TOGGLE_COLLECT;
             CALLGRIND_DUMP_STATS_AT(std::to_string(keys[i].length).c_str());
@@ -142,14 +141,15 @@ int first_key() {
     const Clock::time_point start = Clock::now();
     CALLGRIND_TOGGLE_COLLECT;
     WordStore words;
-    CompositionEngine engine = suggesting_engine(words);
-    engine.handle_key({TypingMode::Romanized, 'N', 0, true});
+    TypingSession session = suggesting_session(words);
+    session.key({'N', 0});
     CALLGRIND_TOGGLE_COLLECT;
     const Clock::time_point end = Clock::now();
     const std::size_t heap_after = mallinfo2().uordblks;
     std::printf("first key %.3f ms, heap kept %.2f MB, candidates %zu\n",
                 std::chrono::duration<double, std::milli>(end - start).count(),
-                static_cast<double>(heap_after - heap_before) / 1e6, engine.candidates().size());
+                static_cast<double>(heap_after - heap_before) / 1e6,
+                session.engine().candidates().size());
     return 0;
 }
 

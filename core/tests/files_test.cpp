@@ -38,19 +38,21 @@ TEST_F(Files, ReadsWholeFilesAndReportsWhatCannotBeRead) {
 }
 
 TEST(FileStampTest, AFileIsReadAgainOnlyWhenWhatWasSeenChanged) {
-    using Stamp = FileStamp<int>;
-    const Stamp never;
+    const auto at = [](std::int64_t time) { return FileStamp::present(FileMark{.time = time}); };
+    const FileStamp never;
     // The first look must read the file, whatever it finds.
     EXPECT_FALSE(never == never);
-    EXPECT_FALSE(Stamp::absent() == never);
-    EXPECT_FALSE(Stamp::present(0) == never);
+    EXPECT_FALSE(FileStamp::absent() == never);
+    EXPECT_FALSE(at(0) == never);
     EXPECT_FALSE(never.looked());
-    EXPECT_TRUE(Stamp::absent().looked());
+    EXPECT_TRUE(FileStamp::absent().looked());
 
-    EXPECT_TRUE(Stamp::absent() == Stamp::absent());
-    EXPECT_TRUE(Stamp::present(7) == Stamp::present(7));
-    EXPECT_FALSE(Stamp::present(7) == Stamp::present(8));
-    EXPECT_FALSE(Stamp::present(0) == Stamp::absent());
+    EXPECT_TRUE(FileStamp::absent() == FileStamp::absent());
+    EXPECT_TRUE(at(7) == at(7));
+    EXPECT_FALSE(at(7) == at(8));
+    EXPECT_FALSE(at(0) == FileStamp::absent());
+    // Any one number that differs is a change.
+    EXPECT_FALSE(at(7) == FileStamp::present(FileMark{.time = 7, .file_number = 2}));
 }
 
 }  // namespace

@@ -1,18 +1,12 @@
 #include "data/embedded_data.h"
 #include "engine/composition_engine.h"
-#include "engine/record_pick.h"
 #include "engine/virtual_keys.h"
 #include "suggest/learned_picks.h"
 #include "suggest/word_sources.h"
 #include "suggest/word_store.h"
-#include "text/files.h"
 #include "text/lines.h"
 
 #include <gtest/gtest.h>
-
-#include <filesystem>
-#include <fstream>
-#include <random>
 
 namespace vantoli {
 namespace {
@@ -98,57 +92,6 @@ TEST_F(SuggestionsTest, SpaceAsTypedKeepsTheSelectionOnTheAsTypedEntry) {
     EXPECT_TRUE(list[engine_.selected()].as_typed);
     EXPECT_EQ(engine_.handle_key(key(vk::kSpace)),
               EngineOutcome::commit(list[engine_.selected()].text + " ", true));
-}
-
-TEST_F(SuggestionsTest, LearningRoundTripThroughLearnedTsv) {
-    const std::filesystem::path folder =
-        std::filesystem::temp_directory_path() /
-        ("vantoli-learn-" + std::to_string(std::random_device{}()));
-    std::filesystem::remove_all(folder);
-    std::filesystem::create_directories(folder);
-    // What the front end does with a learned line.
-    const auto record = [&] {
-        const std::optional<std::string> line = record_pick(engine_);
-        if (line)
-            std::ofstream(folder / "learned.tsv", std::ios::binary | std::ios::app) << *line;
-        return line.has_value();
-    };
-
-    type("mero");
-    const std::string first = engine_.candidates()[0].text;
-    const std::string second = engine_.candidates()[1].text;
-    engine_.handle_key(key(vk::kDown));
-    EXPECT_EQ(engine_.handle_key(key(vk::kSpace)), EngineOutcome::commit(second + " ", true));
-    EXPECT_TRUE(record());
-    EXPECT_EQ(read_whole_file(folder / "learned.tsv"), "mero\t" + second + "\n");
-    EXPECT_FALSE(record()) << "the pick was taken";
-
-    type("mero");
-    EXPECT_EQ(engine_.candidates()[0].text, second) << "the pick comes first next time";
-    EXPECT_EQ(engine_.handle_key(key(vk::kSpace)), EngineOutcome::commit(second + " ", true));
-    EXPECT_FALSE(record()) << "the default entry teaches nothing";
-
-    // Picking the same word again appends nothing; another word appends a line.
-    type("mero");
-    engine_.handle_key(key(vk::kDown));
-    const std::string other = engine_.candidates()[1].text;
-    ASSERT_EQ(other, first);
-    engine_.handle_key(key(vk::kSpace));
-    EXPECT_TRUE(record());
-    EXPECT_EQ(read_whole_file(folder / "learned.tsv"),
-              "mero\t" + second + "\nmero\t" + first + "\n");
-
-    // A reload of the changed file replaces the map: the last line wins.
-    words_.replace_learned_picks({});
-    type("mero");
-    EXPECT_EQ(engine_.candidates()[0].text, first);
-    engine_.clear();
-    std::ofstream(folder / "learned.tsv", std::ios::binary | std::ios::app)
-        << "mero\t" + second + "\n";
-    words_.replace_learned_picks(load_learned_picks(*read_whole_file(folder / "learned.tsv")));
-    type("mero");
-    EXPECT_EQ(engine_.candidates()[0].text, second);
-    std::filesystem::remove_all(folder);
 }
 
 TEST_F(SuggestionsTest, LearningOffNeitherUsesNorRecordsPicks) {

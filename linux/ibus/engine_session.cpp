@@ -2,7 +2,6 @@
 
 #include "key_map.h"
 
-#include "engine/record_pick.h"
 #include "typing_store.h"
 
 #include <string>
@@ -42,7 +41,7 @@ bool is_private_field(unsigned purpose, unsigned hints) {
 EngineSession::EngineSession(IBusEngine* engine, EngineServices& services)
     : engine_(engine),
       services_(services),
-      composition_(services.words),
+      session_(services.words),
       settings_(linuxbase::open_typing_settings()) {
     if (settings_) {
         // One signal for each save (which writes every key), not one per key.
@@ -67,16 +66,15 @@ gboolean EngineSession::on_settings_changed(GSettings*, gpointer, gint, gpointer
 
 bool EngineSession::read_settings() {
     const TypingSettings stored = linuxbase::load_typing_settings(settings_.get());
-    if (stored == typing_)
+    if (stored == session_.settings())
         return false;
     use_settings(stored);
     return true;
 }
 
 void EngineSession::use_settings(const TypingSettings& typing) {
-    typing_ = typing;
-    composition_.apply_settings(typing_);
-    properties_.show_state(engine_, nepali_on_, typing_);
+    session_.apply_settings(typing);
+    properties_.show_state(engine_, session_.nepali_on(), session_.settings());
 }
 
 void EngineSession::focus_in() {
@@ -87,9 +85,9 @@ void EngineSession::focus_in() {
 }
 
 void EngineSession::redraw() {
-    if (composition_.keys().empty())
+    if (!session_.composing())
         return;
-    show_composition(composition_.display_text());
+    show_composition(session_.engine().display_text());
     show_candidates();
 }
 
@@ -101,58 +99,57 @@ bool EngineSession::process_key(std::uint32_t keyval, std::uint32_t state) {
         return true;
     }
     // English keys reach the program as they are, with its own key handling.
-    if (!nepali_on() && composition_.keys().empty())
+    if (!session_.types_nepali() && !session_.composing())
         return false;
-    const KeyInput key = key_input_for(keyval, state, typing_.mode, nepali_on());
-    const EngineOutcome outcome = composition_.handle_key(key);
-    switch (outcome.kind) {
+    const TypingStep step = session_.key(key_press_for(keyval, state));
+    switch (step.outcome.kind) {
         case EngineOutcome::Kind::PassThrough:
             return false;
         case EngineOutcome::Kind::Update:
-            show_composition(outcome.text);
+            show_composition(step.outcome.text);
             show_candidates();
             return true;
         case EngineOutcome::Kind::Commit:
-            finish(outcome.text);
-            return outcome.eaten;
+            finish(step);
+            return step.outcome.eaten;
     }
     return false;
 }
 
 void EngineSession::commit_word() {
-    if (composition_.keys().empty())
-        return;
-    finish(composition_.take_commit());
+    if (session_.composing())
+        finish(session_.commit_pending());
 }
 
 void EngineSession::end_shown_word() {
-    if (composition_.keys().empty())
+    if (!session_.composing())
         return;
     // The word shown is committed by IBus or the program itself (the
     // composition is shown in commit-on-focus-out mode; what the engine
-    // sends after losing the focus would not arrive). The engine ends the
+    // sends after losing the focus would not arrive). The session ends the
     // word and learns the pick.
-    composition_.take_commit();
+    const TypingStep step = session_.commit_pending();
     hide_candidates();
-    learn_pick();
+    save_learned(step);
 }
 
 // Ctrl+G: ends the word and switches between Nepali and English; the
 // panel's symbol shows which.
 void EngineSession::switch_language() {
-    commit_word();
-    nepali_on_ = !nepali_on_;
-    properties_.show_state(engine_, nepali_on_, typing_);
+    const LanguageSwitch change = session_.switch_language();
+    if (change.ended.outcome.kind == EngineOutcome::Kind::Commit)
+        finish(change.ended);
+    properties_.show_state(engine_, change.nepali_on, session_.settings());
 }
 
 void EngineSession::candidate_clicked(unsigned index) {
-    if (index >= composition_.candidates().size())
-        return;
-    finish(composition_.choose(index));
+    const TypingStep step = session_.choose(index);
+    if (step.outcome.kind == EngineOutcome::Kind::Commit)
+        finish(step);
 }
 
 void EngineSession::move_selection(bool down) {
-    if (composition_.candidates().size() < 2)
+    if (session_.engine().candidates().size() < 2)
         return;
     process_key(down ? IBUS_KEY_Down : IBUS_KEY_Up, 0);
 }
@@ -171,10 +168,10 @@ void EngineSession::property_activate(const char* name, unsigned state) {
 void EngineSession::choose_typing(const PropertyChoice& choice) {
     if (!choice.mode && !choice.scheme)
         return;
-    TypingSettings typing = typing_;
+    TypingSettings typing = session_.settings();
     typing.mode = choice.mode.value_or(typing.mode);
     typing.scheme = choice.scheme.value_or(typing.scheme);
-    if (typing == typing_)
+    if (typing == session_.settings())
         return;
     commit_word();
     if (settings_) {
@@ -187,9 +184,10 @@ void EngineSession::choose_typing(const PropertyChoice& choice) {
 
 void EngineSession::set_content_type(unsigned purpose, unsigned hints) {
     const bool now_private = is_private_field(purpose, hints);
-    if (now_private != private_field_)
+    // A word typed under one rule ends before the other applies.
+    if (now_private != session_.private_field())
         commit_word();
-    private_field_ = now_private;
+    session_.set_private_field(now_private);
 }
 
 void EngineSession::show_composition(const std::string& text) {
@@ -199,7 +197,8 @@ void EngineSession::show_composition(const std::string& text) {
 }
 
 void EngineSession::show_candidates() {
-    const std::vector<Candidate>& candidates = composition_.candidates();
+    const CompositionEngine& engine = session_.engine();
+    const std::vector<Candidate>& candidates = engine.candidates();
     if (candidates.size() < 2) {
         hide_candidates();
         return;
@@ -212,9 +211,9 @@ void EngineSession::show_candidates() {
         ibus_lookup_table_append_label(table,
                                        ibus_text_new_from_string(std::to_string(i + 1).c_str()));
     }
-    ibus_lookup_table_set_cursor_pos(table, static_cast<guint>(composition_.selected()));
-    ibus_engine_update_auxiliary_text(engine_,
-                                      ibus_text_new_from_string(composition_.keys().c_str()), TRUE);
+    ibus_lookup_table_set_cursor_pos(table, static_cast<guint>(engine.selected()));
+    ibus_engine_update_auxiliary_text(engine_, ibus_text_new_from_string(engine.keys().c_str()),
+                                      TRUE);
     ibus_engine_update_lookup_table(engine_, table, TRUE);
 }
 
@@ -223,19 +222,20 @@ void EngineSession::hide_candidates() {
     ibus_engine_hide_auxiliary_text(engine_);
 }
 
-// Ends the composition with `text` and learns the pick it may have made.
-void EngineSession::finish(const std::string& text) {
+// Ends the composition with the step's text and saves the pick it may have made.
+void EngineSession::finish(const TypingStep& step) {
     hide_candidates();
     ibus_engine_update_preedit_text_with_mode(engine_, ibus_text_new_from_string(""), 0, FALSE,
                                               IBUS_ENGINE_PREEDIT_CLEAR);
+    const std::string& text = step.outcome.text;
     if (!text.empty())
         ibus_engine_commit_text(engine_, ibus_text_new_from_string(text.c_str()));
-    learn_pick();
+    save_learned(step);
 }
 
-void EngineSession::learn_pick() {
-    if (const std::optional<std::string> line = record_pick(composition_))
-        services_.files.save_learned_line(*line);
+void EngineSession::save_learned(const TypingStep& step) {
+    if (step.learned_line)
+        services_.files.save_learned_line(*step.learned_line);
 }
 
 void EngineSession::open_preferences() {

@@ -4,7 +4,7 @@
 #include "properties.h"
 #include "services.h"
 
-#include "engine/composition_engine.h"
+#include "session/typing_session.h"
 #include "typing/typing_settings.h"
 
 #include <gio/gio.h>
@@ -14,9 +14,9 @@
 
 namespace vantoli::ibus {
 
-// One input context's typing: the composition engine, the Nepali/English
-// state, the field's purpose and the settings, and what the client is shown.
-// Lives as long as its IBus engine object and is driven by its callbacks.
+// One input context's typing: the typing session it drives, the settings it
+// follows, and what the client is shown. Lives as long as its IBus engine
+// object and is driven by its callbacks.
 class EngineSession {
   public:
     EngineSession(IBusEngine* engine, EngineServices& services);
@@ -44,25 +44,22 @@ class EngineSession {
     void use_settings(const TypingSettings& typing);
     void choose_typing(const PropertyChoice& choice);
     void switch_language();
-    bool nepali_on() const { return nepali_on_ && !private_field_; }
     void show_composition(const std::string& text);
     void show_candidates();
     void hide_candidates();
     // Shows the word being typed again, if there is one.
     void redraw();
-    void finish(const std::string& text);
-    void learn_pick();
+    // Shows what a step that ended the word did.
+    void finish(const TypingStep& step);
+    void save_learned(const TypingStep& step);
     void open_preferences();
 
     IBusEngine* engine_;
     EngineServices& services_;
-    CompositionEngine composition_;
-    TypingSettings typing_;
+    TypingSession session_;
     linuxbase::GRef<GSettings> settings_;
     gulong settings_handler_ = 0;
     EngineProperties properties_;
-    bool nepali_on_ = true;
-    bool private_field_ = false;
 };
 
 // Password, PIN and e-mail fields, and fields marked private, type English,

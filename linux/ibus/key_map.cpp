@@ -74,10 +74,8 @@ std::optional<std::uint16_t> named_key(std::uint32_t keyval) {
 
 }  // namespace
 
-KeyInput key_input_for(std::uint32_t keyval, std::uint32_t state, TypingMode mode, bool nepali_on) {
-    KeyInput input;
-    input.mode = mode;
-    input.nepali_on = nepali_on;
+KeyPress key_press_for(std::uint32_t keyval, std::uint32_t state) {
+    KeyPress input;
     if (state & (IBUS_CONTROL_MASK | IBUS_MOD1_MASK | IBUS_SUPER_MASK | IBUS_META_MASK))
         input.modifiers |= kModCtrlOrAlt;
     // Key symbols of printable ASCII are the characters themselves.

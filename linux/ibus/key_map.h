@@ -13,7 +13,7 @@ namespace vantoli::ibus {
 // (so "!" is Shift+1 whatever Shift the layout needed); keys without a
 // character keep Shift as pressed. Symbols the engine has no name for become a
 // key without a character, which ends the word being typed.
-KeyInput key_input_for(std::uint32_t keyval, std::uint32_t state, TypingMode mode, bool nepali_on);
+KeyPress key_press_for(std::uint32_t keyval, std::uint32_t state);
 
 // Ctrl+G alone (Shift, Alt and Super up): the Nepali/English switch.
 bool is_switch_key(std::uint32_t keyval, std::uint32_t state);

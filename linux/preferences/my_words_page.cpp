@@ -6,10 +6,10 @@
 #include "data_folder.h"
 #include "replace_file.h"
 
+#include "session/my_words_file.h"
 #include "suggest/word_counts.h"
 #include "text/files.h"
 #include "text/lines.h"
-#include "text/utf8.h"
 
 #include <string>
 #include <system_error>
@@ -24,6 +24,27 @@ GtkTextBuffer* buffer(const PreferencesState& state) {
 void on_save(GtkButton*, gpointer data) {
     save_my_words(*static_cast<PreferencesState*>(data), true);
 }
+
+// my-words.txt in the data folder; its copy is the user's alone, like the file.
+class FolderMyWords final : public MyWordsFileAccess {
+  public:
+    explicit FolderMyWords(std::filesystem::path path) : path_(std::move(path)) {}
+
+    bool exists() override {
+        std::error_code error;
+        return std::filesystem::exists(path_, error);
+    }
+    std::optional<std::string> read() override { return read_whole_file(path_); }
+    bool keep_copy() override {
+        const std::optional<std::string> bytes = read_whole_file(path_);
+        std::filesystem::path copy = path_;
+        copy += ".bak";
+        return bytes && linuxbase::replace_file(copy, *bytes);
+    }
+
+  private:
+    std::filesystem::path path_;
+};
 
 std::string editor_text(const PreferencesState& state) {
     GtkTextIter start;
@@ -63,31 +84,16 @@ GtkWidget* my_words_page(PreferencesState& state) {
 }
 
 void load_my_words(PreferencesState& state) {
-    std::string text;
-    std::string_view problem;
+    MyWordsShown shown;
     if (state.folder) {
-        const std::filesystem::path path = *state.folder / linuxbase::kMyWordsFile;
-        std::error_code error;
-        if (std::filesystem::exists(path, error)) {
-            if (std::optional<std::string> bytes = read_whole_file(path); !bytes) {
-                problem = kMyWordsNotReadableNoCopy;
-            } else if (!is_valid_utf8(*bytes)) {
-                // Shown with each bad byte replaced, so that the words around it
-                // stay; the file as it was is kept aside first.
-                std::filesystem::path copy = path;
-                copy += ".bak";
-                linuxbase::replace_file(copy, *bytes);
-                problem = kMyWordsNotUtf8;
-                text = encode_utf8(decode_utf8(*bytes));
-            } else {
-                text = std::move(*bytes);
-            }
-        }
+        FolderMyWords file(*state.folder / linuxbase::kMyWordsFile);
+        shown = load_my_words_file(file);
     }
-    gtk_text_buffer_set_text(buffer(state), text.c_str(), static_cast<gint>(text.size()));
+    gtk_text_buffer_set_text(buffer(state), shown.text.c_str(),
+                             static_cast<gint>(shown.text.size()));
     gtk_text_buffer_set_modified(buffer(state), FALSE);
-    if (!problem.empty())
-        set_label_text(state.save_result, problem);
+    if (!shown.problem.empty())
+        set_label_text(state.save_result, shown.problem);
 }
 
 bool save_my_words(PreferencesState& state, bool forced) {

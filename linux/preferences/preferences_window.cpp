@@ -6,7 +6,7 @@
 #include "pages.h"
 #include "widgets.h"
 
-#include "suggest/word_counts.h"
+#include "session/my_words_file.h"
 
 #include <string>
 

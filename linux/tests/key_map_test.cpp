@@ -1,7 +1,7 @@
 #include "key_map.h"
 
-#include "engine/composition_engine.h"
 #include "engine/virtual_keys.h"
+#include "session/typing_session.h"
 
 #include <gtest/gtest.h>
 #include <ibus.h>
@@ -42,29 +42,26 @@ TEST(KeyMap, KeySymbolsBecomeTheUsKeysThatTypeThem) {
         {IBUS_KEY_Super_L, 0, vk::kLWin, 0},
     };
     for (const KeyCase& c : cases) {
-        const KeyInput input = key_input_for(c.keyval, c.state, TypingMode::Romanized, true);
-        EXPECT_EQ(input.virtual_key, c.virtual_key) << std::hex << c.keyval;
-        EXPECT_EQ(input.modifiers, c.modifiers) << std::hex << c.keyval;
-        EXPECT_TRUE(input.nepali_on);
+        const KeyPress press = key_press_for(c.keyval, c.state);
+        EXPECT_EQ(press.virtual_key, c.virtual_key) << std::hex << c.keyval;
+        EXPECT_EQ(press.modifiers, c.modifiers) << std::hex << c.keyval;
     }
 }
 
 TEST(KeyMap, EveryPrintableAsciiSymbolReadsBackAsItself) {
     for (std::uint32_t c = 0x20; c <= 0x7E; ++c) {
-        const KeyInput input = key_input_for(c, 0, TypingMode::Preeti, true);
-        EXPECT_EQ(key_to_char(input.virtual_key, input.shift(), input.caps_lock()),
+        const KeyPress press = key_press_for(c, 0);
+        EXPECT_EQ(key_to_char(press.virtual_key, (press.modifiers & kModShift) != 0, false),
                   std::optional<char32_t>(c))
             << c;
     }
 }
 
-// The engine's outcome for `keyval` pressed while "k" is being typed.
+// The session's outcome for `keyval` pressed while "k" is being typed.
 EngineOutcome after_a_word(std::uint32_t keyval) {
-    CompositionEngine engine;
-    const EngineOutcome typed =
-        engine.handle_key(key_input_for('k', 0, TypingMode::Romanized, true));
-    EXPECT_EQ(typed.kind, EngineOutcome::Kind::Update);
-    return engine.handle_key(key_input_for(keyval, 0, TypingMode::Romanized, true));
+    TypingSession session;
+    EXPECT_EQ(session.key(key_press_for('k', 0)).outcome.kind, EngineOutcome::Kind::Update);
+    return session.key(key_press_for(keyval, 0)).outcome;
 }
 
 TEST(KeyMap, OtherKeysEndTheWordWithoutACharacter) {
@@ -75,8 +72,8 @@ TEST(KeyMap, OtherKeysEndTheWordWithoutACharacter) {
           std::uint32_t{IBUS_KEY_Delete}, std::uint32_t{IBUS_KEY_Page_Down},
           std::uint32_t{IBUS_KEY_Num_Lock}, std::uint32_t{IBUS_KEY_KP_Separator},
           std::uint32_t{IBUS_KEY_F5}, std::uint32_t{IBUS_KEY_F24}}) {
-        const KeyInput input = key_input_for(keyval, 0, TypingMode::Romanized, true);
-        EXPECT_FALSE(key_to_char(input.virtual_key, input.shift(), input.caps_lock()));
+        const KeyPress press = key_press_for(keyval, 0);
+        EXPECT_FALSE(key_to_char(press.virtual_key, (press.modifiers & kModShift) != 0, false));
         const EngineOutcome outcome = after_a_word(keyval);
         EXPECT_EQ(outcome.kind, EngineOutcome::Kind::Commit) << std::hex << keyval;
         EXPECT_FALSE(outcome.text.empty()) << std::hex << keyval;

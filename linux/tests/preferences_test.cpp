@@ -149,6 +149,18 @@ TEST_F(PreferencesTest, AFileThatIsNotUtf8IsKeptAside) {
               "my-words.txt was not valid UTF-8 text; a copy of it is kept as my-words.txt.bak.");
 }
 
+// A folder in the file's place cannot be read, nor copied aside: the editor
+// shows nothing and says what saving will do, as the Windows settings program does.
+TEST_F(PreferencesTest, AFileThatCannotBeReadIsSaidToBeSo) {
+    fs::create_directories(folder_ / "my-words.txt");
+    open();
+    GtkTextBuffer* buffer = gtk_text_view_get_buffer(GTK_TEXT_VIEW(state_.editor));
+    EXPECT_EQ(gtk_text_buffer_get_char_count(buffer), 0);
+    EXPECT_EQ(text_of(state_.save_result),
+              "my-words.txt could not be read. Saving replaces it with what is shown here.");
+    EXPECT_FALSE(fs::exists(folder_ / "my-words.txt.bak"));
+}
+
 TEST_F(PreferencesTest, WithoutADataFolderSavingSaysSo) {
     open();
     state_.folder.reset();

@@ -38,7 +38,8 @@ class WordFilesTest : public ::testing::Test {
 };
 
 TEST_F(WordFilesTest, ReloadsEachFileWhenItChangesAppearsOrGoes) {
-    UserWordFiles files(words_, folder_);
+    FolderWordFiles access(folder_);
+    UserWordFiles files(words_, access);
     files.reload();
     EXPECT_EQ(first_for("richika"), "as typed");
 
@@ -63,7 +64,8 @@ TEST_F(WordFilesTest, ReloadsEachFileWhenItChangesAppearsOrGoes) {
 }
 
 TEST_F(WordFilesTest, OwnAppendIsNotReadBackButAnotherProgramsIs) {
-    UserWordFiles files(words_, folder_);
+    FolderWordFiles access(folder_);
+    UserWordFiles files(words_, access);
     files.reload();
     // The engine holds its own pick in memory already; reading the file back
     // would be wasted work, and this store (which was not told) shows it did not.
@@ -86,7 +88,8 @@ TEST_F(WordFilesTest, OwnAppendIsNotReadBackButAnotherProgramsIs) {
 TEST_F(WordFilesTest, NotUtf8CountsAsEmpty) {
     fs::create_directories(folder_);
     write_file(folder_ / "my-words.txt", "ऋचिका richika\n\xff\n");
-    UserWordFiles files(words_, folder_);
+    FolderWordFiles access(folder_);
+    UserWordFiles files(words_, access);
     files.reload();
     EXPECT_EQ(first_for("richika"), "as typed");
 }

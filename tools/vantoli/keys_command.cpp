@@ -5,7 +5,7 @@
 #include "output.h"
 #include "typing_options.h"
 
-#include "engine/composition_engine.h"
+#include "session/typing_session.h"
 
 #include <array>
 #include <cstdint>
@@ -89,13 +89,11 @@ int keys_command(std::span<const std::string> args, WordStore& words) {
     }
 
     const std::uint32_t caps = arguments.has("--caps") ? kModCapsLock : 0;
-    CompositionEngine engine(words);
-    engine.apply_settings(settings);
-    for (const KeyPress& press : presses) {
-        const KeyInput key{settings.mode, press.virtual_key, press.modifiers | caps,
-                           !arguments.has("--english")};
-        write_output(describe(engine.handle_key(key)));
-    }
+    TypingSession session(words);
+    session.apply_settings(settings);
+    session.set_nepali_on(!arguments.has("--english"));
+    for (const KeyPress& press : presses)
+        write_output(describe(session.key({press.virtual_key, press.modifiers | caps}).outcome));
     return kExitSuccess;
 }
 

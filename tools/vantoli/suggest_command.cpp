@@ -7,6 +7,7 @@
 
 #include "engine/candidate_list.h"
 #include "engine/composition_engine.h"
+#include "session/typing_session.h"
 #include "suggest/learned_picks.h"
 #include "suggest/word_index.h"
 #include "suggest/word_sources.h"
@@ -120,13 +121,13 @@ int suggest_command(std::span<const std::string> args, WordStore& words) {
 
     const bool explain = arguments.has("--explain");
     for (std::size_t s = 0; s < spellings.size(); ++s) {
-        CompositionEngine engine(words);
-        engine.apply_settings(settings);
+        TypingSession session(words);
+        session.apply_settings(settings);
         for (const KeyPress& press : spellings[s])
-            engine.handle_key(KeyInput{settings.mode, press.virtual_key, press.modifiers, true});
+            session.key(press);
         if (s > 0)
             write_output("\n");
-        write_output(list_lines(engine, explain));
+        write_output(list_lines(session.engine(), explain));
     }
     return kExitSuccess;
 }

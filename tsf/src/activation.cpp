@@ -64,8 +64,8 @@ HRESULT TextService::activate(ITfThreadMgr* thread_manager, TfClientId client_id
     // half active.
     try {
         register_underline();
-        module::user_word_files().load_downloaded_starter_list_once();
-        module::user_word_files().reload();
+        module::word_files().load_downloaded_starter_list_once();
+        module::word_files().reload();
         reload_settings();
         install_mouse_hook(*this);
         set_nepali_on(true);
@@ -119,9 +119,8 @@ void TextService::register_underline() {
 }
 
 void TextService::reload_settings() {
-    typing_settings_ = store::load_typing_settings();
-    if (const auto engine = engine_.take())
-        engine->apply_settings(typing_settings_);
+    if (const auto session = session_.take())
+        session->apply_settings(store::load_typing_settings());
 }
 
 // Every release and unadvise failure is ignored: deactivation never fails.

@@ -8,7 +8,6 @@
 #include "text_service.h"
 #include "word_files.h"
 
-#include "engine/record_pick.h"
 #include "win/utf16.h"
 
 #include <utility>
@@ -91,6 +90,11 @@ ComPtr<ITfRange> range_of(ITfComposition* composition) {
     return range;
 }
 
+void save_learned(const TypingStep& step) {
+    if (step.learned_line)
+        module::word_files().save_learned_line(*step.learned_line);
+}
+
 }  // namespace
 
 HRESULT request_edit(TfClientId client_id, ITfContext* context, DWORD flags,
@@ -125,27 +129,29 @@ ComPtr<ITfContext> TextService::current_composition_context() {
     return context ? *context : nullptr;
 }
 
-KeyOutcome TextService::handle_key_edit(TfEditCookie cookie, ITfContext* context, std::uint16_t key,
+KeyOutcome TextService::handle_key_edit(TfEditCookie cookie, ITfContext* context, KeyPress press,
                                         FieldVerdict verdict) {
-    const auto engine = engine_.take();
-    if (!engine)
+    const auto session = session_.take();
+    if (!session)
         return KeyOutcome::NotTaken;
-    if (!engine->keys().empty())
-        leave_stale_composition(cookie, context, *engine);
+    if (session->composing())
+        leave_stale_composition(cookie, context, *session);
 
-    const EngineOutcome outcome = engine->handle_key(key_input(key, verdict));
+    follow_field(*session, verdict);
+    const TypingStep step = session->key(press);
+    const EngineOutcome& outcome = step.outcome;
     switch (outcome.kind) {
         case EngineOutcome::Kind::PassThrough:
             return KeyOutcome::NotTaken;
         case EngineOutcome::Kind::Update:
-            if (update_composition(cookie, context, *engine, outcome.text))
+            if (update_composition(cookie, context, session->engine(), outcome.text))
                 return KeyOutcome::Taken;
             drop_composition(cookie, context);
-            reset_composition(&*engine);
+            reset_composition(&*session);
             return KeyOutcome::Refused;
         case EngineOutcome::Kind::Commit: {
             const HRESULT hr = commit_text(cookie, context, outcome.text, take_composition());
-            learn_pick(*engine);
+            save_learned(step);
             if (FAILED(hr))
                 return KeyOutcome::NotTaken;
             return outcome.eaten ? KeyOutcome::Taken : KeyOutcome::TakenReplay;
@@ -157,10 +163,10 @@ KeyOutcome TextService::handle_key_edit(TfEditCookie cookie, ITfContext* context
 // The user moved the caret away from the end of the word (or selected text):
 // the old composition ends where it stands and typing starts afresh.
 void TextService::leave_stale_composition(TfEditCookie cookie, ITfContext* context,
-                                          CompositionEngine& engine) {
+                                          TypingSession& session) {
     const ComPtr<ITfComposition> composition = current_composition();
     if (!composition) {
-        reset_composition(&engine);
+        reset_composition(&session);
         return;
     }
     const ComPtr<ITfRange> range = range_of(composition.get());
@@ -181,7 +187,7 @@ void TextService::leave_stale_composition(TfEditCookie cookie, ITfContext* conte
             return;
     }
     drop_composition(cookie, context);
-    reset_composition(&engine);
+    reset_composition(&session);
 }
 
 // Ends the open composition, leaving its text in the document as it is.
@@ -194,12 +200,12 @@ void TextService::drop_composition(TfEditCookie cookie, ITfContext* context) {
     composition->EndComposition(cookie);
 }
 
-void TextService::reset_composition(CompositionEngine* held_engine) {
+void TextService::reset_composition(TypingSession* held_session) {
     take_composition();
-    if (held_engine != nullptr)
-        held_engine->clear();
-    else if (const auto engine = engine_.take())
-        engine->clear();
+    if (held_session != nullptr)
+        held_session->drop_pending();
+    else if (const auto session = session_.take())
+        session->drop_pending();
     hide_candidates();
 }
 
@@ -282,29 +288,33 @@ HRESULT TextService::commit_text(TfEditCookie cookie, ITfContext* context, const
 }
 
 void TextService::commit_pending(ITfContext* context, bool try_sync_first) {
-    std::string text;
+    TypingStep step;
     {
-        const auto engine = engine_.take();
-        if (!engine || engine->keys().empty())
+        const auto session = session_.take();
+        if (!session || !session->composing())
             return;
-        text = engine->take_commit();
+        step = session->commit_pending();
     }
+    commit_ended(context, step, try_sync_first);
+}
+
+void TextService::commit_ended(ITfContext* context, const TypingStep& step, bool try_sync_first) {
     const ComPtr<ITfContext> target =
         context != nullptr ? ComPtr<ITfContext>::copy(context) : current_composition_context();
     if (target)
-        commit_in(target, text, try_sync_first);
+        commit_in(target, step, try_sync_first);
 }
 
 // The composition is taken out now, not when the edit runs: a commit that the
 // document delays still replaces its own word, and a key typed meanwhile starts
 // a new one.
-void TextService::commit_in(const ComPtr<ITfContext>& context, const std::string& text,
+void TextService::commit_in(const ComPtr<ITfContext>& context, const TypingStep& step,
                             bool try_sync_first) {
     const auto self = ComPtr<TextService>::copy(this);
     const ComPtr<ITfComposition> composition = take_composition();
-    const EditCallback edit = [self, context, text, composition](TfEditCookie cookie) {
-        const HRESULT hr = self->commit_text(cookie, context.get(), text, composition);
-        self->learn_pick();
+    const EditCallback edit = [self, context, step, composition](TfEditCookie cookie) {
+        const HRESULT hr = self->commit_text(cookie, context.get(), step.outcome.text, composition);
+        save_learned(step);
         return hr;
     };
     if (try_sync_first) {
@@ -312,34 +322,29 @@ void TextService::commit_in(const ComPtr<ITfContext>& context, const std::string
             return;
         debug_log("sync commit refused; committing when the document allows");
     }
-    request_edit(client_id_, context.get(), kEditWhenAllowed, edit);
+    // The session has learned the pick already; the file keeps it even when
+    // the document takes no edit at all.
+    if (FAILED(request_edit(client_id_, context.get(), kEditWhenAllowed, edit)))
+        save_learned(step);
 }
 
 bool TextService::is_composing() {
-    const auto engine = engine_.take();
-    return engine && !engine->keys().empty();
+    const auto session = session_.take();
+    return session && session->composing();
 }
 
 void TextService::commit_choice(std::size_t row) {
-    std::string text;
+    TypingStep step;
     {
-        const auto engine = engine_.take();
-        if (!engine || row >= engine->candidates().size())
+        const auto session = session_.take();
+        if (!session)
             return;
-        text = engine->choose(row);
+        step = session->choose(row);
     }
+    if (step.outcome.kind != EngineOutcome::Kind::Commit)
+        return;
     if (const ComPtr<ITfContext> context = current_composition_context())
-        commit_in(context, text, true);
-}
-
-void TextService::learn_pick(CompositionEngine& engine) {
-    if (const std::optional<std::string> line = record_pick(engine))
-        module::user_word_files().save_learned_line(*line);
-}
-
-void TextService::learn_pick() {
-    if (const auto engine = engine_.take())
-        learn_pick(*engine);
+        commit_in(context, step, true);
 }
 
 STDMETHODIMP TextService::OnCompositionTerminated(TfEditCookie, ITfComposition*) {

@@ -49,20 +49,23 @@ void replay_key(WPARAM key, LPARAM data) {
     SendInput(static_cast<UINT>(inputs.size()), inputs.data(), sizeof(INPUT));
 }
 
+// The key with the modifiers the thread sees down as it arrives.
+KeyPress key_press(std::uint16_t key) {
+    KeyPress press{key, 0};
+    if (is_down(GetKeyState(VK_SHIFT)))
+        press.modifiers |= kModShift;
+    if (GetKeyState(VK_CAPITAL) & 1)
+        press.modifiers |= kModCapsLock;
+    if (is_down(GetKeyState(VK_CONTROL)) || is_down(GetKeyState(VK_MENU)))
+        press.modifiers |= kModCtrlOrAlt;
+    return press;
+}
+
 }  // namespace
 
-KeyInput TextService::key_input(std::uint16_t key, FieldVerdict verdict) {
-    KeyInput input;
-    input.mode = typing_settings_.mode;
-    input.virtual_key = key;
-    if (is_down(GetKeyState(VK_SHIFT)))
-        input.modifiers |= kModShift;
-    if (GetKeyState(VK_CAPITAL) & 1)
-        input.modifiers |= kModCapsLock;
-    if (is_down(GetKeyState(VK_CONTROL)) || is_down(GetKeyState(VK_MENU)))
-        input.modifiers |= kModCtrlOrAlt;
-    input.nepali_on = verdict != FieldVerdict::Private && is_nepali_on();
-    return input;
+void TextService::follow_field(TypingSession& session, FieldVerdict verdict) {
+    session.set_nepali_on(is_nepali_on());
+    session.set_private_field(verdict == FieldVerdict::Private);
 }
 
 std::optional<FieldVerdict> TextService::cached_verdict(ITfContext* context) {
@@ -115,8 +118,10 @@ STDMETHODIMP TextService::OnTestKeyDown(ITfContext* context, WPARAM key, LPARAM,
         }
         // The engine answers without changing anything and without searching
         // for words: the real press does that once.
-        if (const auto engine = engine_.take())
-            *eaten = engine->wants_key(key_input(static_cast<std::uint16_t>(key), verdict));
+        if (const auto session = session_.take()) {
+            follow_field(*session, verdict);
+            *eaten = session->wants_key(key_press(static_cast<std::uint16_t>(key)));
+        }
         return S_OK;
     });
 }
@@ -139,13 +144,12 @@ STDMETHODIMP TextService::OnKeyDown(ITfContext* context, WPARAM key, LPARAM data
         const auto outcome = std::make_shared<KeyOutcome>(KeyOutcome::NotTaken);
         const auto self = ComPtr<TextService>::copy(this);
         const auto held = ComPtr<ITfContext>::copy(context);
-        const auto virtual_key = static_cast<std::uint16_t>(key);
-        const HRESULT hr =
-            request_edit(client_id_, context, kSyncEdit,
-                         [outcome, self, held, virtual_key, verdict](TfEditCookie c) {
-                             *outcome = self->handle_key_edit(c, held.get(), virtual_key, verdict);
-                             return S_OK;
-                         });
+        const KeyPress press = key_press(static_cast<std::uint16_t>(key));
+        const HRESULT hr = request_edit(
+            client_id_, context, kSyncEdit, [outcome, self, held, press, verdict](TfEditCookie c) {
+                *outcome = self->handle_key_edit(c, held.get(), press, verdict);
+                return S_OK;
+            });
         if (FAILED(hr))
             return S_OK;
         switch (*outcome) {
@@ -191,8 +195,16 @@ STDMETHODIMP TextService::OnPreservedKey(ITfContext* context, REFGUID guid, BOOL
     if (is_null_address(&guid) || guid != kSwitchKeyGuid)
         return S_OK;
     return guard([&] {
-        commit_pending(context, true);
-        const bool on = !is_nepali_on();
+        bool on = !is_nepali_on();
+        TypingStep ended;
+        if (const auto session = session_.take()) {
+            session->set_nepali_on(!on);
+            const LanguageSwitch change = session->switch_language();
+            on = change.nepali_on;
+            ended = change.ended;
+        }
+        if (ended.outcome.kind == EngineOutcome::Kind::Commit)
+            commit_ended(context, ended, true);
         set_nepali_on(on);
         show_mode_hint(*this, context, on);
         *eaten = TRUE;

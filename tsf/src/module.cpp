@@ -16,7 +16,7 @@ std::atomic<std::int64_t> g_locks{0};
 std::atomic<bool> g_window_classes{false};
 // Constant data and empty containers: constructing them at load costs nothing.
 WordStore g_word_store;
-UserWordFiles g_user_word_files{g_word_store};
+WordFiles g_word_files{g_word_store};
 
 }  // namespace
 
@@ -47,8 +47,8 @@ bool window_classes_registered() {
 WordStore& word_store() {
     return g_word_store;
 }
-UserWordFiles& user_word_files() {
-    return g_user_word_files;
+WordFiles& word_files() {
+    return g_word_files;
 }
 
 bool can_unload() {

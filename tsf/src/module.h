@@ -6,7 +6,7 @@ namespace vantoli {
 class WordStore;
 }
 namespace vantoli::tsf {
-class UserWordFiles;
+class WordFiles;
 }
 
 // Module-wide state: the library's handle, the counters that decide whether
@@ -33,6 +33,6 @@ bool can_unload();
 // behind the lock the store keeps beside it.
 WordStore& word_store();
 // The user's word files, loaded into that store.
-UserWordFiles& user_word_files();
+WordFiles& word_files();
 
 }  // namespace vantoli::tsf::module

@@ -5,9 +5,8 @@
 #include "module.h"
 #include "tsf_declarations.h"
 
-#include "engine/composition_engine.h"
+#include "session/typing_session.h"
 #include "suggest/word_store.h"
-#include "typing/typing_settings.h"
 
 #include <cstdint>
 #include <optional>
@@ -74,18 +73,22 @@ class TextService final
     void set_nepali_on(bool on);
 
     // Edits (composition.cpp).
-    KeyOutcome handle_key_edit(TfEditCookie cookie, ITfContext* context, std::uint16_t key,
+    KeyOutcome handle_key_edit(TfEditCookie cookie, ITfContext* context, KeyPress press,
                                FieldVerdict verdict);
     // Replaces `composition` (taken out of the service) by the text, or inserts
     // the text at the selection when there is none.
     HRESULT commit_text(TfEditCookie cookie, ITfContext* context, const std::string& text,
                         const ComPtr<ITfComposition>& composition);
-    // Commits whatever the engine holds, from outside an edit session.
+    // Commits whatever the session holds, from outside an edit session.
     void commit_pending(ITfContext* context, bool try_sync_first);
-    // Commits `text` in `context` in place of the open composition,
+    // Commits the step's text in `context` in place of the open composition,
     // synchronously first when asked, else (or when refused) as an edit that
-    // runs when the document allows.
-    void commit_in(const ComPtr<ITfContext>& context, const std::string& text, bool try_sync_first);
+    // runs when the document allows; its learned line is saved once the
+    // text is in.
+    void commit_in(const ComPtr<ITfContext>& context, const TypingStep& step, bool try_sync_first);
+    // Commits a step that ended the word in `context`, or without one in the
+    // context the word was typed in.
+    void commit_ended(ITfContext* context, const TypingStep& step, bool try_sync_first);
 
     // For the mouse hook: a word is being typed and no call has the engine.
     bool is_composing();
@@ -106,38 +109,35 @@ class TextService final
     void reload_settings();
     ComPtr<ITfCompartment> open_close_compartment();
 
-    KeyInput key_input(std::uint16_t key, FieldVerdict verdict);
+    // The session follows the thread's open/close state and the field's verdict.
+    void follow_field(TypingSession& session, FieldVerdict verdict);
     std::optional<FieldVerdict> cached_verdict(ITfContext* context);
     void cache_verdict(ITfContext* context, FieldVerdict verdict);
     FieldVerdict check_field(ITfContext* context);
 
-    void leave_stale_composition(TfEditCookie cookie, ITfContext* context,
-                                 CompositionEngine& engine);
+    void leave_stale_composition(TfEditCookie cookie, ITfContext* context, TypingSession& session);
     bool update_composition(TfEditCookie cookie, ITfContext* context,
                             const CompositionEngine& engine, const std::string& text);
     HRESULT start_composition(TfEditCookie cookie, ITfContext* context,
                               ComPtr<ITfComposition>& composition);
     void drop_composition(TfEditCookie cookie, ITfContext* context);
     // The word being typed is gone: forgets the composition and its context,
-    // empties the engine (its pending pick stays) and hides the candidates.
-    // `held_engine` is the engine when the caller has taken it already.
-    void reset_composition(CompositionEngine* held_engine = nullptr);
+    // drops the session's word and hides the candidates. `held_session` is
+    // the session when the caller has taken it already.
+    void reset_composition(TypingSession* held_session = nullptr);
     ComPtr<ITfComposition> current_composition();
     // Takes the open composition out of the service: it is no longer open.
     ComPtr<ITfComposition> take_composition();
     ComPtr<ITfContext> current_composition_context();
-    void learn_pick(CompositionEngine& engine);
-    void learn_pick();
 
     FieldGroup<ComPtr<ITfThreadMgr>> thread_manager_;
     TfClientId client_id_ = 0;
     FieldGroup<ComPtr<ITfComposition>> composition_;
     FieldGroup<ComPtr<ITfContext>> composition_context_;
     std::optional<TfGuidAtom> underline_atom_;
-    FieldGroup<CompositionEngine> engine_{CompositionEngine(module::word_store())};
+    FieldGroup<TypingSession> session_{TypingSession(module::word_store())};
     FieldGroup<FieldCheckCache> field_check_cache_;
     DWORD thread_mgr_sink_cookie_ = TF_INVALID_COOKIE;
-    TypingSettings typing_settings_;
     bool key_sink_advised_ = false;
     bool preserved_key_registered_ = false;
 };

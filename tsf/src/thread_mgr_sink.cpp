@@ -28,7 +28,7 @@ STDMETHODIMP TextService::OnSetFocus(ITfDocumentMgr*, ITfDocumentMgr*) {
         if (const auto cache = field_check_cache_.take())
             *cache = {};
         reload_settings();
-        module::user_word_files().reload();
+        module::word_files().reload();
         return S_OK;
     });
 }

@@ -7,13 +7,8 @@
 #include "file_append.h"
 
 #include "store/settings_store.h"
-#include "suggest/learned_picks.h"
-#include "suggest/word_index.h"
-#include "suggest/word_sources.h"
 #include "suggest/word_store.h"
-#include "text/file_stamp.h"
 #include "text/files.h"
-#include "text/utf8.h"
 #include "win/utf16.h"
 
 #include <windows.h>
@@ -26,46 +21,61 @@
 namespace vantoli::tsf {
 namespace {
 
-FileStamp observe(const std::filesystem::path& path) {
-    WIN32_FILE_ATTRIBUTE_DATA data{};
-    if (!GetFileAttributesExW(path.c_str(), GetFileExInfoStandard, &data))
-        return FileStamp::absent();
-    return FileStamp::present(
-        (static_cast<unsigned long long>(data.ftLastWriteTime.dwHighDateTime) << 32) |
-        data.ftLastWriteTime.dwLowDateTime);
+const wchar_t* file_name(UserWordFile file) {
+    return file == UserWordFile::Learned ? store::kLearnedFile : store::kMyWordsFile;
 }
 
-// A file that cannot be read or is not UTF-8 counts as empty, like a missing
-// one; one that exists and cannot be read is worth a log line.
-std::string read_text_or_empty(const std::filesystem::path& path, const FileStamp& seen) {
-    std::optional<std::string> bytes = read_whole_file(path);
-    if (!bytes) {
-        if (seen.state == FileStamp::State::Present)
-            debug_log_with(
-                [&] { return win::to_utf8(path.filename().native()) + " not readable"; });
-        return {};
-    }
-    if (!is_valid_utf8(*bytes))
-        return {};
-    return std::move(*bytes);
+std::optional<std::filesystem::path> path_of(UserWordFile file) {
+    if (const auto folder = store::data_folder())
+        return *folder / file_name(file);
+    return std::nullopt;
 }
 
-// Hands `load` the file's text when its stamp changed since last looked at;
-// true when it did.
-template <typename Load>
-bool reload_if_changed(WatchedFile& file, const std::filesystem::path& path, Load load) {
-    const std::lock_guard lock(file.mutex);
-    const FileStamp seen = observe(path);
-    if (seen == file.stamp)
-        return false;
-    load(read_text_or_empty(path, seen));
-    file.stamp = seen;
-    return true;
+void log_reload(UserWordFile file, WordFileReload done, const char* loaded) {
+    if (done == WordFileReload::Unchanged)
+        return;
+    if (done == WordFileReload::Unreadable)
+        debug_log_with([&] { return win::to_utf8(file_name(file)) + " not readable"; });
+    debug_log(loaded);
 }
 
 }  // namespace
 
-void UserWordFiles::load_downloaded_starter_list_once() {
+std::optional<FileStamp> DataFolderWordFiles::look(UserWordFile file) {
+    const auto path = path_of(file);
+    if (!path)
+        return std::nullopt;
+    WIN32_FILE_ATTRIBUTE_DATA data{};
+    if (!GetFileAttributesExW(path->c_str(), GetFileExInfoStandard, &data))
+        return FileStamp::absent();
+    const auto time = (static_cast<unsigned long long>(data.ftLastWriteTime.dwHighDateTime) << 32) |
+                      data.ftLastWriteTime.dwLowDateTime;
+    return FileStamp::present(FileMark{.time = static_cast<std::int64_t>(time)});
+}
+
+std::optional<std::string> DataFolderWordFiles::read(UserWordFile file) {
+    const auto path = path_of(file);
+    if (!path)
+        return std::nullopt;
+    return read_whole_file(*path);
+}
+
+bool DataFolderWordFiles::append_line(UserWordFile file, std::string_view line) {
+    const auto path = path_of(file);
+    if (!path)
+        return false;
+    std::error_code ignored;
+    std::filesystem::create_directories(path->parent_path(), ignored);
+    const DWORD error = append_whole_line(path->c_str(), line);
+    if (error != ERROR_SUCCESS) {
+        debug_log_with(
+            [&] { return "learned pick not saved: " + describe_error(HRESULT_FROM_WIN32(error)); });
+        return false;
+    }
+    return true;
+}
+
+void WordFiles::load_downloaded_starter_list_once() {
     if (starter_list_claimed_.exchange(true))
         return;
     const std::optional<std::uint32_t> version = store::read_dword(store::kWordsVersion);
@@ -84,35 +94,10 @@ void UserWordFiles::load_downloaded_starter_list_once() {
     });
 }
 
-void UserWordFiles::reload() {
-    const auto folder = store::data_folder();
-    if (!folder)
-        return;
-    if (reload_if_changed(learned_, *folder / store::kLearnedFile, [&](const std::string& text) {
-            words_.replace_learned_picks(load_learned_picks(text));
-        }))
-        debug_log("learned picks loaded");
-    if (reload_if_changed(my_words_, *folder / store::kMyWordsFile, [&](const std::string& text) {
-            words_.replace_user_index(build_word_index(load_my_words_records(text)));
-        }))
-        debug_log("my words loaded");
-}
-
-void UserWordFiles::save_learned_line(std::string_view line) {
-    const auto folder = store::data_folder();
-    if (!folder)
-        return;
-    std::error_code ignored;
-    std::filesystem::create_directories(*folder, ignored);
-    const DWORD error = append_whole_line((*folder / store::kLearnedFile).c_str(), line);
-    if (error != ERROR_SUCCESS) {
-        debug_log_with(
-            [&] { return "learned pick not saved: " + describe_error(HRESULT_FROM_WIN32(error)); });
-        return;
-    }
-    const std::lock_guard lock(learned_.mutex);
-    if (learned_.stamp.looked())
-        learned_.stamp = observe(*folder / store::kLearnedFile);
+void WordFiles::reload() {
+    const WordFilesReloaded done = files_.reload();
+    log_reload(UserWordFile::Learned, done.learned, "learned picks loaded");
+    log_reload(UserWordFile::MyWords, done.my_words, "my words loaded");
 }
 
 }  // namespace vantoli::tsf

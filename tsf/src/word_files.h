@@ -1,9 +1,8 @@
 #pragma once
 
-#include "text/file_stamp.h"
+#include "session/user_word_files.h"
 
 #include <atomic>
-#include <mutex>
 #include <string_view>
 
 namespace vantoli {
@@ -12,40 +11,38 @@ class WordStore;
 
 namespace vantoli::tsf {
 
-// A present file is known by its last write time.
-using FileStamp = vantoli::FileStamp<unsigned long long>;
-
-// One watched file: its stamp, and the lock held for the whole
-// observe-read-replace sequence.
-struct WatchedFile {
-    std::mutex mutex;
-    FileStamp stamp;
+// learned.tsv and my-words.txt in the user's data folder, as Windows knows
+// them: a present file by its last write time.
+class DataFolderWordFiles final : public UserWordFileAccess {
+  public:
+    std::optional<FileStamp> look(UserWordFile file) override;
+    std::optional<std::string> read(UserWordFile file) override;
+    // Creates the data folder when missing; a failed append is logged.
+    bool append_line(UserWordFile file, std::string_view line) override;
 };
 
 // The per-user word files brought into the word store that every text
 // service of the process shares; the module owns the one instance
-// (module::user_word_files()). Services of several threads reload at once,
-// so each file's stamp has its lock beside it.
-class UserWordFiles {
+// (module::word_files()). Services of several threads reload at once.
+class WordFiles {
   public:
-    explicit UserWordFiles(WordStore& words) : words_(words) {}
-    UserWordFiles(const UserWordFiles&) = delete;
-    UserWordFiles& operator=(const UserWordFiles&) = delete;
+    explicit WordFiles(WordStore& words) : words_(words), files_(words, access_) {}
+    WordFiles(const WordFiles&) = delete;
+    WordFiles& operator=(const WordFiles&) = delete;
 
     // The downloaded starter list, once per process: the first activation claims it.
     void load_downloaded_starter_list_once();
     // learned.tsv and my-words.txt, each when its modification time changed.
     void reload();
-    // Appends a newly learned pick's line to learned.tsv, then remembers the
-    // file's new time so that the service's own write is not read back as a
-    // change. A failed append is logged; the pick then lives in memory only.
-    void save_learned_line(std::string_view line);
+    // Appends a newly learned pick's line to learned.tsv; when that fails the
+    // pick lives in memory only.
+    void save_learned_line(std::string_view line) { files_.save_learned_line(line); }
 
   private:
     WordStore& words_;
+    DataFolderWordFiles access_;
+    UserWordFiles files_;
     std::atomic<bool> starter_list_claimed_{false};
-    WatchedFile learned_;
-    WatchedFile my_words_;
 };
 
 }  // namespace vantoli::tsf

@@ -7,12 +7,14 @@ import { LanguageSwitch } from "./language.js";
 import { registerOfflineCache } from "./offline.js";
 import { $, say } from "./page.js";
 import { bindSettingsForm } from "./settings-form.js";
+import * as store from "./store.js";
 import { TypingArea } from "./typing.js";
 import { WordFiles } from "./word-files.js";
 
 async function main() {
   const engine = await createVantoli();
-  const session = new engine.Session();
+  // The session appends each learned pick to the stored learned.tsv itself.
+  const session = new engine.Session((line) => store.appendLearned(line));
   const textArea = $("vantoli-text");
   const hint = $("vantoli-hint");
   const words = new WordFiles({ engine, session });
@@ -32,7 +34,7 @@ async function main() {
       // The list takes the place of the Nepali/English hint.
       onShow: () => (hint.hidden = true),
     }),
-    onLearned: (line) => words.learned(line),
+    onLearned: (step) => words.learned(step),
     onSwitch: (on) => language.show(on),
     onChange: showCount,
   });

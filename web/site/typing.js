@@ -9,7 +9,6 @@ import { engineKey, isSwitchKey } from "./keys.js";
 export class TypingArea {
   constructor({ engine, session, textArea, mirror, candidates, onLearned, onSwitch, onChange }) {
     Object.assign(this, { engine, session, textArea, mirror, candidates, onLearned, onSwitch, onChange });
-    this.nepaliOn = true;
     this.wordMode = false;
     this.composition = null; // { start, end } while a word is being typed
     this.applying = false; // true while the page itself edits the area
@@ -53,17 +52,21 @@ export class TypingArea {
       return;
     }
     // English with nothing being typed: the browser types the key itself.
-    if (!this.composition && !this.nepaliOn) return;
-    const args = [key.virtualKey, key.modifiers, this.nepaliOn];
+    if (!this.composition && !this.session.nepaliOn()) return;
+    const args = [key.virtualKey, key.modifiers];
     if (!this.composition && !this.session.wantsKey(...args)) return;
     const step = this.session.key(...args);
     this.apply(step, event);
   }
 
   switchLanguage() {
-    this.commitPending();
-    this.nepaliOn = !this.nepaliOn;
-    this.onSwitch(this.nepaliOn);
+    const change = this.session.switchLanguage();
+    if (this.composition) {
+      this.apply(change.ended);
+      this.composition = null;
+      this.candidates.hide();
+    }
+    this.onSwitch(change.nepaliOn);
   }
 
   // Carries out what the engine decided for a key, a click or a forced commit.
@@ -76,7 +79,7 @@ export class TypingArea {
       if (step.eaten) event?.preventDefault();
       this.replaceWord(step.text, true);
       this.composition = null;
-      if (step.learned) this.onLearned(step.learned);
+      if (step.learned !== null) this.onLearned(step);
     }
     this.render();
     this.onChange();
@@ -135,7 +138,7 @@ export class TypingArea {
       this.composition = null;
       this.candidates.hide();
     }
-    if (event.inputType === "insertText" && event.data === " " && this.nepaliOn &&
+    if (event.inputType === "insertText" && event.data === " " && this.session.nepaliOn() &&
         (this.wordMode || this.sawPhoneKeyboard)) {
       this.convertWordBeforeCaret();
     }

@@ -39,9 +39,9 @@ export class WordFiles {
     this.session.loadMyWords(store.loadMyWords());
   }
 
-  // The line learned.tsv gets for a pick; the count is of what is stored.
-  learned(line) {
-    if (store.appendLearned(line)) this.showLearnedCount(this.session.learnedLinesStored(line));
+  // A pick the session learned and tried to store; the count is of what is stored.
+  learned(step) {
+    if (step.learned) this.showLearnedCount(step.learnedCount);
     else say("The browser's storage is full: this pick is kept until the page closes.");
   }
 

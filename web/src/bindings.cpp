@@ -1,7 +1,7 @@
 // The page's view of the engine: plain numbers, strings and objects in,
 // plain JavaScript objects out; failures come back as values.
 #include "document_conversion.h"
-#include "typing_session.h"
+#include "page_session.h"
 
 #include "suggest/word_counts.h"
 
@@ -33,12 +33,15 @@ const char* kind_name(EngineOutcome::Kind kind) {
     return "pass";
 }
 
-val step_object(const TypingStep& step) {
+// `stored` says what became of the step's learned line: none when it had
+// none, else whether the storage took it.
+val step_object(const TypingStep& step, std::optional<bool> stored, std::size_t learned_count) {
     val out = val::object();
     out.set("kind", kind_name(step.outcome.kind));
     out.set("text", step.outcome.text);
     out.set("eaten", step.outcome.eaten);
-    out.set("learned", step.learned_line ? val(*step.learned_line) : val::null());
+    out.set("learned", stored ? val(*stored) : val::null());
+    out.set("learnedCount", static_cast<unsigned>(learned_count));
     return out;
 }
 
@@ -62,9 +65,16 @@ TypingSettings settings_from(const val& stored) {
 
 class Session {
   public:
+    // `append_learned(line)` appends a line to the stored learned.tsv and
+    // gives whether the storage took it.
+    explicit Session(val append_learned)
+        : session_([append_learned](std::string_view line) {
+              return append_learned(std::string(line)).as<bool>();
+          }) {}
+
     val apply_settings(const val& stored) {
         const TypingSettings settings = settings_from(stored);
-        session_.apply_settings(settings);
+        session_.typing().apply_settings(settings);
         val out = val::object();
         out.set("Mode", stored_number(settings.mode));
         out.set("Scheme", stored_number(settings.scheme));
@@ -75,24 +85,32 @@ class Session {
         return out;
     }
     unsigned load_learned(const std::string& text) {
-        return static_cast<unsigned>(session_.load_learned(text));
+        session_.load(UserWordFile::Learned, text);
+        return static_cast<unsigned>(session_.learned_count());
     }
-    unsigned learned_lines_stored(const std::string& lines) {
-        return static_cast<unsigned>(session_.learned_lines_stored(lines));
+    void load_my_words(const std::string& text) { session_.load(UserWordFile::MyWords, text); }
+    val key(unsigned vk, unsigned modifiers) {
+        return step(session_.typing().key({static_cast<std::uint16_t>(vk), modifiers}));
     }
-    void load_my_words(const std::string& text) { session_.load_my_words(text); }
-    val key(unsigned vk, unsigned modifiers, bool nepali_on) {
-        return step_object(session_.key(static_cast<std::uint16_t>(vk), modifiers, nepali_on));
+    bool wants_key(unsigned vk, unsigned modifiers) const {
+        return session_.typing().wants_key({static_cast<std::uint16_t>(vk), modifiers});
     }
-    bool wants_key(unsigned vk, unsigned modifiers, bool nepali_on) const {
-        return session_.wants_key(static_cast<std::uint16_t>(vk), modifiers, nepali_on);
+    val choose(unsigned index) { return step(session_.typing().choose(index)); }
+    val commit_pending() { return step(session_.typing().commit_pending()); }
+    void drop_pending() { session_.typing().drop_pending(); }
+    bool nepali_on() const { return session_.typing().nepali_on(); }
+    val switch_language() {
+        const LanguageSwitch change = session_.typing().switch_language();
+        val out = val::object();
+        out.set("ended", step(change.ended));
+        out.set("nepaliOn", change.nepali_on);
+        return out;
     }
-    val choose(unsigned index) { return step_object(session_.choose(index)); }
-    val commit_pending() { return step_object(session_.commit_pending()); }
-    void drop_pending() { session_.drop_pending(); }
-    std::string convert_word(const std::string& word) { return session_.convert_word(word); }
+    std::string convert_word(const std::string& word) const {
+        return session_.typing().convert_word(word);
+    }
     val state() const {
-        const CompositionEngine& engine = session_.engine();
+        const CompositionEngine& engine = session_.typing().engine();
         val candidates = val::array();
         for (const Candidate& c : engine.candidates()) {
             val entry = val::object();
@@ -108,7 +126,12 @@ class Session {
     }
 
   private:
-    TypingSession session_;
+    val step(const TypingStep& typing) {
+        const std::optional<bool> stored = session_.store_learned(typing);
+        return step_object(typing, stored, session_.learned_count());
+    }
+
+    PageSession session_;
 };
 
 class Conversion {
@@ -162,16 +185,17 @@ std::string saved_text(unsigned count) {
 EMSCRIPTEN_BINDINGS(vantoli) {
     using namespace vantoli::web;
     emscripten::class_<Session>("Session")
-        .constructor<>()
+        .constructor<emscripten::val>()
         .function("applySettings", &Session::apply_settings)
         .function("loadLearned", &Session::load_learned)
-        .function("learnedLinesStored", &Session::learned_lines_stored)
         .function("loadMyWords", &Session::load_my_words)
         .function("key", &Session::key)
         .function("wantsKey", &Session::wants_key)
         .function("choose", &Session::choose)
         .function("commitPending", &Session::commit_pending)
         .function("dropPending", &Session::drop_pending)
+        .function("nepaliOn", &Session::nepali_on)
+        .function("switchLanguage", &Session::switch_language)
         .function("convertWord", &Session::convert_word)
         .function("state", &Session::state);
     emscripten::class_<Conversion>("Conversion")

@@ -13,7 +13,15 @@ constexpr std::uint32_t kModShift = 1u << 0;
 constexpr std::uint32_t kModCapsLock = 1u << 8;
 constexpr std::uint32_t kModCtrlOrAlt = 1u << 16;
 
-// One key press as the text service hands it to the engine.
+// A key as a front end reads it off its platform: a virtual key of a US
+// keyboard and the modifier bits above.
+struct KeyPress {
+    std::uint16_t virtual_key = 0;
+    std::uint32_t modifiers = 0;
+};
+
+// One key press as the engine takes it: the key, the typing mode and whether
+// Nepali is on.
 struct KeyInput {
     TypingMode mode = TypingMode::Romanized;
     std::uint16_t virtual_key = 0;

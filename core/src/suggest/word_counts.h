@@ -9,17 +9,6 @@
 // the user's word files.
 namespace vantoli {
 
-// Under the My words editor.
-inline constexpr std::string_view kCouldNotSave = "Could not save. Try again.";
-inline constexpr std::string_view kMyWordsNotUtf8 =
-    "my-words.txt was not valid UTF-8 text; a copy of it is kept as my-words.txt.bak.";
-inline constexpr std::string_view kMyWordsNotReadable =
-    "my-words.txt could not be read; a copy of it is kept as my-words.txt.bak.";
-inline constexpr std::string_view kMyWordsNotReadableNoCopy =
-    "my-words.txt could not be read. Saving replaces it with what is shown here.";
-inline constexpr std::string_view kCloseNotSaved =
-    "Could not save, so the window stays open. Close it again to leave without saving.";
-
 // The question before learned.tsv is deleted, and what it goes on to say.
 inline constexpr std::string_view kForgetQuestion =
     "Forget the words you picked from the suggestion list?";

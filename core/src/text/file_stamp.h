@@ -1,19 +1,30 @@
 #pragma once
 
+#include <cstdint>
+
 // What was seen of a file when last looked at, so that a file is read again
-// only when it changed. Each platform knows a present file by its own `Mark`
-// (the modification time, and where the platform has them, the size and the
-// file number), compared with ==; looking at the file is the platform's part.
+// only when it changed.
 namespace vantoli {
 
-template <class Mark>
+// What a present file is known by, as its platform reads it off the file: the
+// modification time, and where the platform has them, the size and the file
+// number (a platform leaves what it does not know at zero). Compared whole.
+struct FileMark {
+    std::int64_t time = 0;
+    std::int64_t nanoseconds = 0;
+    std::int64_t size = 0;
+    std::uint64_t file_number = 0;
+
+    bool operator==(const FileMark&) const = default;
+};
+
 struct FileStamp {
     enum class State { NeverLooked, Absent, Present };
     State state = State::NeverLooked;
-    Mark mark{};
+    FileMark mark{};
 
-    static FileStamp absent() { return {State::Absent, Mark{}}; }
-    static FileStamp present(const Mark& mark) { return {State::Present, mark}; }
+    static FileStamp absent() { return {State::Absent, FileMark{}}; }
+    static FileStamp present(const FileMark& mark) { return {State::Present, mark}; }
 
     bool looked() const { return state != State::NeverLooked; }
 

@@ -3,12 +3,11 @@
 #include "app/control_ids.h"
 #include "app/control_table.h"
 #include "app/pages.h"
+#include "session/my_words_file.h"
 #include "store/settings_store.h"
 #include "suggest/word_counts.h"
-#include "suggest/word_sources.h"
 #include "text/files.h"
 #include "text/lines.h"
-#include "text/utf8.h"
 #include "update/file_write.h"
 #include "win/utf16.h"
 
@@ -24,13 +23,22 @@ std::optional<std::filesystem::path> my_words_path() {
     return std::nullopt;
 }
 
-// A file that exists but cannot be shown as it is is copied aside first, so
-// that saving the editor never loses what it held.
-bool keep_copy(const std::filesystem::path& path) {
-    std::filesystem::path copy = path;
-    copy += L".bak";
-    return CopyFileW(path.c_str(), copy.c_str(), FALSE) != FALSE;
-}
+// my-words.txt in the data folder, for the rule that brings it into the editor.
+class FolderMyWords final : public MyWordsFileAccess {
+  public:
+    explicit FolderMyWords(std::filesystem::path path) : path_(std::move(path)) {}
+
+    bool exists() override { return GetFileAttributesW(path_.c_str()) != INVALID_FILE_ATTRIBUTES; }
+    std::optional<std::string> read() override { return read_whole_file(path_); }
+    bool keep_copy() override {
+        std::filesystem::path copy = path_;
+        copy += L".bak";
+        return CopyFileW(path_.c_str(), copy.c_str(), FALSE) != FALSE;
+    }
+
+  private:
+    std::filesystem::path path_;
+};
 
 std::string editor_text_utf8(HWND editor) {
     const int length = GetWindowTextLengthW(editor);
@@ -57,25 +65,15 @@ void load_my_words(const SettingsWindowState& state) {
     HWND editor = state.control(id::kMyWordsEditor);
     if (editor == nullptr)
         return;
-    std::string text;
-    std::string_view problem;
-    if (const auto path = my_words_path();
-        path && GetFileAttributesW(path->c_str()) != INVALID_FILE_ATTRIBUTES) {
-        if (std::optional<std::string> bytes = read_whole_file(*path); !bytes) {
-            problem = keep_copy(*path) ? kMyWordsNotReadable : kMyWordsNotReadableNoCopy;
-        } else if (!is_valid_utf8(*bytes)) {
-            // Shown with each bad byte replaced, so that the words around it stay.
-            keep_copy(*path);
-            problem = kMyWordsNotUtf8;
-            text = encode_utf8(decode_utf8(*bytes));
-        } else {
-            text = std::move(*bytes);
-        }
+    MyWordsShown shown;
+    if (const auto path = my_words_path()) {
+        FolderMyWords file(*path);
+        shown = load_my_words_file(file);
     }
-    SetWindowTextW(editor, editor_text_from_file(text).c_str());
+    SetWindowTextW(editor, editor_text_from_file(shown.text).c_str());
     SendMessageW(editor, EM_SETMODIFY, FALSE, 0);
-    if (!problem.empty())
-        set_control_text(state, id::kSaveResult, problem);
+    if (!shown.problem.empty())
+        set_control_text(state, id::kSaveResult, shown.problem);
 }
 
 bool save_my_words(const SettingsWindowState& state, bool forced) {

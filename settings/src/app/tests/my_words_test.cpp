@@ -148,6 +148,23 @@ TEST_F(MyWordsTest, InvalidUtf8IsShownKeptAndSaidSo) {
     EXPECT_EQ(read_file(my_words_file()), bytes) << "nothing is saved over it unasked";
 }
 
+// A folder in the file's place cannot be read, nor copied aside: the editor
+// shows nothing and says what saving will do, as the Linux preferences do.
+TEST_F(MyWordsTest, AFileThatCannotBeReadIsSaidToBeSo) {
+    std::filesystem::path copy = my_words_file();
+    copy += ".bak";
+    std::filesystem::remove(copy);
+    std::filesystem::create_directories(my_words_file());
+    SettingsProcess program(settings_exe());
+    ASSERT_NE(program.window(), nullptr);
+    EXPECT_EQ(utf8_text_of(program.control(400)), "");
+    EXPECT_EQ(utf8_text_of(program.control(402)),
+              "my-words.txt could not be read. Saving replaces it with what is shown here.");
+    EXPECT_FALSE(std::filesystem::exists(copy));
+    EXPECT_EQ(program.close(), 0u);
+    std::filesystem::remove_all(my_words_file());
+}
+
 TEST_F(MyWordsTest, SaveOnAFullDiskKeepsTheOldFileAndTheWindow) {
     // The host's folders are drive Z: under Wine.
     const std::filesystem::path disk = std::string("Z:") + VANTOLI_SMALL_DISK;
