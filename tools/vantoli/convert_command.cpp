@@ -2,8 +2,11 @@
 #include "commands.h"
 #include "exit_codes.h"
 #include "input_file.h"
-#include "line_conversion.h"
 #include "output.h"
+
+#include "convert/byte_source.h"
+#include "convert/conversion_mode.h"
+#include "convert/line_conversion.h"
 
 #include <array>
 #include <cerrno>
@@ -46,10 +49,29 @@ Exit status:
 
 constexpr std::array kOptions{OptionRule{"--from", true}};
 
+using convert::ConversionMode;
+using convert::LineConversion;
+
+// The file as the conversion reads it: everything converted so far is passed
+// on before each read, which may wait for more input.
+class FlushingSource final : public convert::ByteSource {
+  public:
+    explicit FlushingSource(const InputFile& file) : file_(file) {}
+
+    Result<std::size_t> read(std::span<char> into) override {
+        flush_output();
+        return file_.read(into);
+    }
+
+  private:
+    const InputFile& file_;
+};
+
 // Writes each line as soon as it is converted, so that an error further on
 // leaves complete lines behind.
 int convert_file(const InputFile& file, ConversionMode mode) {
-    LineConversion conversion(mode, file, [] { flush_output(); });
+    FlushingSource source(file);
+    LineConversion conversion(mode, source);
     std::string converted;  // one buffer for every line
     for (;;) {
         // One write per line: the line end joins the converted text.
@@ -80,10 +102,10 @@ int convert_command(std::span<const std::string> args) {
     const std::optional<std::string> from = arguments.value("--from");
     if (!from)
         return usage_error(kName, "--from MODE is missing");
-    const NamedMode* mode = find_named<NamedMode>(kConversionModes, *from);
+    const convert::NamedMode* mode = convert::find_conversion_mode(*from);
     if (mode == nullptr) {
         return usage_error(kName, "unknown mode '" + *from + "' for --from (use " +
-                                      name_list<NamedMode>(kConversionModes) + ")");
+                                      convert::conversion_mode_names() + ")");
     }
 
     if (arguments.operands.empty())

@@ -2,6 +2,8 @@
 
 #include "platform.h"
 
+#include <cerrno>
+#include <cstring>
 #include <utility>
 
 namespace vantoli::cli {
@@ -15,6 +17,13 @@ std::optional<InputFile> InputFile::open(const std::string& path) {
     if (fd < 0)
         return std::nullopt;
     return InputFile(fd, path);
+}
+
+Result<std::size_t> InputFile::read(std::span<char> into) const {
+    const std::ptrdiff_t n = platform::read_some(fd_, into.data(), into.size());
+    if (n < 0)
+        return Result<std::size_t>::failed(std::strerror(errno));
+    return {static_cast<std::size_t>(n), {}};
 }
 
 InputFile::InputFile(InputFile&& other) noexcept

@@ -1,6 +1,10 @@
 #pragma once
 
+#include "data/result.h"
+
+#include <cstddef>
 #include <optional>
+#include <span>
 #include <string>
 
 namespace vantoli::cli {
@@ -19,6 +23,9 @@ class InputFile {
     // The name messages give it: the path, or "standard input".
     const std::string& name() const { return name_; }
     int descriptor() const { return fd_; }
+    // Reads what is available, up to `into.size()` bytes: the count (0 at the
+    // end), or the system's reason it cannot.
+    Result<std::size_t> read(std::span<char> into) const;
 
   private:
     InputFile(int fd, std::string name) : fd_(fd), name_(std::move(name)) {}

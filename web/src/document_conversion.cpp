@@ -1,6 +1,6 @@
 #include "document_conversion.h"
 
-#include "arguments.h"
+#include "convert/conversion_mode.h"
 
 #include <cerrno>
 #include <cstring>
@@ -9,18 +9,18 @@
 namespace vantoli::web {
 
 DocumentConversion::DocumentConversion(std::string_view kind, const std::string& path) {
-    const cli::NamedMode* mode = cli::find_named<cli::NamedMode>(cli::kConversionModes, kind);
+    const convert::NamedMode* mode = convert::find_conversion_mode(kind);
     if (!mode) {
         error_ = "unknown kind '" + std::string(kind) + "' (use " +
-                 cli::name_list<cli::NamedMode>(cli::kConversionModes) + ")";
+                 convert::conversion_mode_names() + ")";
         return;
     }
-    std::optional<cli::InputFile> opened = cli::InputFile::open(path);
+    std::optional<ModuleFile> opened = ModuleFile::open(path);
     if (!opened) {
         error_ = std::string("cannot read the file: ") + std::strerror(errno);
         return;
     }
-    conversion_.emplace(mode->mode, file_.emplace(std::move(*opened)), [] {});
+    conversion_.emplace(mode->mode, file_.emplace(std::move(*opened)));
 }
 
 DocumentConversion::Status DocumentConversion::fail(std::string message) {
@@ -34,17 +34,17 @@ DocumentConversion::Status DocumentConversion::step(std::size_t budget, std::str
         return Status::Failed;
     const std::size_t stop_at = bytes_read_ + budget;
     while (bytes_read_ < stop_at) {
-        const cli::LineConversion::Status status = conversion_->next(out);
+        const convert::LineConversion::Status status = conversion_->next(out);
         bytes_read_ = conversion_->bytes_read();
         switch (status) {
-            case cli::LineConversion::Status::Converted:
+            case convert::LineConversion::Status::Converted:
                 break;
-            case cli::LineConversion::Status::End:
+            case convert::LineConversion::Status::End:
                 conversion_.reset();
                 return Status::Done;
-            case cli::LineConversion::Status::ReadFailed:
+            case convert::LineConversion::Status::ReadFailed:
                 return fail("cannot read the file: " + conversion_->error());
-            case cli::LineConversion::Status::Refused:
+            case convert::LineConversion::Status::Refused:
                 return fail(conversion_->error());
         }
     }

@@ -1,7 +1,8 @@
 #pragma once
 
-#include "input_file.h"
-#include "line_conversion.h"
+#include "module_file.h"
+
+#include "convert/line_conversion.h"
 
 #include <cstddef>
 #include <optional>
@@ -12,9 +13,9 @@ namespace vantoli::web {
 
 // Converts one document a stretch at a time, so that the worker that runs it
 // can report progress between stretches. Lines are converted by the
-// command-line tool's own line conversion, so a download has the same bytes as
-// `vantoli convert` gives for the same file: every line keeps its end, long
-// lines are converted in the same pieces.
+// engine's line conversion, the one `vantoli convert` runs, so a download has
+// the same bytes as the tool gives for the same file: every line keeps its
+// end, long lines are converted in the same pieces.
 class DocumentConversion {
   public:
     // The document is a file in the module's file system; `kind` is what it
@@ -38,8 +39,8 @@ class DocumentConversion {
   private:
     Status fail(std::string message);
 
-    std::optional<cli::InputFile> file_;
-    std::optional<cli::LineConversion> conversion_;  // none once it ended or failed
+    std::optional<ModuleFile> file_;
+    std::optional<convert::LineConversion> conversion_;  // none once it ended or failed
     std::size_t bytes_read_ = 0;
     std::string error_;
 };

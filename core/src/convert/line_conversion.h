@@ -1,37 +1,19 @@
 #pragma once
 
-#include "input_file.h"
-#include "line_reader.h"
+#include "convert/byte_source.h"
+#include "convert/conversion_mode.h"
+#include "convert/line_reader.h"
 
 #include "preeti/preeti_to_unicode.h"
 #include "roman/transliterate.h"
 
-#include <array>
 #include <cstddef>
-#include <functional>
 #include <string>
 #include <string_view>
 
-namespace vantoli::cli {
+namespace vantoli::convert {
 
-// What a text is converted from.
-enum class ConversionMode { Roman, RomanClassic, Preeti, Traditional };
-
-struct NamedMode {
-    std::string_view name;
-    ConversionMode mode;
-};
-
-// The names `vantoli convert --from` and the typing page's converter know, in
-// the order the tool's help lists them.
-inline constexpr std::array kConversionModes{
-    NamedMode{"roman", ConversionMode::Roman},
-    NamedMode{"roman-classic", ConversionMode::RomanClassic},
-    NamedMode{"preeti", ConversionMode::Preeti},
-    NamedMode{"traditional", ConversionMode::Traditional},
-};
-
-// Converts a file to Devanagari a line at a time, so that the tool and the
+// Converts a document to Devanagari a line at a time, so that the tool and the
 // typing page give the same bytes for the same file: every line keeps its end,
 // a long line is converted in the reader's pieces, and a line that cannot be
 // converted is refused by its number.
@@ -39,12 +21,12 @@ class LineConversion {
   public:
     // Converted: a line or a piece of one was appended. Refused: a line is not
     // valid UTF-8 or too long to cut (error() names it). ReadFailed: error()
-    // says why the file cannot be read.
+    // says why the source cannot be read.
     enum class Status { Converted, End, ReadFailed, Refused };
 
-    // `before_wait` is the line reader's: it runs before the file is read.
-    LineConversion(ConversionMode mode, const InputFile& file, std::function<void()> before_wait)
-        : convert_(converter_for(mode)), reader_(file, std::move(before_wait)) {}
+    // The conversion reads `source` as it goes and holds on to it.
+    LineConversion(ConversionMode mode, ByteSource& source)
+        : convert_(converter_for(mode)), reader_(source) {}
 
     // Appends the conversion of the next line, or of the next piece of a long
     // line, with its line end to `out`; nothing is appended unless it says
@@ -72,4 +54,4 @@ class LineConversion {
     std::string error_;
 };
 
-}  // namespace vantoli::cli
+}  // namespace vantoli::convert

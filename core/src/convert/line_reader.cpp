@@ -1,11 +1,8 @@
-#include "line_reader.h"
+#include "convert/line_reader.h"
 
-#include "platform.h"
+#include <utility>
 
-#include <cerrno>
-#include <cstring>
-
-namespace vantoli::cli {
+namespace vantoli::convert {
 namespace {
 
 constexpr std::size_t kReadSize = 64 * 1024;
@@ -46,23 +43,21 @@ LineReader::Status LineReader::next(Line& line) {
     }
 }
 
-// Drops the lines already given out and appends what the file has next.
+// Drops the lines already given out and appends what the source has next.
 bool LineReader::fill() {
     buffer_.erase(0, start_);
     start_ = 0;
-    before_wait_();
     const std::size_t old_size = buffer_.size();
     buffer_.resize(old_size + kReadSize);
-    const std::ptrdiff_t n =
-        platform::read_some(file_.descriptor(), buffer_.data() + old_size, kReadSize);
-    if (n < 0) {
-        error_ = std::strerror(errno);
+    Result<std::size_t> n = source_.read(std::span(buffer_).subspan(old_size));
+    if (!n) {
+        error_ = std::move(n.error);
         buffer_.resize(old_size);
         return false;
     }
-    buffer_.resize(old_size + static_cast<std::size_t>(n));
-    at_end_ = n == 0;
+    buffer_.resize(old_size + *n.value);
+    at_end_ = *n.value == 0;
     return true;
 }
 
-}  // namespace vantoli::cli
+}  // namespace vantoli::convert

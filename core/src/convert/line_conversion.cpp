@@ -1,9 +1,9 @@
-#include "line_conversion.h"
+#include "convert/line_conversion.h"
 
 #include "layouts/traditional.h"
 #include "text/utf8.h"
 
-namespace vantoli::cli {
+namespace vantoli::convert {
 
 LineConversion::Status LineConversion::next(std::string& out) {
     Line line;
@@ -68,4 +68,4 @@ LineConversion::Status LineConversion::refuse(std::string_view why) {
     return Status::Refused;
 }
 
-}  // namespace vantoli::cli
+}  // namespace vantoli::convert

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "input_file.h"
+#include "convert/byte_source.h"
 
-#include <functional>
+#include <cstddef>
 #include <string>
 #include <string_view>
 
-namespace vantoli::cli {
+namespace vantoli::convert {
 
 // One line of text: its content and its end ("\n", "\r\n", or empty for a
 // last line without LF). A CR anywhere else belongs to the content.
@@ -15,9 +15,9 @@ struct Line {
     std::string_view end;
 };
 
-// Splits a file into lines at LF. It reads only when no complete line is left,
-// and calls `before_wait` first, so a caller that writes each line as it goes
-// has written everything it can before the reader waits for more input.
+// Splits a source's bytes into lines at LF. It reads only when no complete
+// line is left, so a source that writes out what was converted before it
+// reads has written everything it can before it waits for more input.
 //
 // Memory stays bounded whatever the input: a line that grows past
 // kLongestPiece bytes is given out in pieces, each ending just after its last
@@ -31,8 +31,7 @@ class LineReader {
     // the rest follows. TooLong: kLongestPiece bytes without a space or tab.
     enum class Status { Line, Piece, End, Failed, TooLong };
 
-    LineReader(const InputFile& file, std::function<void()> before_wait)
-        : file_(file), before_wait_(std::move(before_wait)) {}
+    explicit LineReader(ByteSource& source) : source_(source) {}
 
     // The line stays valid until the next call.
     Status next(Line& line);
@@ -43,12 +42,11 @@ class LineReader {
   private:
     bool fill();
 
-    const InputFile& file_;
-    std::function<void()> before_wait_;
+    ByteSource& source_;
     std::string buffer_;
     std::size_t start_ = 0;
     bool at_end_ = false;
     std::string error_;
 };
 
-}  // namespace vantoli::cli
+}  // namespace vantoli::convert
