@@ -8,7 +8,7 @@
 
 namespace {
 
-using vantoli::prefs::PreferencesState;
+using vantoli::preferences::PreferencesState;
 
 void activate(GtkApplication* application, gpointer data) {
     auto& state = *static_cast<PreferencesState*>(data);
@@ -20,7 +20,7 @@ void activate(GtkApplication* application, gpointer data) {
     state.typing = vantoli::linuxbase::load_typing_settings(state.settings.get());
     state.folder = vantoli::linuxbase::data_folder();
     gtk_application_add_window(application,
-                               GTK_WINDOW(vantoli::prefs::open_preferences_window(state)));
+                               GTK_WINDOW(vantoli::preferences::open_preferences_window(state)));
 }
 
 }  // namespace

@@ -14,7 +14,7 @@
 #include <string>
 #include <system_error>
 
-namespace vantoli::prefs {
+namespace vantoli::preferences {
 namespace {
 
 GtkTextBuffer* buffer(const PreferencesState& state) {
@@ -113,4 +113,4 @@ bool save_my_words(PreferencesState& state, bool forced) {
     return true;
 }
 
-}  // namespace vantoli::prefs
+}  // namespace vantoli::preferences

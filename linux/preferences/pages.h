@@ -2,7 +2,7 @@
 
 #include "preferences_state.h"
 
-namespace vantoli::prefs {
+namespace vantoli::preferences {
 
 GtkWidget* typing_page(PreferencesState& state);
 GtkWidget* suggestions_page(PreferencesState& state);
@@ -28,4 +28,4 @@ void load_my_words(PreferencesState& state);
 // changed. False when the text was changed and could not be written.
 bool save_my_words(PreferencesState& state, bool forced);
 
-}  // namespace vantoli::prefs
+}  // namespace vantoli::preferences

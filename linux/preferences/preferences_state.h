@@ -9,7 +9,7 @@
 #include <filesystem>
 #include <optional>
 
-namespace vantoli::prefs {
+namespace vantoli::preferences {
 
 // The window's widgets and what it knows: the typing settings as last saved
 // (every change writes all six, as the Windows settings program does), the
@@ -40,4 +40,4 @@ struct PreferencesState {
     GtkWidget* save_result = nullptr;
 };
 
-}  // namespace vantoli::prefs
+}  // namespace vantoli::preferences

@@ -10,7 +10,7 @@
 
 #include <string>
 
-namespace vantoli::prefs {
+namespace vantoli::preferences {
 namespace {
 
 constexpr char kStyle[] = R"(
@@ -109,4 +109,4 @@ GtkWidget* open_preferences_window(PreferencesState& state) {
     return state.window;
 }
 
-}  // namespace vantoli::prefs
+}  // namespace vantoli::preferences

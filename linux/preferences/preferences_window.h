@@ -2,10 +2,10 @@
 
 #include "preferences_state.h"
 
-namespace vantoli::prefs {
+namespace vantoli::preferences {
 
 // Builds the window over `state` (its settings, typing and folder already
 // read) and shows it.
 GtkWidget* open_preferences_window(PreferencesState& state);
 
-}  // namespace vantoli::prefs
+}  // namespace vantoli::preferences

@@ -12,7 +12,7 @@
 
 #include <unistd.h>
 
-namespace vantoli::prefs {
+namespace vantoli::preferences {
 namespace {
 
 void on_forget(GtkButton*, gpointer data) {
@@ -101,4 +101,4 @@ void forget_learned_words(PreferencesState& state) {
     refresh_learned_count(state);
 }
 
-}  // namespace vantoli::prefs
+}  // namespace vantoli::preferences

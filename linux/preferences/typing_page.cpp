@@ -9,7 +9,7 @@
 #include <array>
 #include <type_traits>
 
-namespace vantoli::prefs {
+namespace vantoli::preferences {
 namespace {
 
 constexpr unsigned kCounts[] = {3, 5, 9};
@@ -123,4 +123,4 @@ void save_from_controls(PreferencesState& state) {
     show_typing_settings(state);
 }
 
-}  // namespace vantoli::prefs
+}  // namespace vantoli::preferences

@@ -2,7 +2,7 @@
 
 #include <string>
 
-namespace vantoli::prefs {
+namespace vantoli::preferences {
 namespace {
 
 GtkWidget* styled(GtkWidget* widget, const char* style_class) {
@@ -49,4 +49,4 @@ void set_label_text(GtkWidget* label, std::string_view text) {
     gtk_label_set_text(GTK_LABEL(label), std::string(text).c_str());
 }
 
-}  // namespace vantoli::prefs
+}  // namespace vantoli::preferences

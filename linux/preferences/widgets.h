@@ -5,7 +5,7 @@
 #include <string_view>
 
 // The few kinds of control the pages are made of.
-namespace vantoli::prefs {
+namespace vantoli::preferences {
 
 GtkWidget* heading(const char* text);
 GtkWidget* label(const char* text);
@@ -18,4 +18,4 @@ GtkWidget* page_box();
 // Sets a label's text from any text, not only a NUL-terminated one.
 void set_label_text(GtkWidget* label, std::string_view text);
 
-}  // namespace vantoli::prefs
+}  // namespace vantoli::preferences

@@ -14,7 +14,7 @@
 
 #include <filesystem>
 
-namespace vantoli::prefs {
+namespace vantoli::preferences {
 namespace {
 
 namespace fs = std::filesystem;
@@ -169,4 +169,4 @@ TEST_F(PreferencesTest, WithoutADataFolderSavingSaysSo) {
 }
 
 }  // namespace
-}  // namespace vantoli::prefs
+}  // namespace vantoli::preferences
