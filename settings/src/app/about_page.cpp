@@ -7,11 +7,10 @@
 
 #include <string_view>
 
-namespace vantoli::data {
-extern const std::string_view third_party_notices;
-}
-
 namespace vantoli::app {
+
+// The notices assembled while building (notices/), compiled into the program.
+extern const std::string_view third_party_notices;
 
 std::string about_text() {
     const std::string version(kProgramVersion);
@@ -35,7 +34,7 @@ void fill_about_page(const SettingsWindowState& state) {
     if (HWND notices = state.control(id::kNotices)) {
         // The notices are far longer than an edit control's default limit.
         SendMessageW(notices, EM_LIMITTEXT, 0, 0);
-        SetWindowTextW(notices, editor_text_from_file(data::third_party_notices).c_str());
+        SetWindowTextW(notices, editor_text_from_file(third_party_notices).c_str());
     }
 }
 
