@@ -20,14 +20,4 @@ Result<T> parse_rule_file(std::string_view text, const std::string& name,
     return r;
 }
 
-// Which embedded rule files this process has parsed so far; each accessor sets
-// its flag the first time it builds its tables.
-enum RuleFile : unsigned {
-    kRomanRulesFile = 1u << 0,
-    kPreetiRulesFile = 1u << 1,
-    kLayoutsFile = 1u << 2,
-};
-unsigned parsed_rule_files();
-void note_rule_file_parsed(RuleFile file);
-
 }  // namespace vantoli::data

@@ -17,11 +17,7 @@ Result<TraditionalMap> parse_layouts(std::string_view json_text) {
 }
 
 const TraditionalMap& traditional_map() {
-    static const TraditionalMap map = [] {
-        TraditionalMap m = value_or_throw(parse_layouts(data::layouts_json));
-        data::note_rule_file_parsed(data::kLayoutsFile);
-        return m;
-    }();
+    static const TraditionalMap map = value_or_throw(parse_layouts(data::layouts_json));
     return map;
 }
 

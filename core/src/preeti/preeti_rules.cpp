@@ -26,11 +26,7 @@ Result<PreetiRules> parse_preeti_rules(std::string_view json_text) {
 }
 
 const PreetiRules& preeti_rules() {
-    static const PreetiRules rules = [] {
-        PreetiRules r = value_or_throw(parse_preeti_rules(data::preeti_rules_json));
-        data::note_rule_file_parsed(data::kPreetiRulesFile);
-        return r;
-    }();
+    static const PreetiRules rules = value_or_throw(parse_preeti_rules(data::preeti_rules_json));
     return rules;
 }
 

@@ -43,7 +43,6 @@ const RomanRules& roman_rules() {
         RomanRules r{value_or_throw(parse_roman_rules(data::roman_rules_json)), {}};
         for (char32_t c : decode_utf8(r.data.word_keys))
             r.word_keys.insert(c);
-        data::note_rule_file_parsed(data::kRomanRulesFile);
         return r;
     }();
     return rules;
