@@ -9,6 +9,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -63,17 +64,16 @@ class Record {
 
 // Parses `text` and maps the document onto a record with `read`; the first
 // failure, of the parse or of the record, gives its description instead.
-template <typename Read>
-auto read_document(std::string_view text, Read read, std::span<const std::string_view> members = {})
-    -> Result<decltype(read(std::declval<const Record&>()))> {
-    using Outcome = Result<decltype(read(std::declval<const Record&>()))>;
+template <typename Read, typename T = std::invoke_result_t<Read&, const Record&>>
+Result<T> read_document(std::string_view text, Read read,
+                        std::span<const std::string_view> members = {}) {
     Result<Value> doc = parse_strict(text);
     if (!doc)
-        return Outcome::failed(std::move(doc.error));
+        return Result<T>::failed(std::move(doc.error));
     try {
         return {read(Record(*doc.value, "", members)), {}};
     } catch (const RecordError& e) {
-        return Outcome::failed(e.message);
+        return Result<T>::failed(e.message);
     }
 }
 
