@@ -5,13 +5,13 @@
 #   compare_convert.sh REFERENCE_VANTOLI VANTOLI BUILD_DIR
 # BUILD_DIR holds bench_text and random_lines (core/bench under the build).
 set -euo pipefail
+# shellcheck source=compare_outputs.sh
 source "$(dirname "${BASH_SOURCE[0]}")/compare_outputs.sh"
 bench="$3/core/bench"
 bytes="${VANTOLI_BENCH_BYTES:-10000000}"
 data="$(mktemp -d)"
 trap 'rm -rf "$data"' EXIT
-compare_verbose=1
-compare_init "$1" "$2" "$data"
+compare_init "$1" "$2" "$data" verbose
 
 "$bench/bench_text" roman "$bytes" "$data/roman.txt"
 "$bench/bench_text" preeti "$bytes" "$data/preeti.txt"

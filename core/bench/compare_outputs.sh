@@ -1,10 +1,11 @@
 # Runs two builds of a program on the same case and compares their standard
 # output, standard error and exit status byte for byte. Sourced by the
 # compare_*.sh scripts:
-#   compare_init OLD NEW WORK_DIR   the two binaries; WORK_DIR holds their outputs
+#   compare_init OLD NEW WORK_DIR [verbose]
+#                                   the two binaries; WORK_DIR holds their outputs;
+#                                   with "verbose" every case that matches is named
 #   compare_case NAME INPUT ARG...  runs both with ARG... and INPUT as standard input
 #   compare_summary                 prints the count; fails after any difference
-# With compare_verbose=1 every case that matches is named too.
 
 compare_init() {
   compare_old="$1"
@@ -12,7 +13,7 @@ compare_init() {
   compare_work="$3"
   compare_cases=0
   compare_differences=0
-  compare_verbose="${compare_verbose:-0}"
+  compare_verbose="${4:-}"
 }
 
 compare_run() {
@@ -34,7 +35,7 @@ compare_case() {
     cmp -s "$compare_work/old.$stream" "$compare_work/new.$stream" || differing+=("$stream")
   done
   if ((${#differing[@]} == 0)); then
-    if ((compare_verbose)); then
+    if [[ "$compare_verbose" == verbose ]]; then
       echo "same: $name ($(stat -c %s "$compare_work/old.out") bytes)"
     fi
     return 0

@@ -6,6 +6,7 @@
 # their standard output, standard error and exit status are compared.
 #   compare_tool_output.sh OLD_VANTOLI NEW_VANTOLI
 set -euo pipefail
+# shellcheck source=compare_outputs.sh
 source "$(dirname "${BASH_SOURCE[0]}")/compare_outputs.sh"
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
