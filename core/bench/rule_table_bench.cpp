@@ -1,6 +1,7 @@
 // The one-time cost a process pays the first time a typing mode needs its
 // rule tables: parsing the embedded JSON and building the lookup tables.
 #include "data/embedded_data.h"
+#include "data/internal_error.h"
 #include "layouts/traditional.h"
 #include "preeti/preeti_rules.h"
 #include "roman/rule_data.h"
@@ -17,7 +18,7 @@ void BM_ParseRomanRules(benchmark::State& state) {
 }
 
 void BM_BuildSchemeTables(benchmark::State& state) {
-    const RuleData rules = parse_roman_rules(data::roman_rules_json).value_or_throw();
+    const RuleData rules = value_or_throw(parse_roman_rules(data::roman_rules_json));
     for (auto _ : state) {
         benchmark::DoNotOptimize(build_scheme_table(rules, "standard"));
         benchmark::DoNotOptimize(build_scheme_table(rules, "classic"));

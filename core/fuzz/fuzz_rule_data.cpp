@@ -20,7 +20,7 @@ using namespace vantoli;
 using fuzz::check;
 
 template <typename T>
-void check_outcome(const Parsed<T>& parsed, const std::string& file) {
+void check_outcome(const Result<T>& parsed, const std::string& file) {
     if (parsed.value) {
         check(parsed.error.empty(), "an accepted file carries no error text");
     } else {
@@ -43,7 +43,7 @@ std::size_t spellings(const RuleData& d, const SchemeData& s) {
 
 // Every spelled rule lands in exactly one list, each list longest first.
 void check_scheme_table(const RuleData& d, std::string_view id) {
-    const Parsed<SchemeTable> table = build_scheme_table(d, id);
+    const Result<SchemeTable> table = build_scheme_table(d, id);
     const auto scheme = std::find_if(d.schemes.begin(), d.schemes.end(),
                                      [&](const SchemeData& s) { return s.id == id; });
     if (scheme == d.schemes.end()) {
@@ -73,7 +73,7 @@ void check_scheme_table(const RuleData& d, std::string_view id) {
 }
 
 void check_roman(std::string_view text) {
-    const Parsed<RuleData> parsed = parse_roman_rules(text);
+    const Result<RuleData> parsed = parse_roman_rules(text);
     check_outcome(parsed, "desktop/data/roman-rules.json");
     if (!parsed.value)
         return;
@@ -99,7 +99,7 @@ bool valid_map(const Map& map) {
 }
 
 void check_preeti(std::string_view text) {
-    const Parsed<PreetiRules> parsed = parse_preeti_rules(text);
+    const Result<PreetiRules> parsed = parse_preeti_rules(text);
     check_outcome(parsed, "desktop/data/preeti-rules.json");
     if (!parsed.value)
         return;
@@ -110,7 +110,7 @@ void check_preeti(std::string_view text) {
 }
 
 void check_layouts(std::string_view text) {
-    const Parsed<TraditionalMap> parsed = parse_layouts(text);
+    const Result<TraditionalMap> parsed = parse_layouts(text);
     check_outcome(parsed, "desktop/data/layouts.json");
     if (parsed.value)
         check(valid_map(*parsed.value), "the Traditional map is UTF-8");

@@ -1,5 +1,6 @@
 #include "roman/rule_data.h"
 #include "data/embedded_data.h"
+#include "data/internal_error.h"
 #include "data/strict_json.h"
 #include "layouts/traditional.h"
 #include "preeti/preeti_rules.h"
@@ -61,7 +62,7 @@ TEST(SchemeTables, RuleKindsAndTexts) {
 TEST(SchemeTables, MissingSchemeIsAnInternalError) {
     RuleData data = roman_rules().data;
     data.schemes.erase(data.schemes.begin());
-    const Parsed<SchemeTable> t = build_scheme_table(data, "standard");
+    const Result<SchemeTable> t = build_scheme_table(data, "standard");
     EXPECT_FALSE(t.value);
     EXPECT_EQ(t.error, "scheme present in roman-rules.json");
     EXPECT_TRUE(build_scheme_table(data, "classic").value);
@@ -149,16 +150,16 @@ TEST(RuleFiles, DefectsAreInternalErrorsNamingTheFile) {
         {"top level", [](json::Value& d) { d = json::Value::array(); }, "top level"},
     };
     for (const BadFile& b : roman_defects) {
-        const Parsed<RuleData> p = parse_roman_rules(edited(data::roman_rules_json, b.edit));
+        const Result<RuleData> p = parse_roman_rules(edited(data::roman_rules_json, b.edit));
         EXPECT_FALSE(p.value) << b.name;
         EXPECT_TRUE(p.error.starts_with("desktop/data/roman-rules.json is valid: ")) << p.error;
         EXPECT_NE(p.error.find(b.detail), std::string::npos) << b.name << ": " << p.error;
     }
-    const Parsed<PreetiRules> preeti = parse_preeti_rules(
+    const Result<PreetiRules> preeti = parse_preeti_rules(
         edited(data::preeti_rules_json, [](json::Value& d) { d["glyphs"]["a"] = 1; }));
     EXPECT_TRUE(preeti.error.starts_with("desktop/data/preeti-rules.json is valid: "))
         << preeti.error;
-    const Parsed<TraditionalMap> layouts =
+    const Result<TraditionalMap> layouts =
         parse_layouts(edited(data::layouts_json, [](json::Value& d) { d.erase("traditional"); }));
     EXPECT_TRUE(layouts.error.starts_with("desktop/data/layouts.json is valid: ")) << layouts.error;
 }
@@ -173,20 +174,20 @@ TEST(RuleFiles, SyntaxErrorsAndRepeatedKeysAreRefused) {
         "{\"note\": 1, \"note\": 2, \"traditional\": {}}",
     };
     for (const char* text : texts) {
-        const Parsed<TraditionalMap> p = parse_layouts(text);
+        const Result<TraditionalMap> p = parse_layouts(text);
         EXPECT_FALSE(p.value) << text;
         EXPECT_TRUE(p.error.starts_with("desktop/data/layouts.json is valid: ")) << p.error;
     }
     EXPECT_NE(parse_layouts(texts[3]).error.find("duplicate key \"a\""), std::string::npos);
-    const Parsed<TraditionalMap> ok =
+    const Result<TraditionalMap> ok =
         parse_layouts("{\"traditional\": {\"a\": \"\\u0915\"}, \"x\": [1]}");
     ASSERT_TRUE(ok.value) << ok.error;
     EXPECT_EQ(ok.value->at("a"), "क") << "escapes are allowed, unknown keys skipped";
 }
 
 TEST(RuleFiles, ValueOrThrowRaisesTheInternalError) {
-    const Parsed<TraditionalMap> p = parse_layouts("[]");
-    EXPECT_THROW(p.value_or_throw(), InternalError);
+    const Result<TraditionalMap> p = parse_layouts("[]");
+    EXPECT_THROW(value_or_throw(p), InternalError);
 }
 
 }  // namespace

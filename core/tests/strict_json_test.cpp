@@ -12,18 +12,18 @@ TEST(StrictJson, RefusesRepeatedKeysAtAnyDepth) {
         R"([{"o": {"p": null, "p": null}}])",
     };
     for (const char* text : repeated) {
-        const ParseResult r = parse_strict(text);
+        const Result<Value> r = parse_strict(text);
         EXPECT_FALSE(r.value) << text;
         EXPECT_NE(r.error.find("duplicate key"), std::string::npos) << r.error;
     }
     // The same key in sibling objects is not a repetition.
-    const ParseResult siblings = parse_strict(R"([{"k": 1}, {"k": 2}, {"x": {"k": 3}}])");
+    const Result<Value> siblings = parse_strict(R"([{"k": 1}, {"k": 2}, {"x": {"k": 3}}])");
     ASSERT_TRUE(siblings.value) << siblings.error;
     EXPECT_EQ((*siblings.value)[2]["x"]["k"], 3);
 }
 
 TEST(StrictJson, BuildsTheWholeDocument) {
-    const ParseResult r = parse_strict(R"({"s": "\u0915", "n": -2, "u": 7, "f": 1.5, "b": true,
+    const Result<Value> r = parse_strict(R"({"s": "\u0915", "n": -2, "u": 7, "f": 1.5, "b": true,
         "z": null, "a": [[], {}, [1, [2]]]})");
     ASSERT_TRUE(r.value) << r.error;
     const Value& v = *r.value;
@@ -38,7 +38,7 @@ TEST(StrictJson, BuildsTheWholeDocument) {
 }
 
 TEST(StrictJson, ReportsTheParserDescription) {
-    const ParseResult r = parse_strict("{\"a\": tru}");
+    const Result<Value> r = parse_strict("{\"a\": tru}");
     EXPECT_FALSE(r.value);
     EXPECT_NE(r.error.find("parse error"), std::string::npos) << r.error;
     EXPECT_FALSE(parse_strict("1 2").value) << "trailing content";

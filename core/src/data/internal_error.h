@@ -1,8 +1,8 @@
 #pragma once
 
-#include <optional>
+#include "data/result.h"
+
 #include <stdexcept>
-#include <string>
 
 namespace vantoli {
 
@@ -14,18 +14,13 @@ class InternalError : public std::logic_error {
     using std::logic_error::logic_error;
 };
 
-// The outcome of parsing one embedded file: the tables, or the internal-error
-// text naming the condition that failed and the reader's description.
+// The tables parsed from one embedded file, or an InternalError with the text
+// naming the condition that failed and the reader's description.
 template <typename T>
-struct Parsed {
-    std::optional<T> value;
-    std::string error;
-
-    const T& value_or_throw() const {
-        if (!value)
-            throw InternalError(error);
-        return *value;
-    }
-};
+const T& value_or_throw(const Result<T>& parsed) {
+    if (!parsed)
+        throw InternalError(parsed.error);
+    return *parsed.value;
+}
 
 }  // namespace vantoli

@@ -12,22 +12,12 @@ namespace vantoli::data {
 // Parses one embedded rule file and maps it onto its record with `read`.
 // Every failure becomes the internal error "<name> is valid: <description>".
 template <typename T>
-Parsed<T> parse_rule_file(std::string_view text, const std::string& name,
+Result<T> parse_rule_file(std::string_view text, const std::string& name,
                           const std::function<T(const json::Record&)>& read) {
-    json::ReadResult<T> r = json::read_document(text, read);
-    if (!r.value)
-        return {std::nullopt, name + " is valid: " + r.error};
-    return {std::move(r.value), {}};
+    Result<T> r = json::read_document(text, read);
+    if (!r)
+        return Result<T>::failed(name + " is valid: " + r.error);
+    return r;
 }
-
-// Which embedded rule files this process has parsed so far; each accessor sets
-// its flag the first time it builds its tables.
-enum RuleFile : unsigned {
-    kRomanRulesFile = 1u << 0,
-    kPreetiRulesFile = 1u << 1,
-    kLayoutsFile = 1u << 2,
-};
-unsigned parsed_rule_files();
-void note_rule_file_parsed(RuleFile file);
 
 }  // namespace vantoli::data

@@ -92,15 +92,15 @@ const char* type_name(const Value& v) {
 
 }  // namespace
 
-ParseResult parse_strict(std::string_view text) {
+Result<Value> parse_strict(std::string_view text) {
     if (text.starts_with("\xEF\xBB\xBF"))
-        return {std::nullopt, "a byte-order mark is not JSON"};
+        return Result<Value>::failed("a byte-order mark is not JSON");
     Value root;
     StrictBuilder builder(root);
     const bool ok = Value::sax_parse(text.begin(), text.end(), &builder,
                                      nlohmann::detail::input_format_t::json, true, false);
     if (!ok)
-        return {std::nullopt, builder.error.empty() ? "invalid JSON" : builder.error};
+        return Result<Value>::failed(builder.error.empty() ? "invalid JSON" : builder.error);
     return {std::move(root), {}};
 }
 

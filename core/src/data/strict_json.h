@@ -1,5 +1,7 @@
 #pragma once
 
+#include "data/result.h"
+
 #include <nlohmann/json.hpp>
 
 #include <cstdint>
@@ -7,6 +9,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -17,11 +20,7 @@ using Value = nlohmann::ordered_json;
 // Parses one JSON text into a document, refusing any object that names a key
 // twice (nlohmann's own parser would silently keep the last one) and a leading
 // byte-order mark (which is not JSON white space; nlohmann would skip it).
-struct ParseResult {
-    std::optional<Value> value;
-    std::string error;
-};
-ParseResult parse_strict(std::string_view text);
+Result<Value> parse_strict(std::string_view text);
 
 // Thrown by Record while a document is mapped onto a record; the parse
 // functions catch it and return it as their error text.
@@ -63,24 +62,18 @@ class Record {
     std::span<const std::string_view> members_;
 };
 
-template <typename T>
-struct ReadResult {
-    std::optional<T> value;
-    std::string error;
-};
-
 // Parses `text` and maps the document onto a record with `read`; the first
 // failure, of the parse or of the record, gives its description instead.
-template <typename Read>
-auto read_document(std::string_view text, Read read, std::span<const std::string_view> members = {})
-    -> ReadResult<decltype(read(std::declval<const Record&>()))> {
-    ParseResult doc = parse_strict(text);
-    if (!doc.value)
-        return {std::nullopt, std::move(doc.error)};
+template <typename Read, typename T = std::invoke_result_t<Read&, const Record&>>
+Result<T> read_document(std::string_view text, Read read,
+                        std::span<const std::string_view> members = {}) {
+    Result<Value> doc = parse_strict(text);
+    if (!doc)
+        return Result<T>::failed(std::move(doc.error));
     try {
         return {read(Record(*doc.value, "", members)), {}};
     } catch (const RecordError& e) {
-        return {std::nullopt, e.message};
+        return Result<T>::failed(e.message);
     }
 }
 

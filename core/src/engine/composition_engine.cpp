@@ -1,5 +1,6 @@
 #include "engine/composition_engine.h"
 
+#include "engine/candidate_list.h"
 #include "engine/virtual_keys.h"
 #include "layouts/traditional.h"
 #include "preeti/preeti_rules.h"
@@ -8,6 +9,8 @@
 #include "roman/transliterate.h"
 #include "text/char_sets.h"
 #include "text/utf8.h"
+
+#include <algorithm>
 
 namespace vantoli {
 namespace {
@@ -253,6 +256,23 @@ void CompositionEngine::recompute() {
         return;
     }
     build_candidates();
+}
+
+void CompositionEngine::build_candidates() {
+    selected_ = 0;
+    default_index_ = 0;
+    candidates_.clear();
+    for (RankedEntry& e : ranked_candidates(*this))
+        candidates_.push_back({std::move(e.text), e.as_typed});
+    if (space_as_typed_) {
+        const auto it = std::find_if(candidates_.begin(), candidates_.end(),
+                                     [](const Candidate& c) { return c.as_typed; });
+        const auto index = it == candidates_.end()
+                               ? std::size_t{0}
+                               : static_cast<std::size_t>(it - candidates_.begin());
+        selected_ = index;
+        default_index_ = index;
+    }
 }
 
 }  // namespace vantoli

@@ -6,7 +6,7 @@
 
 namespace vantoli {
 
-Parsed<TraditionalMap> parse_layouts(std::string_view json_text) {
+Result<TraditionalMap> parse_layouts(std::string_view json_text) {
     return data::parse_rule_file<TraditionalMap>(
         json_text, "desktop/data/layouts.json", [](const json::Record& root) {
             TraditionalMap map;
@@ -17,11 +17,7 @@ Parsed<TraditionalMap> parse_layouts(std::string_view json_text) {
 }
 
 const TraditionalMap& traditional_map() {
-    static const TraditionalMap map = [] {
-        TraditionalMap m = parse_layouts(data::layouts_json).value_or_throw();
-        data::note_rule_file_parsed(data::kLayoutsFile);
-        return m;
-    }();
+    static const TraditionalMap map = value_or_throw(parse_layouts(data::layouts_json));
     return map;
 }
 

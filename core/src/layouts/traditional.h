@@ -1,6 +1,6 @@
 #pragma once
 
-#include "data/internal_error.h"
+#include "data/result.h"
 
 #include <string>
 #include <string_view>
@@ -11,7 +11,7 @@ namespace vantoli {
 // The "traditional" object of layouts.json: one key character to its text.
 using TraditionalMap = std::unordered_map<std::string, std::string>;
 
-Parsed<TraditionalMap> parse_layouts(std::string_view json_text);
+Result<TraditionalMap> parse_layouts(std::string_view json_text);
 
 // The built-in Traditional layout, parsed on first use and shared by every thread.
 const TraditionalMap& traditional_map();

@@ -20,17 +20,13 @@ PreetiRules read_preeti_rules(const json::Record& root) {
 
 }  // namespace
 
-Parsed<PreetiRules> parse_preeti_rules(std::string_view json_text) {
+Result<PreetiRules> parse_preeti_rules(std::string_view json_text) {
     return data::parse_rule_file<PreetiRules>(json_text, "desktop/data/preeti-rules.json",
                                               read_preeti_rules);
 }
 
 const PreetiRules& preeti_rules() {
-    static const PreetiRules rules = [] {
-        PreetiRules r = parse_preeti_rules(data::preeti_rules_json).value_or_throw();
-        data::note_rule_file_parsed(data::kPreetiRulesFile);
-        return r;
-    }();
+    static const PreetiRules rules = value_or_throw(parse_preeti_rules(data::preeti_rules_json));
     return rules;
 }
 

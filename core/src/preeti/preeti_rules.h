@@ -1,6 +1,6 @@
 #pragma once
 
-#include "data/internal_error.h"
+#include "data/result.h"
 
 #include <string>
 #include <string_view>
@@ -18,7 +18,7 @@ struct PreetiRules {
     bool operator==(const PreetiRules&) const = default;
 };
 
-Parsed<PreetiRules> parse_preeti_rules(std::string_view json_text);
+Result<PreetiRules> parse_preeti_rules(std::string_view json_text);
 
 // The built-in Preeti rules, parsed on first use and shared by every thread.
 const PreetiRules& preeti_rules();

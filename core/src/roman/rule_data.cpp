@@ -33,17 +33,16 @@ RuleData read_rule_data(const json::Record& root) {
 
 }  // namespace
 
-Parsed<RuleData> parse_roman_rules(std::string_view json_text) {
+Result<RuleData> parse_roman_rules(std::string_view json_text) {
     return data::parse_rule_file<RuleData>(json_text, "desktop/data/roman-rules.json",
                                            read_rule_data);
 }
 
 const RomanRules& roman_rules() {
     static const RomanRules rules = [] {
-        RomanRules r{parse_roman_rules(data::roman_rules_json).value_or_throw(), {}};
+        RomanRules r{value_or_throw(parse_roman_rules(data::roman_rules_json)), {}};
         for (char32_t c : decode_utf8(r.data.word_keys))
             r.word_keys.insert(c);
-        data::note_rule_file_parsed(data::kRomanRulesFile);
         return r;
     }();
     return rules;

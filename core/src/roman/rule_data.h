@@ -1,6 +1,6 @@
 #pragma once
 
-#include "data/internal_error.h"
+#include "data/result.h"
 
 #include <optional>
 #include <string>
@@ -45,7 +45,7 @@ struct RomanRules {
     std::unordered_set<char32_t> word_keys;
 };
 
-Parsed<RuleData> parse_roman_rules(std::string_view json_text);
+Result<RuleData> parse_roman_rules(std::string_view json_text);
 
 // The built-in Romanized rules, parsed on first use and shared by every thread.
 const RomanRules& roman_rules();

@@ -1,5 +1,6 @@
 #include "roman/scheme_table.h"
 
+#include "data/internal_error.h"
 #include "text/normalize.h"
 #include "text/utf8.h"
 
@@ -40,7 +41,7 @@ void add_rule(SchemeTable& table, std::string_view roman, std::string text, std:
 
 }  // namespace
 
-Parsed<SchemeTable> build_scheme_table(const RuleData& data, std::string_view scheme_id) {
+Result<SchemeTable> build_scheme_table(const RuleData& data, std::string_view scheme_id) {
     const auto scheme = std::find_if(data.schemes.begin(), data.schemes.end(),
                                      [&](const SchemeData& s) { return s.id == scheme_id; });
     if (scheme == data.schemes.end())
@@ -75,8 +76,8 @@ const SchemeTable& scheme_table(RomanScheme scheme) {
     static const std::array<SchemeTable, 2> tables = [] {
         const RuleData& data = roman_rules().data;
         return std::array<SchemeTable, 2>{
-            build_scheme_table(data, "standard").value_or_throw(),
-            build_scheme_table(data, "classic").value_or_throw(),
+            value_or_throw(build_scheme_table(data, "standard")),
+            value_or_throw(build_scheme_table(data, "classic")),
         };
     }();
     return tables[scheme == RomanScheme::Standard ? 0 : 1];

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "data/internal_error.h"
+#include "data/result.h"
 #include "roman/rule_data.h"
 #include "typing/typing_settings.h"
 
@@ -76,7 +76,7 @@ struct SchemeTable {
     }
 };
 
-Parsed<SchemeTable> build_scheme_table(const RuleData& data, std::string_view scheme_id);
+Result<SchemeTable> build_scheme_table(const RuleData& data, std::string_view scheme_id);
 
 // The table of a scheme (any value but the standard one reads as classic, so
 // the index stays in range). Both are built together on first use.

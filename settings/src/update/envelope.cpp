@@ -61,7 +61,7 @@ Result<std::string> open_envelope(std::string_view body, const PublicKey& key) {
         std::string signature;
     };
     static constexpr std::string_view kMembers[] = {"payload", "signature"};
-    const json::ReadResult<Fields> fields = json::read_document(
+    const vantoli::Result<Fields> fields = json::read_document(
         text,
         [](const json::Record& f) {
             return Fields{.payload = f.string("payload"), .signature = f.string("signature")};

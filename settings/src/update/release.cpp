@@ -20,7 +20,7 @@ Result<Release> read_release(std::string_view payload) {
     static constexpr std::string_view kMembers[] = {
         "product",       "channel",          "version",        "published", "summary",
         "installer_url", "installer_sha256", "installer_size", "notes_url", "important"};
-    json::ReadResult<Release> read = json::read_document(
+    vantoli::Result<Release> read = json::read_document(
         payload,
         [](const json::Record& f) {
             return Release{.product = f.string("product"),
