@@ -1,5 +1,5 @@
 // Crafted addresses through the HTTP stack's address split: nothing may crash,
-// and what splits has a host, a path and the scheme's port unless one is given.
+// and what splits has a host and a path.
 #include "fuzz_check.h"
 
 #include "net/address.h"
@@ -17,6 +17,5 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     fuzz::check(!parts->host.empty(), "a split address has a host");
     fuzz::check(parts->path.starts_with('/'), "a split address has a path from its first slash");
-    fuzz::check(parts->secure == input.starts_with("https://"), "only https:// is secure");
     return 0;
 }

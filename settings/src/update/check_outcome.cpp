@@ -3,7 +3,6 @@
 #include "update/program_version.h"
 
 #include "signed_files/version.h"
-
 #include "text/lines.h"
 
 namespace vantoli::update {
