@@ -26,7 +26,7 @@ import time
 import types
 
 # The update tests' HTTPS server, certificates and check counter.
-sys.path.insert(0, str(pathlib.Path(__file__).resolve().parents[2] / "settings/src/update/tests"))
+sys.path.insert(0, str(pathlib.Path(__file__).resolve().parents[2] / "settings/src/modes/tests"))
 import update_test  # noqa: E402
 
 CATEGORIES = {

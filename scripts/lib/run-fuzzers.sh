@@ -35,7 +35,8 @@ targets=(
   core/fuzz/fuzz_preeti core/fuzz/corpus/fuzz_preeti
   core/fuzz/fuzz_rule_data core/fuzz/corpus/fuzz_rule_data
   core/fuzz/fuzz_engine core/fuzz/corpus/fuzz_engine
-  settings/fuzz/fuzz_signed_file settings/fuzz/corpus/fuzz_signed_file
+  signed_files/fuzz/fuzz_signed_file signed_files/fuzz/corpus/fuzz_signed_file
+  settings/fuzz/fuzz_address settings/fuzz/corpus/fuzz_address
 )
 for ((t = 0; t < ${#targets[@]}; t += 2)); do
   binary="$build/${targets[t]}"

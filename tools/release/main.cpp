@@ -8,9 +8,9 @@
 #include "output.h"
 #include "platform.h"
 
+#include "signed_files/envelope.h"
+#include "signed_files/limits.h"
 #include "text/files.h"
-#include "update/envelope.h"
-#include "update/limits.h"
 
 #include <array>
 #include <charconv>
@@ -109,10 +109,10 @@ std::optional<SecretKey> load_secret_key(const Arguments& a, std::string& error)
 // Signs the payload and reads the envelope back as the program would.
 int write_signed(const SecretKey& key, const std::string& payload, std::uint64_t limit,
                  std::string_view what) {
-    const Made file = signed_file(key, payload, limit, what);
-    if (!file.error.empty())
+    const Result<std::string> file = signed_file(key, payload, limit, what);
+    if (!file)
         return refuse(file.error);
-    write_output(file.payload);
+    write_output(*file.value);
     return kExitSuccess;
 }
 
@@ -122,7 +122,7 @@ int keygen(const Arguments& a) {
     const std::string error = create_private_file(path, key.file_text());
     if (!error.empty())
         return refuse("cannot create " + path + ": " + error);
-    write_output(update::encode_base64(key.public_key()) + "\n");
+    write_output(signed_files::encode_base64(key.public_key()) + "\n");
     return kExitSuccess;
 }
 
@@ -131,7 +131,7 @@ int public_key(const Arguments& a) {
     const std::optional<SecretKey> key = load_secret_key(a, error);
     if (!key)
         return refuse(error);
-    write_output(update::encode_base64(key->public_key()) + "\n");
+    write_output(signed_files::encode_base64(key->public_key()) + "\n");
     return kExitSuccess;
 }
 
@@ -147,10 +147,10 @@ int sign_update(const Arguments& a) {
         description ? read_file(*a.value("--installer"), error) : std::nullopt;
     if (!installer)
         return refuse(error);
-    const Made made = update_payload(*description, *installer);
-    if (!made.error.empty())
+    const Result<std::string> made = update_payload(*description, *installer);
+    if (!made)
         return refuse(made.error);
-    return write_signed(*key, made.payload, update::kUpdateFileLimit, "update file");
+    return write_signed(*key, *made.value, signed_files::kUpdateFileLimit, "update file");
 }
 
 int sign_words(const Arguments& a) {
@@ -169,10 +169,10 @@ int sign_words(const Arguments& a) {
     const std::optional<std::string> csv = read_file(a.operands[0], error);
     if (!csv)
         return refuse(error);
-    const Made made = word_list_payload(*csv, version, *a.value("--published"));
-    if (!made.error.empty())
+    const Result<std::string> made = word_list_payload(*csv, version, *a.value("--published"));
+    if (!made)
         return refuse(made.error);
-    return write_signed(*key, made.payload, update::kWordListLimit, "word list file");
+    return write_signed(*key, *made.value, signed_files::kWordListLimit, "word list file");
 }
 
 struct Subcommand {

@@ -1,14 +1,12 @@
 #include "signed_files.h"
 
-#include "update/envelope.h"
-#include "update/limits.h"
-#include "update/release.h"
-#include "update/sha256.h"
-#include "update/sodium_ready.h"
-#include "update/version.h"
-#include "update/word_list.h"
-
 #include "data/strict_json.h"
+#include "signed_files/envelope.h"
+#include "signed_files/limits.h"
+#include "signed_files/release.h"
+#include "signed_files/sha256.h"
+#include "signed_files/sodium_ready.h"
+#include "signed_files/word_list.h"
 #include "suggest/word_record.h"
 #include "suggest/word_sources.h"
 #include "text/utf8.h"
@@ -28,7 +26,7 @@ using Json = nlohmann::ordered_json;
 }  // namespace
 
 SecretKey::SecretKey() : seed_{} {
-    if (!update::sodium_ready())
+    if (!signed_files::sodium_ready())
         throw std::runtime_error("libsodium could not start");
 }
 
@@ -49,7 +47,7 @@ SecretKey SecretKey::generate() {
 
 std::optional<SecretKey> SecretKey::from_file_text(std::string_view text) {
     SecretKey key;
-    std::optional<std::string> bytes = update::decode_base64(text, sizeof key.seed_);
+    std::optional<std::string> bytes = signed_files::decode_base64(text, sizeof key.seed_);
     if (!bytes)
         return std::nullopt;
     std::memcpy(key.seed_, bytes->data(), sizeof key.seed_);
@@ -58,11 +56,11 @@ std::optional<SecretKey> SecretKey::from_file_text(std::string_view text) {
 }
 
 std::string SecretKey::file_text() const {
-    return update::encode_base64(std::span<const std::uint8_t>(seed_, sizeof seed_)) + "\n";
+    return signed_files::encode_base64(std::span<const std::uint8_t>(seed_, sizeof seed_)) + "\n";
 }
 
-update::PublicKey SecretKey::public_key() const {
-    update::PublicKey pk{};
+signed_files::PublicKey SecretKey::public_key() const {
+    signed_files::PublicKey pk{};
     unsigned char sk[crypto_sign_SECRETKEYBYTES];
     crypto_sign_seed_keypair(pk.data(), sk, seed_);
     sodium_memzero(sk, sizeof sk);
@@ -70,77 +68,78 @@ update::PublicKey SecretKey::public_key() const {
 }
 
 std::string SecretKey::sign_envelope(std::string_view payload) const {
-    update::PublicKey pk{};
+    signed_files::PublicKey pk{};
     unsigned char sk[crypto_sign_SECRETKEYBYTES];
     crypto_sign_seed_keypair(pk.data(), sk, seed_);
-    update::Signature sig{};
+    signed_files::Signature sig{};
     crypto_sign_detached(sig.data(), nullptr,
                          reinterpret_cast<const unsigned char*>(payload.data()), payload.size(),
                          sk);
     sodium_memzero(sk, sizeof sk);
     Json envelope;
     envelope["payload"] = std::string(payload);
-    envelope["signature"] = update::encode_base64(sig);
+    envelope["signature"] = signed_files::encode_base64(sig);
     return envelope.dump() + "\n";
 }
 
-Made update_payload(std::string_view description, std::string_view installer) {
+Result<std::string> update_payload(std::string_view description, std::string_view installer) {
     const std::optional<Json> doc = json::parse_strict(description).value;
     if (!doc || !doc->is_object())
-        return {{}, "the release description is not a JSON object"};
+        return Result<std::string>::failed("the release description is not a JSON object");
     static const std::set<std::string> kKnown = {"version",       "published", "summary",
                                                  "installer_url", "notes_url", "important"};
     for (const auto& [name, value] : doc->items()) {
         if (!kKnown.contains(name))
-            return {{}, "the release description has an unknown member \"" + name + "\""};
+            return Result<std::string>::failed("the release description has an unknown member \"" +
+                                               name + "\"");
     }
     Json payload;
-    payload["product"] = std::string(update::kProductName);
-    payload["channel"] = std::string(update::kChannel);
+    payload["product"] = std::string(signed_files::kProductName);
+    payload["channel"] = std::string(signed_files::kChannel);
     for (const char* name : {"version", "published", "summary", "installer_url"}) {
         const auto it = doc->find(name);
         if (it == doc->end() || !it->is_string())
-            return {{}, std::string("the release description needs the text \"") + name + "\""};
+            return Result<std::string>::failed(
+                std::string("the release description needs the text \"") + name + "\"");
         payload[name] = *it;
     }
-    payload["installer_sha256"] = update::sha256_hex(installer);
+    payload["installer_sha256"] = signed_files::sha256_hex(installer);
     payload["installer_size"] = installer.size();
     const auto notes = doc->find("notes_url");
     if (notes == doc->end() || !notes->is_string())
-        return {{}, "the release description needs the text \"notes_url\""};
+        return Result<std::string>::failed("the release description needs the text \"notes_url\"");
     payload["notes_url"] = *notes;
     const auto important = doc->find("important");
     if (important != doc->end()) {
         if (!important->is_boolean())
-            return {{}, "\"important\" must be true or false"};
+            return Result<std::string>::failed("\"important\" must be true or false");
         payload["important"] = *important;
     }
     if (installer.empty())
-        return {{}, "the installer is empty"};
-    if (installer.size() > update::kInstallerLimit) {
-        return {{},
-                "the installer is " + with_thousands(installer.size()) +
-                    " bytes, over the settings program's limit of " +
-                    with_thousands(update::kInstallerLimit) + " bytes"};
+        return Result<std::string>::failed("the installer is empty");
+    if (installer.size() > signed_files::kInstallerLimit) {
+        return Result<std::string>::failed("the installer is " + with_thousands(installer.size()) +
+                                           " bytes, over the settings program's limit of " +
+                                           with_thousands(signed_files::kInstallerLimit) +
+                                           " bytes");
     }
     std::string text = payload.dump();
-    const update::Result<update::Release> check = update::read_release(text);
+    const Result<signed_files::Release> check = signed_files::read_release(text);
     if (!check.value)
-        return {{}, "the program would refuse this release: " + check.failure};
+        return Result<std::string>::failed("the program would refuse this release: " + check.error);
     return {std::move(text), {}};
 }
 
-Made signed_file(const SecretKey& key, const std::string& payload, std::uint64_t limit,
-                 std::string_view what) {
+Result<std::string> signed_file(const SecretKey& key, const std::string& payload,
+                                std::uint64_t limit, std::string_view what) {
     std::string envelope = key.sign_envelope(payload);
-    const update::Result<std::string> opened = update::open_envelope(envelope, key.public_key());
+    const Result<std::string> opened = signed_files::open_envelope(envelope, key.public_key());
     if (!opened.value || *opened.value != payload)
-        return {{}, "the signed file does not read back"};
+        return Result<std::string>::failed("the signed file does not read back");
     if (envelope.size() > limit) {
-        return {{},
-                "the " + std::string(what) + " would be " + with_thousands(envelope.size()) +
-                    " bytes, over the settings program's limit of " + with_thousands(limit) +
-                    " bytes"};
+        return Result<std::string>::failed(
+            "the " + std::string(what) + " would be " + with_thousands(envelope.size()) +
+            " bytes, over the settings program's limit of " + with_thousands(limit) + " bytes");
     }
     return {std::move(envelope), {}};
 }
@@ -156,32 +155,32 @@ std::string with_thousands(std::uint64_t number) {
     return out;
 }
 
-Made word_list_payload(std::string_view starter_csv, std::uint32_t version,
-                       std::string_view published) {
+Result<std::string> word_list_payload(std::string_view starter_csv, std::uint32_t version,
+                                      std::string_view published) {
     if (!is_valid_utf8(starter_csv) || !is_valid_utf8(published))
-        return {{}, "the text is not valid UTF-8"};
+        return Result<std::string>::failed("the text is not valid UTF-8");
     if (!check_starter_list(starter_csv)) {
-        return {{}, "the starter list is not valid (header, a row or a repeated word)"};
+        return Result<std::string>::failed(
+            "the starter list is not valid (header, a row or a repeated word)");
     }
-    if (version < update::kFirstListVersion || version > update::kLastListVersion)
-        return {{}, "the version must lie from 2026010100 to 2099123123"};
+    if (version < signed_files::kFirstListVersion || version > signed_files::kLastListVersion)
+        return Result<std::string>::failed("the version must lie from 2026010100 to 2099123123");
     if (version <= builtin_words_version()) {
-        return {
-            {},
-            "the version must be above the built-in list's " + std::string(BUILTIN_WORDS_VERSION)};
+        return Result<std::string>::failed("the version must be above the built-in list's " +
+                                           std::string(BUILTIN_WORDS_VERSION));
     }
     Json payload;
-    payload["product"] = std::string(update::kProductName);
+    payload["product"] = std::string(signed_files::kProductName);
     payload["kind"] = "words";
     payload["format"] = 1;
     payload["version"] = version;
     payload["published"] = std::string(published);
-    payload["sha256"] = update::sha256_hex(starter_csv);
+    payload["sha256"] = signed_files::sha256_hex(starter_csv);
     payload["starter_words"] = std::string(starter_csv);
     std::string text = payload.dump();
-    const std::optional<update::WordList> list = update::read_word_list(text);
-    if (!list || !update::word_list_installable(*list, std::nullopt))
-        return {{}, "the program would refuse this word list"};
+    const std::optional<signed_files::WordList> list = signed_files::read_word_list(text);
+    if (!list || !signed_files::word_list_installable(*list, std::nullopt))
+        return Result<std::string>::failed("the program would refuse this word list");
     return {std::move(text), {}};
 }
 

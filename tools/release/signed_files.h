@@ -1,6 +1,7 @@
 #pragma once
 
-#include "update/envelope.h"
+#include "data/result.h"
+#include "signed_files/envelope.h"
 
 #include <cstdint>
 #include <optional>
@@ -24,7 +25,7 @@ class SecretKey {
     ~SecretKey();
 
     std::string file_text() const;
-    update::PublicKey public_key() const;
+    signed_files::PublicKey public_key() const;
     std::string sign_envelope(std::string_view payload) const;
 
   private:
@@ -35,19 +36,15 @@ class SecretKey {
 // The update file's payload from a release description (JSON object with
 // version, published, summary, installer_url, notes_url and optionally
 // important) and the installer's bytes; or the reason it cannot be made.
-struct Made {
-    std::string payload;  // or the whole signed file, for signed_file
-    std::string error;
-};
-Made update_payload(std::string_view description, std::string_view installer);
-Made word_list_payload(std::string_view starter_csv, std::uint32_t version,
-                       std::string_view published);
+Result<std::string> update_payload(std::string_view description, std::string_view installer);
+Result<std::string> word_list_payload(std::string_view starter_csv, std::uint32_t version,
+                                      std::string_view published);
 
 // The signed file for `payload`, read back with the program's own rules, or
 // why the program would refuse it: it does not open with the key, or it is
 // larger than `limit`, the most the program downloads of it (`what` names it).
-Made signed_file(const SecretKey& key, const std::string& payload, std::uint64_t limit,
-                 std::string_view what);
+Result<std::string> signed_file(const SecretKey& key, const std::string& payload,
+                                std::uint64_t limit, std::string_view what);
 
 // "209,715,200": a byte count as the messages show it.
 std::string with_thousands(std::uint64_t number);

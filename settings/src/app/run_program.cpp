@@ -1,13 +1,13 @@
 #include "app/run_program.h"
 
 #include "app/windowed_entry.h"
-#include "update/command_line.h"
+#include "modes/command_line.h"
 
 namespace vantoli::app {
 
 int run_program() {
     // An unattended switch as the first argument runs instead of the window.
-    if (const std::optional<int> code = update::run_unattended_mode_from_command_line())
+    if (const std::optional<int> code = modes::run_unattended_mode_from_command_line())
         return *code;
     return run_windowed();
 }

@@ -68,7 +68,7 @@ void on_check_done(const SettingsWindowState& state) {
     set_control_text(state, id::kCheckStatus, update::take_check_text().value_or(""));
     set_enabled(state, id::kCheckNow, true);
     refresh_updates_page(state);
-    if (std::optional<update::Release> release = update::take_found_release())
+    if (std::optional<signed_files::Release> release = update::take_found_release())
         notify::show_update_notice(std::move(*release), false);
 }
 

@@ -1,17 +1,10 @@
 #include "net/address.h"
 
-#include "text/char_sets.h"
-#include "text/utf8.h"
-
 namespace vantoli::net {
 namespace {
 
 constexpr std::string_view kSecure = "https://";
 constexpr std::string_view kPlain = "http://";
-
-bool is_control(char32_t c) {
-    return c <= 0x1F || (c >= 0x7F && c <= 0x9F);
-}
 
 // The number of a port text: decimal digits after at most one "+".
 std::optional<std::uint16_t> read_port(std::string_view text) {
@@ -31,28 +24,6 @@ std::optional<std::uint16_t> read_port(std::string_view text) {
 }
 
 }  // namespace
-
-bool address_allowed(std::string_view address) {
-    std::string_view rest;
-    if (address.starts_with(kSecure)) {
-        rest = address.substr(kSecure.size());
-    } else if (address.starts_with(kPlain)) {
-        rest = address.substr(kPlain.size());
-        const std::string_view host = rest.substr(0, rest.find_first_of("/:"));
-        if (host != "localhost" && host != "127.0.0.1")
-            return false;
-    } else {
-        return false;
-    }
-    const std::string_view authority = rest.substr(0, rest.find('/'));
-    if (authority.empty() || authority.find('@') != std::string_view::npos)
-        return false;
-    for (const char32_t c : decode_utf8(address)) {
-        if (is_unicode_white_space(c) || is_control(c))
-            return false;
-    }
-    return true;
-}
 
 std::optional<AddressParts> split_address(std::string_view address) {
     AddressParts parts;

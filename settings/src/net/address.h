@@ -5,13 +5,10 @@
 #include <string>
 #include <string_view>
 
-// Which web addresses the settings program may fetch, and how an address is
-// split for the HTTP stack. Pure text rules, shared with the signed-file checks.
+// How an address is split for the HTTP stack, and how its errors are written.
+// Pure text rules (which addresses may be fetched at all is the signed-file
+// rule signed_files::address_allowed).
 namespace vantoli::net {
-
-// https:// anywhere, or plain http:// to this computer only; no user
-// information, no empty authority, no white space or control characters.
-bool address_allowed(std::string_view address);
 
 struct AddressParts {
     bool secure = true;

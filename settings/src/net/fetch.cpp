@@ -1,6 +1,7 @@
 #include "net/fetch.h"
 
 #include "net/address.h"
+#include "signed_files/address.h"
 #include "win/utf16.h"
 
 #include <windows.h>
@@ -12,7 +13,7 @@
 namespace vantoli::net {
 namespace {
 
-using Failure = update::Result<std::string>;
+using Failure = Result<std::string>;
 
 // One WinHTTP handle, closed when it goes; declared in the order of opening so
 // that request, connection and session close in that order.
@@ -66,10 +67,10 @@ std::chrono::milliseconds installer_time(std::uint64_t size) {
     return kSignedFileTime + std::chrono::milliseconds(size * 1000 / kBytesPerSecond);
 }
 
-update::Result<std::string> fetch(std::string_view address, std::uint64_t limit,
-                                  std::chrono::milliseconds time_allowed) {
+Result<std::string> fetch(std::string_view address, std::uint64_t limit,
+                          std::chrono::milliseconds time_allowed) {
     const Deadline deadline(time_allowed);
-    if (!address_allowed(address))
+    if (!signed_files::address_allowed(address))
         return Failure::failed("address not allowed");
     const std::optional<AddressParts> parts = split_address(address);
     if (!parts)

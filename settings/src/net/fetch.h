@@ -1,7 +1,6 @@
 #pragma once
 
-#include "update/limits.h"
-#include "update/result.h"
+#include "data/result.h"
 
 #include <chrono>
 #include <cstdint>
@@ -9,10 +8,6 @@
 #include <string_view>
 
 namespace vantoli::net {
-
-using update::kInstallerLimit;
-using update::kUpdateFileLimit;
-using update::kWordListLimit;
 
 // How long a fetch may take in all. A server that answers a byte at a time
 // never trips the platform's per-call time-outs, so every fetch also has an
@@ -31,7 +26,7 @@ inline constexpr std::string_view kTimedOut = "no answer (0x80072EE2)";
 // most `limit` + 1 bytes, so a longer body costs no more than that, and fails
 // with `kTimedOut` once `time_allowed` has passed. No retries; the platform's
 // proxy, redirect and certificate handling apply unchanged.
-update::Result<std::string> fetch(std::string_view address, std::uint64_t limit,
-                                  std::chrono::milliseconds time_allowed);
+Result<std::string> fetch(std::string_view address, std::uint64_t limit,
+                          std::chrono::milliseconds time_allowed);
 
 }  // namespace vantoli::net

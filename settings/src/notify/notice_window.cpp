@@ -6,8 +6,8 @@
 #include "update/installer.h"
 #include "update/manual_check.h"
 #include "update/notice_text.h"
+#include "update/program_version.h"
 #include "update/result_slots.h"
-#include "update/version.h"
 #include "win/utf16.h"
 #include "win/window_class.h"
 
@@ -25,7 +25,7 @@ constexpr COLORREF kWhite = RGB(255, 255, 255);
 constexpr COLORREF kTextColour = RGB(0x20, 0x20, 0x20);
 
 struct NoticeState {
-    update::Release release;
+    signed_files::Release release;
     HFONT title_font = nullptr;
     HFONT text_font = nullptr;
     HBRUSH brush = nullptr;
@@ -149,7 +149,7 @@ void register_notice_class(HINSTANCE instance) {
 
 }  // namespace
 
-bool show_update_notice(update::Release release, bool own_loop) {
+bool show_update_notice(signed_files::Release release, bool own_loop) {
     const HINSTANCE instance = GetModuleHandleW(nullptr);
     register_notice_class(instance);
     HWND window = CreateWindowExW(WS_EX_CONTROLPARENT | WS_EX_TOPMOST, kNoticeClass,

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "update/envelope.h"
+#include "signed_files/envelope.h"
 
 #include <chrono>
 #include <optional>
@@ -20,6 +20,6 @@ std::string_view release_key_text();
 std::chrono::milliseconds fetch_time_allowed(std::chrono::milliseconds wanted);
 
 // The release key, or none for a build without one (empty or unusable text).
-std::optional<PublicKey> load_release_key();
+std::optional<signed_files::PublicKey> load_release_key();
 
 }  // namespace vantoli::update

@@ -1,11 +1,15 @@
 #include "update/check_outcome.h"
 
-#include "update/version.h"
+#include "update/program_version.h"
 
+#include "signed_files/version.h"
 #include "text/lines.h"
 
 namespace vantoli::update {
 namespace {
+
+using signed_files::Release;
+using signed_files::Version;
 
 constexpr std::string_view kServerAnswered = "server answered ";
 
@@ -49,16 +53,16 @@ std::string fetch_failed_text(std::string_view failure, std::string_view host) {
 
 }  // namespace
 
-CheckOutcome judge_update_file(std::string_view body, const PublicKey& key) {
-    Result<std::string> payload = open_envelope(body, key);
+CheckOutcome judge_update_file(std::string_view body, const signed_files::PublicKey& key) {
+    Result<std::string> payload = signed_files::open_envelope(body, key);
     if (!payload.value)
-        return FileRejected{std::move(payload.failure)};
-    Result<Release> release = read_release(*payload.value);
+        return FileRejected{std::move(payload.error)};
+    Result<Release> release = signed_files::read_release(*payload.value);
     if (!release.value)
-        return FileRejected{std::move(release.failure)};
-    const std::optional<Version> offered = parse_version(release.value->version);
-    const std::optional<Version> own = parse_version(kProgramVersion);
-    if (offered && own && is_newer(*offered, *own))
+        return FileRejected{std::move(release.error)};
+    const std::optional<Version> offered = signed_files::parse_version(release.value->version);
+    const std::optional<Version> own = signed_files::parse_version(kProgramVersion);
+    if (offered && own && signed_files::is_newer(*offered, *own))
         return NewerRelease{std::move(*release.value)};
     return UpToDate{};
 }

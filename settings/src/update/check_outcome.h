@@ -1,7 +1,7 @@
 #pragma once
 
-#include "update/envelope.h"
-#include "update/release.h"
+#include "signed_files/envelope.h"
+#include "signed_files/release.h"
 
 #include <string>
 #include <string_view>
@@ -11,7 +11,7 @@
 namespace vantoli::update {
 
 struct NewerRelease {
-    Release release;
+    signed_files::Release release;
 };
 struct UpToDate {};
 struct FetchFailed {
@@ -26,7 +26,7 @@ using CheckOutcome = std::variant<NewerRelease, UpToDate, FetchFailed, FileRejec
 
 // The outcome for an update file that arrived: its envelope opened with the
 // key, its release read and compared with the program's own version.
-CheckOutcome judge_update_file(std::string_view body, const PublicKey& key);
+CheckOutcome judge_update_file(std::string_view body, const signed_files::PublicKey& key);
 
 // The exit code of the unattended modes: 0, 5, 2, 3 or 6 in the order above.
 int exit_code_of(const CheckOutcome& outcome);

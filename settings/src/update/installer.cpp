@@ -5,6 +5,7 @@
 #include "update/installer_file.h"
 
 #include "net/fetch.h"
+#include "signed_files/limits.h"
 
 #include <windows.h>
 
@@ -81,17 +82,17 @@ CheckedInstaller::~CheckedInstaller() {
         CloseHandle(held_);
 }
 
-Saved download_installer(const Release& release) {
+Saved download_installer(const signed_files::Release& release) {
     // Reading stops one byte past the signed size: a longer body is refused
     // without being held in memory.
     const std::uint64_t size =
-        std::min<std::uint64_t>(release.installer_size, net::kInstallerLimit);
+        std::min<std::uint64_t>(release.installer_size, signed_files::kInstallerLimit);
     const Result<std::string> body =
         net::fetch(release.installer_url, size, fetch_time_allowed(net::installer_time(size)));
-    if (!body.value && body.failure == net::kTooLarge)
+    if (!body.value && body.error == net::kTooLarge)
         return Saved::failed(std::string(kInstallerMismatch));
     if (!body.value)
-        return Saved::failed(body.failure);
+        return Saved::failed(body.error);
     if (!installer_matches(*body.value, release))
         return Saved::failed(std::string(kInstallerMismatch));
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "update/release.h"
-#include "update/result.h"
+#include "data/result.h"
+#include "signed_files/release.h"
 
 #include <windows.h>
 
@@ -31,7 +31,7 @@ class CheckedInstaller {
 // Downloads the release's installer, checks its size and SHA-256 against the
 // release, saves it as <temporary folder>\Vantoli-Update\Vantoli-Setup-
 // <version>.exe and holds it. The held file, or a failure text.
-Result<CheckedInstaller> download_installer(const Release& release);
+Result<CheckedInstaller> download_installer(const signed_files::Release& release);
 
 // Starts the saved installer with its unattended switches, then lets go of the
 // file; true when the shell started it. The installer asks for administrator

@@ -1,6 +1,6 @@
 #include "update/installer_file.h"
 
-#include "update/sha256.h"
+#include "signed_files/sha256.h"
 
 namespace vantoli::update {
 
@@ -15,8 +15,9 @@ std::string installer_file_name(std::string_view version) {
     return name + ".exe";
 }
 
-bool installer_matches(std::string_view body, const Release& release) {
-    return body.size() == release.installer_size && sha256_hex(body) == release.installer_sha256;
+bool installer_matches(std::string_view body, const signed_files::Release& release) {
+    return body.size() == release.installer_size &&
+           signed_files::sha256_hex(body) == release.installer_sha256;
 }
 
 }  // namespace vantoli::update

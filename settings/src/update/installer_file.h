@@ -1,6 +1,6 @@
 #pragma once
 
-#include "update/release.h"
+#include "signed_files/release.h"
 
 #include <string>
 #include <string_view>
@@ -15,6 +15,6 @@ inline constexpr std::string_view kInstallerMismatch =
 std::string installer_file_name(std::string_view version);
 
 // The body has exactly the release's size and SHA-256.
-bool installer_matches(std::string_view body, const Release& release);
+bool installer_matches(std::string_view body, const signed_files::Release& release);
 
 }  // namespace vantoli::update

@@ -38,7 +38,7 @@ bool start_manual_check(HWND main_window) {
     });
 }
 
-bool start_install(const Release& release, HWND notice) {
+bool start_install(const signed_files::Release& release, HWND notice) {
     return start_detached([release, notice] {
         try {
             put_install_result(download_installer(release));

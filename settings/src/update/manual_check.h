@@ -1,6 +1,6 @@
 #pragma once
 
-#include "update/release.h"
+#include "signed_files/release.h"
 
 #include <windows.h>
 
@@ -19,6 +19,6 @@ bool start_manual_check(HWND main_window);
 
 // Downloads and checks the release's installer, puts the path or failure in
 // the install-result slot and posts kInstallDoneMessage to `notice`.
-bool start_install(const Release& release, HWND notice);
+bool start_install(const signed_files::Release& release, HWND notice);
 
 }  // namespace vantoli::update

@@ -2,7 +2,7 @@
 
 namespace vantoli::update {
 
-std::string notice_title(const Release& release) {
+std::string notice_title(const signed_files::Release& release) {
     if (release.important)
         return "Important update: Vantoli " + release.version;
     return "Vantoli " + release.version + " is ready";

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "update/release.h"
+#include "signed_files/release.h"
 
 #include <string>
 #include <string_view>
@@ -8,7 +8,7 @@
 // The words of the update notice.
 namespace vantoli::update {
 
-std::string notice_title(const Release& release);
+std::string notice_title(const signed_files::Release& release);
 std::string notice_third_line(std::string_view program_version);
 
 inline constexpr std::string_view kInstallProgress = "Downloading and checking the update…";

@@ -2,8 +2,8 @@
 
 namespace vantoli::update {
 
-std::optional<PublicKey> load_release_key() {
-    return parse_release_key(release_key_text());
+std::optional<signed_files::PublicKey> load_release_key() {
+    return signed_files::parse_release_key(release_key_text());
 }
 
 }  // namespace vantoli::update

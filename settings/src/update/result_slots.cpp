@@ -5,6 +5,8 @@
 namespace vantoli::update {
 namespace {
 
+using signed_files::Release;
+
 template <typename T>
 class Slot {
   public:

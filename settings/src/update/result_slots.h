@@ -1,8 +1,9 @@
 #pragma once
 
 #include "update/installer.h"
-#include "update/release.h"
-#include "update/result.h"
+
+#include "data/result.h"
+#include "signed_files/release.h"
 
 #include <filesystem>
 #include <optional>
@@ -13,8 +14,8 @@
 // there; a take empties the slot.
 namespace vantoli::update {
 
-void put_found_release(Release release);
-std::optional<Release> take_found_release();
+void put_found_release(signed_files::Release release);
+std::optional<signed_files::Release> take_found_release();
 
 void put_check_text(std::string text);
 std::optional<std::string> take_check_text();

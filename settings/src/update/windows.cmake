@@ -1,5 +1,5 @@
 # The Windows side of updates: the update check, the installer, the word list
-# feed, the worker threads and their result slots, and the unattended modes.
+# feed, and the worker threads and their result slots.
 
 set(VANTOLI_SITE_HOST "vantoli.example.org" CACHE STRING
     "Host name of the project web site, optionally with a port (a release build sets it)")
@@ -15,12 +15,8 @@ add_library(vantoli_update STATIC
     result_slots.cpp
     manual_check.cpp
 )
-target_link_libraries(vantoli_update PUBLIC vantoli_signed vantoli_net vantoli_winbase_write
+target_link_libraries(vantoli_update PUBLIC vantoli_update_rules vantoli_net vantoli_winbase_write
     PRIVATE vantoli_winbase shell32 vantoli_warnings)
-
-add_library(vantoli_update_modes STATIC background_check.cpp command_line.cpp)
-target_link_libraries(vantoli_update_modes PUBLIC vantoli_notify vantoli_update
-    PRIVATE shell32 vantoli_warnings)
 
 # The build's host and key. Programs link exactly one of the two settings
 # objects: the product this one, test programs the one that reads the test's
@@ -28,8 +24,10 @@ target_link_libraries(vantoli_update_modes PUBLIC vantoli_notify vantoli_update
 add_library(vantoli_update_settings OBJECT build_settings.cpp)
 target_compile_definitions(vantoli_update_settings PRIVATE
     VANTOLI_SITE_HOST="${VANTOLI_SITE_HOST}" VANTOLI_RELEASE_KEY="${VANTOLI_RELEASE_KEY}")
-target_link_libraries(vantoli_update_settings PRIVATE vantoli_signed vantoli_warnings)
+target_link_libraries(vantoli_update_settings PRIVATE vantoli_update_rules vantoli_warnings)
 
 if(VANTOLI_TESTS)
-    include(tests/tests.cmake)
+    # Test programs link this instead of vantoli_update_settings.
+    add_library(vantoli_update_test_settings OBJECT tests/test_build_settings.cpp)
+    target_link_libraries(vantoli_update_test_settings PRIVATE vantoli_update_rules vantoli_warnings)
 endif()

@@ -3,9 +3,11 @@
 #include "update/build_settings.h"
 #include "update/check_outcome.h"
 #include "update/file_write.h"
-#include "update/word_list.h"
 
 #include "net/fetch.h"
+#include "signed_files/envelope.h"
+#include "signed_files/limits.h"
+#include "signed_files/word_list.h"
 #include "store/settings_write.h"
 
 #include <windows.h>
@@ -13,18 +15,20 @@
 namespace vantoli::update {
 
 bool update_word_list() {
-    const std::optional<PublicKey> key = load_release_key();
+    const std::optional<signed_files::PublicKey> key = load_release_key();
     if (!key)
         return false;
-    const Result<std::string> body = net::fetch(word_list_address(site_host()), net::kWordListLimit,
-                                                fetch_time_allowed(net::kSignedFileTime));
+    const Result<std::string> body =
+        net::fetch(word_list_address(site_host()), signed_files::kWordListLimit,
+                   fetch_time_allowed(net::kSignedFileTime));
     if (!body.value)
         return false;
-    const Result<std::string> payload = open_envelope(*body.value, *key);
+    const Result<std::string> payload = signed_files::open_envelope(*body.value, *key);
     if (!payload.value)
         return false;
-    const std::optional<WordList> list = read_word_list(*payload.value);
-    if (!list || !word_list_installable(*list, store::read_dword(store::kWordsVersion)))
+    const std::optional<signed_files::WordList> list = signed_files::read_word_list(*payload.value);
+    if (!list ||
+        !signed_files::word_list_installable(*list, store::read_dword(store::kWordsVersion)))
         return false;
 
     const std::optional<std::filesystem::path> folder = store::data_folder();

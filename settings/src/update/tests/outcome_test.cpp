@@ -2,8 +2,8 @@
 #include "update/installer_file.h"
 #include "update/notice_text.h"
 #include "update/schedule.h"
-#include "update/sha256.h"
 
+#include "signed_files/sha256.h"
 #include "signing_fixture.h"
 
 #include <gtest/gtest.h>
@@ -11,7 +11,11 @@
 namespace vantoli::update {
 namespace {
 
-using testing::TestSigner;
+using signed_files::kBadSignature;
+using signed_files::kReleaseNotReadable;
+using signed_files::Release;
+using signed_files::sha256_hex;
+using signed_files::testing::TestSigner;
 
 TEST(StatusText, ReadsEachOutcome) {
     const std::string host = "updates.example.invalid";

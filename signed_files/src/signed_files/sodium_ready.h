@@ -1,0 +1,9 @@
+#pragma once
+
+namespace vantoli::signed_files {
+
+// libsodium's one-time set-up, done before its first use; safe to call again
+// and from several threads.
+bool sodium_ready();
+
+}  // namespace vantoli::signed_files
