@@ -21,9 +21,9 @@
 namespace vantoli::release {
 namespace {
 
-using cli::Arguments;
-using cli::OptionRule;
-using cli::write_output;
+using clibase::Arguments;
+using clibase::OptionRule;
+using clibase::write_output;
 
 constexpr std::string_view kUsage =
     R"(Usage: vantoli-release keygen --secret-key FILE
@@ -189,7 +189,7 @@ constexpr std::array kSubcommands{
 };
 
 int run(std::span<const std::string> args) {
-    const Arguments a = cli::parse_arguments(args, kOptions);
+    const Arguments a = clibase::parse_arguments(args, kOptions);
     if (a.help) {
         write_output(kUsage);
         return kExitSuccess;
@@ -199,10 +199,10 @@ int run(std::span<const std::string> args) {
     if (a.operands.empty())
         return usage_error("no command given");
     const auto commands = std::span<const Subcommand>(kSubcommands);
-    const Subcommand* sub = cli::find_named(commands, a.operands[0]);
+    const Subcommand* sub = clibase::find_named(commands, a.operands[0]);
     if (sub == nullptr)
         return usage_error("unknown command '" + a.operands[0] + "' (use " +
-                           cli::name_list(commands) + ")");
+                           clibase::name_list(commands) + ")");
     if (!a.has("--secret-key"))
         return usage_error(std::string(sub->name) + " needs --secret-key FILE");
     Arguments rest = a;
@@ -217,14 +217,14 @@ int run(std::span<const std::string> args) {
 
 int main(int argc, char** argv) {
     using namespace vantoli;
-    cli::platform::prepare_standard_streams();
+    clibase::platform::prepare_standard_streams();
     int status = release::kExitRefused;
     try {
-        status = release::run(cli::platform::arguments(argc, argv));
+        status = release::run(clibase::platform::arguments(argc, argv));
     } catch (const std::exception& error) {
         return release::refuse(error.what());
     }
-    if (!cli::flush_output())
+    if (!clibase::flush_output())
         return release::refuse("cannot write standard output");
     return status;
 }

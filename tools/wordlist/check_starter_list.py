@@ -21,7 +21,7 @@ Typing: every starter word, typed by its `spelling` and by each of its
 candidate list. The rows and the lists come from the built vantoli tool
 (`vantoli word-data`), so the check reads the data exactly as the engine does.
 
-    --vantoli PATH   the built tool (default build/native/tools/vantoli/vantoli)
+    --vantoli PATH   the built tool (default build/native/tools/cli/vantoli)
 
 Exit status 0 when there are no problems, 1 otherwise.
 """

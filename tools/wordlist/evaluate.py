@@ -3,7 +3,7 @@
 
     python3 tools/wordlist/evaluate.py --counts FREQ.tsv [--lexicon LEXICON.tsv]
         [--starter starter-words.csv] [--word-list word-list.tsv]
-        [--english WORDS.txt] [--vantoli build/native/tools/vantoli/vantoli] [--json]
+        [--english WORDS.txt] [--vantoli build/native/tools/cli/vantoli] [--json]
 
 FREQ.tsv holds running-text counts (word<TAB>count). For every distinct word
 the typist model (typist.py) writes a casual and a careful spelling; the

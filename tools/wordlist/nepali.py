@@ -11,7 +11,7 @@ import subprocess
 import unicodedata
 
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
-DEFAULT_VANTOLI = os.path.join(ROOT, "build", "native", "tools", "vantoli", "vantoli")
+DEFAULT_VANTOLI = os.path.join(ROOT, "build", "native", "tools", "cli", "vantoli")
 
 
 def split_lines(text):

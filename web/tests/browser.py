@@ -20,7 +20,7 @@ from selenium.webdriver.common.keys import Keys
 from selenium.webdriver.support.ui import WebDriverWait
 
 SITE = pathlib.Path(os.environ.get("VANTOLI_SITE", pathlib.Path(__file__).parents[2] / "build/web/web/site"))
-TOOL = pathlib.Path(os.environ.get("VANTOLI_TOOL", pathlib.Path(__file__).parents[2] / "build/native/tools/vantoli/vantoli"))
+TOOL = pathlib.Path(os.environ.get("VANTOLI_TOOL", pathlib.Path(__file__).parents[2] / "build/native/tools/cli/vantoli"))
 
 
 class SiteServer:

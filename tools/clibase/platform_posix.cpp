@@ -4,7 +4,7 @@
 #include <unistd.h>
 #include <cerrno>
 
-namespace vantoli::cli::platform {
+namespace vantoli::clibase::platform {
 
 std::vector<std::string> arguments(int argc, char** argv) {
     return std::vector<std::string>(argv + (argc > 0 ? 1 : 0), argv + argc);
@@ -28,4 +28,4 @@ void close_file(int fd) {
     ::close(fd);
 }
 
-}  // namespace vantoli::cli::platform
+}  // namespace vantoli::clibase::platform

@@ -1,11 +1,8 @@
 #include "arguments.h"
 
-#include "exit_codes.h"
-#include "output.h"
-
 #include <algorithm>
 
-namespace vantoli::cli {
+namespace vantoli::clibase {
 
 std::optional<std::string> Arguments::value(std::string_view name) const {
     const auto it = options.find(name);
@@ -58,15 +55,4 @@ Arguments parse_arguments(std::span<const std::string> args, std::span<const Opt
     return out;
 }
 
-std::optional<int> help_or_usage_error(const Arguments& arguments, std::string_view command,
-                                       std::string_view usage) {
-    if (arguments.help) {
-        write_output(usage);
-        return kExitSuccess;
-    }
-    if (!arguments.error.empty())
-        return usage_error(command, arguments.error);
-    return std::nullopt;
-}
-
-}  // namespace vantoli::cli
+}  // namespace vantoli::clibase

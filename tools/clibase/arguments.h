@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-namespace vantoli::cli {
+namespace vantoli::clibase {
 
 struct OptionRule {
     std::string_view name;  // with its leading "--"
@@ -27,11 +27,6 @@ struct Arguments {
 };
 
 Arguments parse_arguments(std::span<const std::string> args, std::span<const OptionRule> rules);
-
-// The exit status of a command that ends before its work: it printed `usage`
-// because --help was given, or reported why its arguments are unusable.
-std::optional<int> help_or_usage_error(const Arguments& arguments, std::string_view command,
-                                       std::string_view usage);
 
 // The entry of a table of {name, ...} records with that name, or null.
 template <typename Entry>
@@ -55,4 +50,4 @@ std::string name_list(std::span<const Entry> table) {
     return out;
 }
 
-}  // namespace vantoli::cli
+}  // namespace vantoli::clibase

@@ -1,8 +1,8 @@
-#include "arguments.h"
+#include "base.h"
 #include "commands.h"
 #include "exit_codes.h"
 #include "key_names.h"
-#include "output.h"
+#include "messages.h"
 #include "typing_options.h"
 
 #include "engine/candidate_list.h"

@@ -1,7 +1,7 @@
+#include "base.h"
 #include "commands.h"
 #include "exit_codes.h"
-#include "output.h"
-#include "platform.h"
+#include "messages.h"
 
 #include "suggest/word_store.h"
 

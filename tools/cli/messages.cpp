@@ -1,5 +1,6 @@
-#include "output.h"
+#include "messages.h"
 
+#include "base.h"
 #include "exit_codes.h"
 
 #include <cstdio>
@@ -21,18 +22,6 @@ void report(std::string_view command, std::string_view message, std::string_view
 
 }  // namespace
 
-void write_output(std::string_view bytes) {
-    std::fwrite(bytes.data(), 1, bytes.size(), stdout);
-}
-
-bool flush_output() {
-    return std::fflush(stdout) == 0 && std::ferror(stdout) == 0;
-}
-
-bool output_failed() {
-    return std::ferror(stdout) != 0;
-}
-
 int output_error() {
     return input_error("", "cannot write standard output");
 }
@@ -49,6 +38,17 @@ int usage_error(std::string_view command, std::string_view message) {
     hint.append(" --help' for usage.\n");
     report(command, message, hint);
     return kExitUsageError;
+}
+
+std::optional<int> help_or_usage_error(const Arguments& arguments, std::string_view command,
+                                       std::string_view usage) {
+    if (arguments.help) {
+        write_output(usage);
+        return kExitSuccess;
+    }
+    if (!arguments.error.empty())
+        return usage_error(command, arguments.error);
+    return std::nullopt;
 }
 
 }  // namespace vantoli::cli

@@ -1,15 +1,13 @@
 #pragma once
 
+#include "base.h"
+
+#include <optional>
 #include <string_view>
 
+// What the tool says on standard error, and the exit status that goes with it.
 namespace vantoli::cli {
 
-// Standard output, bytes unchanged.
-void write_output(std::string_view bytes);
-// Pushes what was written to the reader; false once writing has failed.
-bool flush_output();
-// A write to standard output has failed (its buffer could not be passed on).
-bool output_failed();
 // "vantoli: cannot write standard output" on standard error, then the exit status.
 int output_error();
 
@@ -17,5 +15,10 @@ int output_error();
 int input_error(std::string_view command, std::string_view message);
 // The same followed by where the usage is described.
 int usage_error(std::string_view command, std::string_view message);
+
+// The exit status of a command that ends before its work: it printed `usage`
+// because --help was given, or reported why its arguments are unusable.
+std::optional<int> help_or_usage_error(const Arguments& arguments, std::string_view command,
+                                       std::string_view usage);
 
 }  // namespace vantoli::cli

@@ -1,9 +1,9 @@
 #include "typing_options.h"
 
+#include "base.h"
 #include "exit_codes.h"
 #include "input_file.h"
-#include "output.h"
-#include "platform.h"
+#include "messages.h"
 
 #include "text/utf8.h"
 

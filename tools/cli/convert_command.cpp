@@ -1,8 +1,8 @@
-#include "arguments.h"
+#include "base.h"
 #include "commands.h"
 #include "exit_codes.h"
 #include "input_file.h"
-#include "output.h"
+#include "messages.h"
 
 #include "convert/byte_source.h"
 #include "convert/conversion_mode.h"

@@ -18,7 +18,7 @@ extern "C" {
 int _dowildcard = 0;
 }
 
-namespace vantoli::cli::platform {
+namespace vantoli::clibase::platform {
 namespace {
 
 UINT original_console_cp = 0;
@@ -68,4 +68,4 @@ void close_file(int fd) {
     _close(fd);
 }
 
-}  // namespace vantoli::cli::platform
+}  // namespace vantoli::clibase::platform

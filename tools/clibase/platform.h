@@ -6,7 +6,7 @@
 
 // The few operating system calls of the tool. Everything crossing this line is
 // UTF-8; the Windows side converts to UTF-16 at its calls.
-namespace vantoli::cli::platform {
+namespace vantoli::clibase::platform {
 
 // The program's arguments after its name.
 std::vector<std::string> arguments(int argc, char** argv);
@@ -25,4 +25,4 @@ std::ptrdiff_t read_some(int fd, char* buffer, std::size_t size);
 
 void close_file(int fd);
 
-}  // namespace vantoli::cli::platform
+}  // namespace vantoli::clibase::platform

@@ -1,9 +1,8 @@
-#include "arguments.h"
+#include "base.h"
 #include "commands.h"
 #include "exit_codes.h"
 #include "input_file.h"
-#include "output.h"
-#include "platform.h"
+#include "messages.h"
 #include "typing_options.h"
 
 #include "data/embedded_data.h"

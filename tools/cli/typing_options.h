@@ -1,6 +1,6 @@
 #pragma once
 
-#include "arguments.h"
+#include "base.h"
 
 #include "typing/typing_settings.h"
 

@@ -1,0 +1,20 @@
+#pragma once
+
+// The command-line base (tools/clibase) under the names the tool's commands use.
+#include "arguments.h"
+#include "output.h"
+#include "platform.h"
+
+namespace vantoli::cli {
+
+using clibase::Arguments;
+using clibase::find_named;
+using clibase::flush_output;
+using clibase::name_list;
+using clibase::OptionRule;
+using clibase::output_failed;
+using clibase::parse_arguments;
+using clibase::write_output;
+namespace platform = clibase::platform;
+
+}  // namespace vantoli::cli
