@@ -1,7 +1,7 @@
 #include "roman/rule_data.h"
 #include "data/embedded_data.h"
 #include "data/internal_error.h"
-#include "data/strict_json.h"
+#include "json/strict_json.h"
 #include "layouts/traditional.h"
 #include "preeti/preeti_rules.h"
 #include "roman/scheme_table.h"

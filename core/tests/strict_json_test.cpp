@@ -1,4 +1,4 @@
-#include "data/strict_json.h"
+#include "json/strict_json.h"
 
 #include <gtest/gtest.h>
 

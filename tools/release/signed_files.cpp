@@ -1,6 +1,6 @@
 #include "signed_files.h"
 
-#include "data/strict_json.h"
+#include "json/strict_json.h"
 #include "signed_files/envelope.h"
 #include "signed_files/limits.h"
 #include "signed_files/release.h"

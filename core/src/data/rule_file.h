@@ -1,7 +1,7 @@
 #pragma once
 
 #include "data/internal_error.h"
-#include "data/strict_json.h"
+#include "json/strict_json.h"
 
 #include <functional>
 #include <string>

@@ -2,7 +2,7 @@
 
 #include "signed_files/sodium_ready.h"
 
-#include "data/strict_json.h"
+#include "json/strict_json.h"
 #include "text/lines.h"
 #include "text/utf8.h"
 

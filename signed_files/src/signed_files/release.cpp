@@ -3,7 +3,7 @@
 #include "signed_files/address.h"
 #include "signed_files/version.h"
 
-#include "data/strict_json.h"
+#include "json/strict_json.h"
 
 #include <algorithm>
 

@@ -3,7 +3,7 @@
 #include "signed_files/release.h"
 #include "signed_files/sha256.h"
 
-#include "data/strict_json.h"
+#include "json/strict_json.h"
 #include "suggest/word_record.h"
 #include "suggest/word_sources.h"
 
