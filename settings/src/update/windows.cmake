@@ -15,19 +15,22 @@ add_library(vantoli_update STATIC
     result_slots.cpp
     manual_check.cpp
 )
-target_link_libraries(vantoli_update PUBLIC vantoli_update_rules vantoli_net vantoli_winbase_write
-    PRIVATE vantoli_winbase shell32 vantoli_warnings)
+add_library(vantoli::update ALIAS vantoli_update)
+target_link_libraries(vantoli_update PUBLIC vantoli::update_rules vantoli::net vantoli::winbase_write
+    PRIVATE vantoli::winbase shell32 vantoli::warnings)
 
 # The build's host and key. Programs link exactly one of the two settings
 # objects: the product this one, test programs the one that reads the test's
 # own values from its environment.
 add_library(vantoli_update_settings OBJECT build_settings.cpp)
+add_library(vantoli::update_settings ALIAS vantoli_update_settings)
 target_compile_definitions(vantoli_update_settings PRIVATE
     VANTOLI_SITE_HOST="${VANTOLI_SITE_HOST}" VANTOLI_RELEASE_KEY="${VANTOLI_RELEASE_KEY}")
-target_link_libraries(vantoli_update_settings PRIVATE vantoli_update_rules vantoli_warnings)
+target_link_libraries(vantoli_update_settings PRIVATE vantoli::update_rules vantoli::warnings)
 
 if(VANTOLI_TESTS)
     # Test programs link this instead of vantoli_update_settings.
     add_library(vantoli_update_test_settings OBJECT tests/test_build_settings.cpp)
-    target_link_libraries(vantoli_update_test_settings PRIVATE vantoli_update_rules vantoli_warnings)
+    add_library(vantoli::update_test_settings ALIAS vantoli_update_test_settings)
+    target_link_libraries(vantoli_update_test_settings PRIVATE vantoli::update_rules vantoli::warnings)
 endif()

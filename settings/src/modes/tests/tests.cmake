@@ -6,23 +6,23 @@
 # link the test build settings (settings/src/update/tests).
 
 add_executable(update_probe tests/update_probe.cpp)
-target_link_libraries(update_probe PRIVATE vantoli_update_modes vantoli_update_test_settings
-    vantoli_winbase vantoli_winbase_testing vantoli_warnings)
+target_link_libraries(update_probe PRIVATE vantoli::update_modes vantoli::update_test_settings
+    vantoli::winbase vantoli::winbase_testing vantoli::warnings)
 
 add_executable(fake_installer WIN32 tests/fake_installer.cpp)
 target_link_options(fake_installer PRIVATE -municode)
-target_link_libraries(fake_installer PRIVATE vantoli_warnings)
+target_link_libraries(fake_installer PRIVATE vantoli::warnings)
 
 add_executable(trust_ca tests/trust_ca.cpp)
 target_link_options(trust_ca PRIVATE -municode)
-target_link_libraries(trust_ca PRIVATE crypt32 vantoli_warnings)
+target_link_libraries(trust_ca PRIVATE crypt32 vantoli::warnings)
 
 # The settings program itself with the test build settings, for driving its
 # Updates page (its library is defined by settings/src/app).
 add_executable(vantoli_settings_test_build WIN32 "${PROJECT_SOURCE_DIR}/settings/src/app/main.cpp")
 target_link_options(vantoli_settings_test_build PRIVATE -municode)
-target_link_libraries(vantoli_settings_test_build PRIVATE vantoli_settings_app
-    vantoli_update_test_settings vantoli_warnings)
+target_link_libraries(vantoli_settings_test_build PRIVATE vantoli::settings_app
+    vantoli::update_test_settings vantoli::warnings)
 
 find_program(VANTOLI_PYTHON3 python3 REQUIRED)
 find_program(VANTOLI_OPENSSL openssl REQUIRED)
