@@ -1,7 +1,6 @@
 // Edit sessions and the edits the service makes to a document: the underlined
 // composition of the word being typed, and commits.
 
-#include "candidate_window.h"
 #include "debug_log.h"
 #include "edit_session.h"
 #include "module.h"
@@ -200,7 +199,7 @@ void TextService::reset_composition(CompositionEngine* held_engine) {
         held_engine->clear();
     else if (const auto engine = engine_.take())
         engine->clear();
-    hide_candidates();
+    popups_.hide_candidates();
 }
 
 HRESULT TextService::start_composition(TfEditCookie cookie, ITfContext* context,
@@ -246,13 +245,13 @@ bool TextService::update_composition(TfEditCookie cookie, ITfContext* context,
         set_underline(cookie, context, range.get(), *underline_atom_);
     if (FAILED(move_caret_to_end(cookie, context, range.get())))
         return false;
-    show_candidates(cookie, context, range.get(), engine);
+    popups_.show_candidates(cookie, context, range.get(), engine);
     return true;
 }
 
 HRESULT TextService::commit_text(TfEditCookie cookie, ITfContext* context, const std::string& text,
                                  const ComPtr<ITfComposition>& composition) {
-    hide_candidates();
+    popups_.hide_candidates();
     if (composition) {
         const ComPtr<ITfRange> range = range_of(composition.get());
         if (!range)

@@ -6,7 +6,6 @@
 #include "edit_session.h"
 #include "field_check.h"
 #include "identifiers.h"
-#include "mode_hint.h"
 #include "text_service.h"
 
 #include <memory>
@@ -194,7 +193,7 @@ STDMETHODIMP TextService::OnPreservedKey(ITfContext* context, REFGUID guid, BOOL
         commit_pending(context, true);
         const bool on = !is_nepali_on();
         set_nepali_on(on);
-        show_mode_hint(*this, context, on);
+        popups_.show_mode_hint(client_id_, context, on);
         *eaten = TRUE;
         return S_OK;
     });
