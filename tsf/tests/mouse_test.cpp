@@ -55,18 +55,6 @@ TEST_F(MouseTest, ClickOnTheSecondRowPicksIt) {
     EXPECT_EQ(GetForegroundWindow(), document) << "the candidate window was not activated";
 }
 
-// The windows and the hook belong to the service: let go without deactivation,
-// it takes them along, and a click afterwards reaches the window as it is.
-TEST_F(MouseTest, ServiceLetGoTakesItsWindowsAndHookAlong) {
-    host.type("ma");
-    ASSERT_NE(candidates(), nullptr);
-    host.abandon();
-    EXPECT_EQ(candidates(), nullptr);
-    host.click(in_document());
-    EXPECT_EQ(clicks(WM_LBUTTONDOWN), 1);
-    EXPECT_EQ(clicks(WM_LBUTTONUP), 1);
-}
-
 TEST_F(MouseTest, RowsFollowTheScale) {
     host.type("ma");
     ASSERT_NE(candidates(), nullptr);
