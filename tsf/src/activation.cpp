@@ -1,11 +1,8 @@
 // Activation and deactivation on a thread, and the keyboard open/close state.
 
-#include "candidate_window.h"
 #include "debug_log.h"
 #include "identifiers.h"
-#include "mode_hint.h"
 #include "module.h"
-#include "mouse_hook.h"
 #include "text_service.h"
 #include "word_files.h"
 
@@ -67,7 +64,7 @@ HRESULT TextService::activate(ITfThreadMgr* thread_manager, TfClientId client_id
         module::word_files().load_downloaded_starter_list_once();
         module::word_files().reload();
         reload_settings();
-        install_mouse_hook(*this);
+        popups_.install_mouse_hook(*this);
         set_nepali_on(true);
         debug_log_with([&] {
             return "activated, underline attribute: " +
@@ -125,10 +122,9 @@ void TextService::reload_settings() {
 
 // Every release and unadvise failure is ignored: deactivation never fails.
 void TextService::deactivate() {
-    remove_mouse_hook();
+    popups_.remove_mouse_hook();
     commit_pending(nullptr, true);
-    destroy_candidate_window();
-    destroy_mode_hint();
+    popups_.destroy_windows();
     if (const auto manager = thread_manager_.take()) {
         if (*manager)
             unadvise_sinks(*manager);

@@ -3,8 +3,7 @@
 
 #include "candidate_window.h"
 
-#include "mode_hint.h"
-#include "ui.h"
+#include "com_ptr.h"
 
 #include "win/utf16.h"
 
@@ -37,25 +36,24 @@ RECT anchor_for(TfEditCookie cookie, ITfContext* context, ITfRange* range) {
 
 }  // namespace
 
-void show_candidates(TfEditCookie cookie, ITfContext* context, ITfRange* composition_range,
-                     const CompositionEngine& engine) {
+bool CandidateWindow::show(TfEditCookie cookie, ITfContext* context, ITfRange* composition_range,
+                           const CompositionEngine& engine) {
     if (engine.candidates().size() <= 1) {
-        hide_candidates();
-        return;
+        hide();
+        return false;
     }
     ShownList copy{engine.keys(), engine.candidates(), engine.selected()};
     const RECT anchor = anchor_for(cookie, context, composition_range);
 
-    ThreadUiState& ui = thread_ui();
-    if (!ui.candidates.ensure(kCandidateClass))
-        return;
+    if (!popup_.ensure())
+        return false;
 
     const double s = ui_scale();
     int widest = 0;
     int as_typed = 0;
     int footer = 0;
     {
-        const win::WindowDc dc(ui.candidates.handle);
+        const win::WindowDc dc(popup_.handle());
         const Fonts fonts = make_fonts(s);
         for (const Candidate& entry : copy.entries)
             widest = std::max(widest,
@@ -68,23 +66,15 @@ void show_candidates(TfEditCookie cookie, ITfContext* context, ITfRange* composi
     const int height = scaled(50, s) + static_cast<int>(copy.entries.size()) * scaled(kRow, s);
     const POINT at = place_near(anchor, width, height, scaled(4, s));
 
-    hide_mode_hint();
-    if (const auto shown = ui.shown.take())
+    if (const auto shown = shown_.take())
         *shown = std::move(copy);
-    ui.candidates.show_at(at, width, height);
+    popup_.show_at(at, width, height);
+    return true;
 }
 
-void hide_candidates() {
-    thread_ui().candidates.hide();
-}
-
-void destroy_candidate_window() {
-    thread_ui().candidates.destroy();
-}
-
-std::optional<std::size_t> candidate_row_at(HWND window, POINT cursor) {
+std::optional<std::size_t> CandidateWindow::row_at(POINT cursor) {
     RECT rect{};
-    if (!GetWindowRect(window, &rect))
+    if (!popup_.exists() || !GetWindowRect(popup_.handle(), &rect))
         return std::nullopt;
     const double s = ui_scale();
     const int below_header = cursor.y - (rect.top + scaled(kHeader, s));
@@ -92,16 +82,16 @@ std::optional<std::size_t> candidate_row_at(HWND window, POINT cursor) {
         return std::nullopt;
     const int row_height = scaled(kRow, s);
     const auto row = static_cast<std::size_t>(below_header / (row_height < 2 ? 1 : row_height));
-    const auto shown = thread_ui().shown.take();
+    const auto shown = shown_.take();
     if (!shown || row >= shown->entries.size())
         return std::nullopt;
     return row;
 }
 
-void paint_candidates(HWND window) {
+void CandidateWindow::paint(HWND window) {
     const win::PaintDc dc(window);
     ShownList list;
-    if (const auto shown = thread_ui().shown.take())
+    if (const auto shown = shown_.take())
         list = *shown;
     const double s = ui_scale();
     const Fonts fonts = make_fonts(s);

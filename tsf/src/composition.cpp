@@ -1,7 +1,6 @@
 // Edit sessions and the edits the service makes to a document: the underlined
 // composition of the word being typed, and commits.
 
-#include "candidate_window.h"
 #include "debug_log.h"
 #include "edit_session.h"
 #include "module.h"
@@ -206,7 +205,7 @@ void TextService::reset_composition(TypingSession* held_session) {
         held_session->drop_pending();
     else if (const auto session = session_.take())
         session->drop_pending();
-    hide_candidates();
+    popups_.hide_candidates();
 }
 
 HRESULT TextService::start_composition(TfEditCookie cookie, ITfContext* context,
@@ -252,13 +251,13 @@ bool TextService::update_composition(TfEditCookie cookie, ITfContext* context,
         set_underline(cookie, context, range.get(), *underline_atom_);
     if (FAILED(move_caret_to_end(cookie, context, range.get())))
         return false;
-    show_candidates(cookie, context, range.get(), engine);
+    popups_.show_candidates(cookie, context, range.get(), engine);
     return true;
 }
 
 HRESULT TextService::commit_text(TfEditCookie cookie, ITfContext* context, const std::string& text,
                                  const ComPtr<ITfComposition>& composition) {
-    hide_candidates();
+    popups_.hide_candidates();
     if (composition) {
         const ComPtr<ITfRange> range = range_of(composition.get());
         if (!range)

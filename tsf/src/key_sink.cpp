@@ -6,7 +6,6 @@
 #include "edit_session.h"
 #include "field_check.h"
 #include "identifiers.h"
-#include "mode_hint.h"
 #include "text_service.h"
 
 #include <memory>
@@ -206,7 +205,7 @@ STDMETHODIMP TextService::OnPreservedKey(ITfContext* context, REFGUID guid, BOOL
         if (ended.outcome.kind == EngineOutcome::Kind::Commit)
             commit_ended(context, ended, true);
         set_nepali_on(on);
-        show_mode_hint(*this, context, on);
+        popups_.show_mode_hint(client_id_, context, on);
         *eaten = TRUE;
         return S_OK;
     });

@@ -3,9 +3,8 @@
 
 #include "mode_hint.h"
 
-#include "candidate_window.h"
+#include "com_ptr.h"
 #include "edit_session.h"
-#include "ui.h"
 
 #include <memory>
 #include <optional>
@@ -14,6 +13,7 @@
 namespace vantoli::tsf {
 namespace {
 
+constexpr UINT_PTR kTimer = 1;
 constexpr UINT kShownMilliseconds = 1200;
 constexpr int kHeight = 34;
 constexpr int kBadge = 24;
@@ -42,11 +42,11 @@ std::optional<RECT> caret_rect_edit(TfEditCookie cookie, ITfContext* context) {
     return rect;
 }
 
-std::optional<RECT> caret_of(TextService& service, ITfContext* context) {
+std::optional<RECT> caret_of(TfClientId client, ITfContext* context) {
     if (context != nullptr) {
         const auto found = std::make_shared<std::optional<RECT>>();
         const auto held = ComPtr<ITfContext>::copy(context);
-        request_edit(service.client_id(), context, kSyncEdit, [found, held](TfEditCookie c) {
+        request_edit(client, context, kSyncEdit, [found, held](TfEditCookie c) {
             *found = caret_rect_edit(c, held.get());
             return S_OK;
         });
@@ -58,46 +58,46 @@ std::optional<RECT> caret_of(TextService& service, ITfContext* context) {
 
 }  // namespace
 
-void show_mode_hint(TextService& service, ITfContext* context, bool nepali_on) {
-    const std::optional<RECT> anchor = caret_of(service, context);
+bool ModeHint::show(TfClientId client, ITfContext* context, bool nepali_on) {
+    const std::optional<RECT> anchor = caret_of(client, context);
     if (!anchor)
-        return;
-    ThreadUiState& ui = thread_ui();
-    if (!ui.hint.ensure(kHintClass))
-        return;
-    ui.hint_nepali = nepali_on;
-    hide_candidates();
+        return false;
+    if (!popup_.ensure())
+        return false;
+    nepali_ = nepali_on;
 
     const double s = ui_scale();
     int label_width = 0;
     {
-        const win::WindowDc dc(ui.hint.handle);
+        const win::WindowDc dc(popup_.handle());
         const Fonts fonts = make_fonts(s);
         label_width = text_width(dc.get(), fonts.word.get(), label(nepali_on));
     }
     const int height = scaled(kHeight, s);
     const int width = label_width + (height - scaled(kBadge, s)) / 2 + scaled(44, s);
     const POINT at = place_near(*anchor, width, height, scaled(4, s));
-    ui.hint.show_at(at, width, height);
-    SetTimer(ui.hint.handle, kHintTimer, kShownMilliseconds, nullptr);
+    popup_.show_at(at, width, height);
+    SetTimer(popup_.handle(), kTimer, kShownMilliseconds, nullptr);
+    return true;
 }
 
-void hide_mode_hint() {
-    const ThreadUiState& ui = thread_ui();
-    if (!ui.hint.exists)
+void ModeHint::hide() const {
+    if (!popup_.exists())
         return;
-    KillTimer(ui.hint.handle, kHintTimer);
-    ui.hint.hide();
+    KillTimer(popup_.handle(), kTimer);
+    popup_.hide();
 }
 
-void destroy_mode_hint() {
-    thread_ui().hint.destroy();
+bool ModeHint::timer(UINT_PTR id) {
+    if (id != kTimer)
+        return false;
+    hide();
+    return true;
 }
 
-void paint_hint(HWND window) {
+void ModeHint::paint(HWND window) {
     const win::PaintDc dc(window);
     const HDC hdc = dc.get();
-    const bool nepali = thread_ui().hint_nepali;
     const double s = ui_scale();
     const Fonts fonts = make_fonts(s);
     RECT c{};
@@ -110,10 +110,10 @@ void paint_hint(HWND window) {
     const RECT badge{c.left + offset, c.top + offset, c.left + offset + side,
                      c.top + offset + side};
     fill(hdc, badge, colour::kAccent);
-    draw(hdc, fonts.strong.get(), colour::kBackground, badge_letter(nepali), badge,
+    draw(hdc, fonts.strong.get(), colour::kBackground, badge_letter(nepali_), badge,
          DT_NOPREFIX | DT_SINGLELINE | DT_VCENTER | DT_CENTER);
     const RECT text{badge.right + scaled(10, s), c.top, c.right - scaled(10, s), c.bottom};
-    draw(hdc, fonts.word.get(), colour::kText, label(nepali), text,
+    draw(hdc, fonts.word.get(), colour::kText, label(nepali_), text,
          DT_NOPREFIX | DT_SINGLELINE | DT_VCENTER);
     frame(hdc, c, colour::kBorder);
 }

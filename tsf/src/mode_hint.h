@@ -1,17 +1,26 @@
 #pragma once
 
 #include "tsf_declarations.h"
+#include "ui.h"
 
 namespace vantoli::tsf {
 
-class TextService;
-
 // The short-lived hint near the caret that shows the new state after a switch.
-void show_mode_hint(TextService& service, ITfContext* context, bool nepali_on);
-void hide_mode_hint();
-// At deactivation: destroys this thread's hint window, if any.
-void destroy_mode_hint();
-// WM_PAINT of the hint window.
-void paint_hint(HWND window);
+class ModeHint final : PopupContent {
+  public:
+    // Shows the hint for `nepali_on` next to the caret of `context` (read in an
+    // edit session of `client`), or of the foreground thread. Whether it is shown.
+    bool show(TfClientId client, ITfContext* context, bool nepali_on);
+    void hide() const;
+    // At deactivation.
+    void destroy() { popup_.destroy(); }
+
+  private:
+    void paint(HWND window) override;
+    bool timer(UINT_PTR id) override;
+
+    Popup popup_{L"VantoliHint", *this};
+    bool nepali_ = true;  // the mode the hint shows
+};
 
 }  // namespace vantoli::tsf

@@ -3,11 +3,10 @@
 
 #include "mouse_hook.h"
 
-#include "candidate_window.h"
 #include "debug_log.h"
-#include "ui.h"
 
 #include <array>
+#include <utility>
 
 namespace vantoli::tsf {
 namespace {
@@ -51,35 +50,17 @@ void replay_click(const Button& button) {
     SendInput(held ? 1 : 2, inputs, sizeof(INPUT));
 }
 
-// Whether the click that arrived is swallowed (true) or goes on.
-bool handle_click(const Button& button, WPARAM message, const MOUSEHOOKSTRUCT& mouse) {
-    ComPtr<TextService> service;
-    if (const auto slot = thread_ui().mouse_hook.take())
-        service = slot->service;
-    if (!service || !service->is_composing())
-        return false;
+// A hook procedure is given nothing of its own, so the hook that serves the
+// thread is found here.
+thread_local MouseHook* t_thread_hook = nullptr;
 
-    const ThreadUiState::Window& candidates = thread_ui().candidates;
-    if (candidates.exists && candidates.handle != nullptr && mouse.hwnd == candidates.handle) {
-        if (message == WM_LBUTTONDOWN) {
-            if (const auto row = candidate_row_at(candidates.handle, mouse.pt))
-                service->commit_choice(*row);
-        }
-        return true;  // no button-down on the candidate window goes further
-    }
-    service->commit_pending(nullptr, true);
-    if (button.down == 0)
-        return false;
-    replay_click(button);
-    return true;
-}
+}  // namespace
 
-LRESULT CALLBACK hook_procedure(int code, WPARAM message, LPARAM data) {
-    const Button* button = button_for(message);
+LRESULT CALLBACK MouseHook::procedure(int code, WPARAM message, LPARAM data) {
     const auto* mouse = reinterpret_cast<const MOUSEHOOKSTRUCT*>(data);
-    if (code == HC_ACTION && mouse != nullptr && button != nullptr) {
+    if (code == HC_ACTION && mouse != nullptr && t_thread_hook != nullptr) {
         try {
-            if (handle_click(*button, message, *mouse))
+            if (t_thread_hook->on_click(message, *mouse))
                 return 1;
         } catch (...) {
             // The click goes on untouched.
@@ -88,34 +69,49 @@ LRESULT CALLBACK hook_procedure(int code, WPARAM message, LPARAM data) {
     return CallNextHookEx(nullptr, code, message, data);
 }
 
-}  // namespace
+// Nothing of the hook is used once the target has been called: the service
+// that owns the hook may be released while it commits.
+bool MouseHook::on_click(WPARAM message, const MOUSEHOOKSTRUCT& mouse) {
+    const Button* button = button_for(message);
+    ClickTarget* const target = target_;
+    if (button == nullptr || target == nullptr || !target->is_composing())
+        return false;
 
-void install_mouse_hook(TextService& service) {
-    auto reference = ComPtr<TextService>::copy(&service);
-    const HHOOK hook = SetWindowsHookExW(WH_MOUSE, hook_procedure, nullptr, GetCurrentThreadId());
+    if (candidates_.is(mouse.hwnd)) {
+        if (message == WM_LBUTTONDOWN) {
+            if (const auto row = candidates_.row_at(mouse.pt))
+                target->commit_choice(*row);
+        }
+        return true;  // no button-down on the candidate window goes further
+    }
+    target->commit_word();
+    if (button->down == 0)
+        return false;
+    replay_click(*button);
+    return true;
+}
+
+void MouseHook::install(ClickTarget& target) {
+    const HHOOK hook = SetWindowsHookExW(WH_MOUSE, procedure, nullptr, GetCurrentThreadId());
     if (hook == nullptr) {
         const HRESULT error = HRESULT_FROM_WIN32(GetLastError());
         debug_log_with([&] { return "mouse hook not installed: " + describe_error(error); });
         return;
     }
-    const auto slot = thread_ui().mouse_hook.take();
-    if (!slot) {
-        UnhookWindowsHookEx(hook);
-        return;
-    }
-    if (slot->hook != nullptr)
-        UnhookWindowsHookEx(slot->hook);
-    slot->hook = hook;
-    slot->service = std::move(reference);
+    if (t_thread_hook != nullptr)
+        t_thread_hook->remove();
+    hook_ = hook;
+    target_ = &target;
+    t_thread_hook = this;
 }
 
-void remove_mouse_hook() {
-    const auto slot = thread_ui().mouse_hook.take();
-    if (!slot || !slot->service)
+void MouseHook::remove() {
+    if (hook_ == nullptr)
         return;
-    UnhookWindowsHookEx(slot->hook);
-    slot->hook = nullptr;
-    slot->service.reset();
+    UnhookWindowsHookEx(std::exchange(hook_, nullptr));
+    target_ = nullptr;
+    if (t_thread_hook == this)
+        t_thread_hook = nullptr;
 }
 
 }  // namespace vantoli::tsf

@@ -3,6 +3,7 @@
 #include "com_object.h"
 #include "field_group.h"
 #include "module.h"
+#include "popups.h"
 #include "tsf_declarations.h"
 
 #include "session/typing_session.h"
@@ -38,7 +39,8 @@ enum class KeyOutcome : std::uint8_t { NotTaken = 0, Taken = 1, TakenReplay = 2,
 // called only on that thread.
 class TextService final
     : public ComObject<ITfTextInputProcessorEx, ITfKeyEventSink, ITfCompositionSink,
-                       ITfThreadMgrEventSink, ITfDisplayAttributeProvider> {
+                       ITfThreadMgrEventSink, ITfDisplayAttributeProvider>,
+      public ClickTarget {
   public:
     // ITfTextInputProcessor, ITfTextInputProcessorEx (activation.cpp)
     STDMETHODIMP Activate(ITfThreadMgr* thread_manager, TfClientId client_id) override;
@@ -90,10 +92,10 @@ class TextService final
     // context the word was typed in.
     void commit_ended(ITfContext* context, const TypingStep& step, bool try_sync_first);
 
-    // For the mouse hook: a word is being typed and no call has the engine.
-    bool is_composing();
-    // Commits candidate `row` of the engine's list in the composition's context.
-    void commit_choice(std::size_t row);
+    // ClickTarget, for the mouse hook (composition.cpp).
+    bool is_composing() override;
+    void commit_choice(std::size_t row) override;
+    void commit_word() override { commit_pending(nullptr, true); }
 
     // Passed with every edit session request and compartment write.
     TfClientId client_id() const { return client_id_; }
@@ -140,6 +142,7 @@ class TextService final
     DWORD thread_mgr_sink_cookie_ = TF_INVALID_COOKIE;
     bool key_sink_advised_ = false;
     bool preserved_key_registered_ = false;
+    Popups popups_;
 };
 
 }  // namespace vantoli::tsf

@@ -1,7 +1,6 @@
 // The thread manager's events: a focus change commits the word and re-reads
 // the settings and the user's word files.
 
-#include "candidate_window.h"
 #include "module.h"
 #include "text_service.h"
 #include "word_files.h"
@@ -24,7 +23,7 @@ STDMETHODIMP TextService::OnPopContext(ITfContext*) {
 STDMETHODIMP TextService::OnSetFocus(ITfDocumentMgr*, ITfDocumentMgr*) {
     return guard([&] {
         commit_pending(nullptr, false);
-        hide_candidates();
+        popups_.hide_candidates();
         if (const auto cache = field_check_cache_.take())
             *cache = {};
         reload_settings();

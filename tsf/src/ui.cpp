@@ -1,29 +1,38 @@
-// The window classes, the window procedure and the helpers that the candidate
-// window and the mode hint share.
+// The window procedure, the making of a popup and the helpers that every
+// popup shares.
 
 #include "ui.h"
 
-#include "candidate_window.h"
-#include "mode_hint.h"
 #include "module.h"
 
 #include "win/window_class.h"
 
 #include <algorithm>
-#include <atomic>
 #include <cmath>
+#include <utility>
 
 namespace vantoli::tsf {
 namespace {
 
+// The content a window was made for, kept with the window at its creation.
+PopupContent* content_of(HWND window) {
+    return reinterpret_cast<PopupContent*>(GetWindowLongPtrW(window, GWLP_USERDATA));
+}
+
 LRESULT CALLBACK window_procedure(HWND window, UINT message, WPARAM w, LPARAM l) {
     switch (message) {
+        case WM_NCCREATE: {
+            const auto* creation = reinterpret_cast<const CREATESTRUCTW*>(l);
+            SetWindowLongPtrW(window, GWLP_USERDATA,
+                              reinterpret_cast<LONG_PTR>(creation->lpCreateParams));
+            break;
+        }
         case WM_PAINT:
             try {
-                if (thread_ui().hint.exists && thread_ui().hint.handle == window)
-                    paint_hint(window);
+                if (PopupContent* content = content_of(window))
+                    content->paint(window);
                 else
-                    paint_candidates(window);
+                    ValidateRect(window, nullptr);
             } catch (...) {
                 ValidateRect(window, nullptr);  // nothing reaches the host program
             }
@@ -33,9 +42,11 @@ LRESULT CALLBACK window_procedure(HWND window, UINT message, WPARAM w, LPARAM l)
         case WM_MOUSEACTIVATE:
             return MA_NOACTIVATE;
         case WM_TIMER:
-            if (w == kHintTimer) {
-                hide_mode_hint();
-                return 0;
+            try {
+                if (PopupContent* content = content_of(window); content && content->timer(w))
+                    return 0;
+            } catch (...) {
+                return 0;  // nothing reaches the host program
             }
             break;
         default:
@@ -44,36 +55,20 @@ LRESULT CALLBACK window_procedure(HWND window, UINT message, WPARAM w, LPARAM l)
     return DefWindowProcW(window, message, w, l);
 }
 
-bool register_class(const wchar_t* name) {
-    return win::register_window_class({.name = name,
-                                       .procedure = window_procedure,
-                                       .instance = module::handle(),
-                                       .style = CS_DROPSHADOW});
-}
-
-// Both classes, the first time either window is created in the process; a
-// class whose registration failed is tried again at the next creation.
-bool ensure_window_class(const wchar_t* wanted) {
-    static std::atomic<bool> registered[2] = {false, false};
-    const wchar_t* const names[2] = {kCandidateClass, kHintClass};
-    bool found = false;
-    for (int i = 0; i < 2; ++i) {
-        if (!registered[i].load() && register_class(names[i])) {
-            registered[i].store(true);
-            module::mark_window_classes_registered();
-        }
-        if (std::wstring_view(names[i]) == wanted)
-            found = registered[i].load();
-    }
-    return found;
+// Registering a class this process has registered already succeeds, so each
+// popup asks for its class when it makes its window. From then on the class
+// points at this library's procedure, and the library stays loaded.
+bool ensure_window_class(const wchar_t* name) {
+    if (!win::register_window_class({.name = name,
+                                     .procedure = window_procedure,
+                                     .instance = module::handle(),
+                                     .style = CS_DROPSHADOW}))
+        return false;
+    module::mark_window_classes_registered();
+    return true;
 }
 
 }  // namespace
-
-ThreadUiState& thread_ui() {
-    thread_local ThreadUiState state;
-    return state;
-}
 
 double ui_scale() {
     const HDC screen = GetDC(nullptr);
@@ -131,31 +126,30 @@ std::optional<RECT> caret_from_gui_thread() {
     return caret;
 }
 
-bool ThreadUiState::Window::ensure(const wchar_t* window_class) {
-    if (exists)
+bool Popup::ensure() {
+    if (exists())
         return true;
-    if (!ensure_window_class(window_class))
+    if (!ensure_window_class(window_class_))
         return false;
-    handle = CreateWindowExW(WS_EX_NOACTIVATE | WS_EX_TOOLWINDOW | WS_EX_TOPMOST, window_class, L"",
-                             WS_POPUP, 0, 0, 0, 0, nullptr, nullptr, module::handle(), nullptr);
-    exists = handle != nullptr;
-    return exists;
+    handle_ =
+        CreateWindowExW(WS_EX_NOACTIVATE | WS_EX_TOOLWINDOW | WS_EX_TOPMOST, window_class_, L"",
+                        WS_POPUP, 0, 0, 0, 0, nullptr, nullptr, module::handle(), &content_);
+    return exists();
 }
 
-void ThreadUiState::Window::show_at(POINT at, int width, int height) const {
-    SetWindowPos(handle, HWND_TOPMOST, at.x, at.y, width, height, SWP_SHOWWINDOW | SWP_NOACTIVATE);
-    InvalidateRect(handle, nullptr, FALSE);
+void Popup::show_at(POINT at, int width, int height) const {
+    SetWindowPos(handle_, HWND_TOPMOST, at.x, at.y, width, height, SWP_SHOWWINDOW | SWP_NOACTIVATE);
+    InvalidateRect(handle_, nullptr, FALSE);
 }
 
-void ThreadUiState::Window::hide() const {
-    if (exists)
-        ShowWindow(handle, SW_HIDE);
+void Popup::hide() const {
+    if (exists())
+        ShowWindow(handle_, SW_HIDE);
 }
 
-void ThreadUiState::Window::destroy() {
-    if (exists)
-        DestroyWindow(handle);
-    *this = {};
+void Popup::destroy() {
+    if (exists())
+        DestroyWindow(std::exchange(handle_, nullptr));
 }
 
 void fill(HDC dc, const RECT& rect, COLORREF colour) {

@@ -1,18 +1,15 @@
 #pragma once
 
-#include "field_group.h"
-#include "text_service.h"
 #include "win/gdi.h"
 
-#include "engine/candidate.h"
+#include <windows.h>
 
 #include <optional>
-#include <string>
 #include <string_view>
-#include <vector>
 
-// What the candidate window and the mode hint share: window classes and
-// procedure, colours, scale, fonts, placement, and the per-thread state.
+// What the popups share: the window procedure and the making of a popup,
+// colours, scale, fonts, placement and painting. Nothing here knows which
+// popups there are or what they show.
 namespace vantoli::tsf {
 
 namespace colour {
@@ -26,47 +23,48 @@ inline constexpr COLORREF kBadge = RGB(238, 240, 244);
 inline constexpr COLORREF kBorder = RGB(201, 206, 216);
 }  // namespace colour
 
-inline constexpr wchar_t kCandidateClass[] = L"VantoliCandidates";
-inline constexpr wchar_t kHintClass[] = L"VantoliHint";
-inline constexpr UINT_PTR kHintTimer = 1;
+// What a popup shows. The shared window procedure hands each popup's paints
+// and timers to the content the popup was made for, and knows nothing else of it.
+class PopupContent {
+  public:
+    // WM_PAINT: paints the whole window, between BeginPaint and EndPaint.
+    virtual void paint(HWND window) = 0;
+    // WM_TIMER: whether timer `id` was this content's.
+    virtual bool timer(UINT_PTR id) = 0;
 
-// The copy of the engine's list that the candidate window shows.
-struct ShownList {
-    std::string typed;
-    std::vector<Candidate> entries;
-    std::size_t selected = 0;
+  protected:
+    ~PopupContent() = default;
 };
 
-struct MouseHookSlot {
-    HHOOK hook = nullptr;
-    ComPtr<TextService> service;
-};
+// A popup that never takes the focus, of a window class whose procedure is
+// the shared one: made on first need, destroyed by its owner (at deactivation)
+// or with it. The window points back at the popup, which therefore never moves.
+class Popup {
+  public:
+    Popup(const wchar_t* window_class, PopupContent& content)
+        : window_class_(window_class), content_(content) {}
+    Popup(const Popup&) = delete;
+    Popup& operator=(const Popup&) = delete;
+    ~Popup() { destroy(); }
 
-// One per thread of the host program, created empty on first use and dropped
-// (releasing the service it holds) when the thread ends.
-struct ThreadUiState {
-    // One of the thread's popups: made on first need, destroyed at deactivation.
-    struct Window {
-        bool exists = false;
-        HWND handle = nullptr;
+    // Makes the window (registering its class if need be) unless it exists.
+    // False when it cannot be made.
+    bool ensure();
+    // Moves it to `at` with this size, topmost, without activating it, and
+    // has it repainted whole.
+    void show_at(POINT at, int width, int height) const;
+    void hide() const;
+    void destroy();
 
-        // Makes the window of `window_class` (registering the classes the first
-        // time) unless it exists: a popup that never takes the focus. False
-        // when it cannot be made.
-        bool ensure(const wchar_t* window_class);
-        // Moves it to `at` with this size, topmost, without activating it, and
-        // has it repainted whole.
-        void show_at(POINT at, int width, int height) const;
-        void hide() const;
-        void destroy();
-    };
-    Window hint;
-    bool hint_nepali = true;  // the mode the hint shows
-    Window candidates;
-    FieldGroup<ShownList> shown;
-    FieldGroup<MouseHookSlot> mouse_hook;
+    bool exists() const { return handle_ != nullptr; }
+    // The window, or null while there is none.
+    HWND handle() const { return handle_; }
+
+  private:
+    const wchar_t* window_class_;
+    PopupContent& content_;
+    HWND handle_ = nullptr;
 };
-ThreadUiState& thread_ui();
 
 // The screen's vertical dots per inch divided by 96.
 double ui_scale();

@@ -98,9 +98,9 @@ TEST_F(ComServerTest, EveryObjectAnswersOnlyItsOwnInterfaces) {
     EXPECT_TRUE(host.can_unload());
 }
 
-// A thread that ends without deactivating the service drops its UI state, and
-// with it the service's last reference (held for the thread's mouse hook).
-TEST_F(ComServerTest, ThreadEndReleasesTheService) {
+// A thread that lets the service go without deactivating it releases it at
+// once: nothing of the thread's UI (its mouse hook) holds a reference to it.
+TEST_F(ComServerTest, ServiceLetGoWithoutDeactivationIsReleased) {
     write_setting(L"Suggestions", 0);
     const long before = g_live_host_objects.load();
     std::thread worker([] {
@@ -108,7 +108,7 @@ TEST_F(ComServerTest, ThreadEndReleasesTheService) {
         ASSERT_EQ(other.activate(), S_OK);
         other.type("ka ");
         other.abandon();
-        EXPECT_FALSE(other.can_unload()) << "the thread's mouse hook still holds the service";
+        EXPECT_TRUE(other.can_unload()) << "nothing of the thread's UI holds the service";
     });
     worker.join();
     EXPECT_TRUE(host.can_unload());

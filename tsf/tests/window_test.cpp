@@ -182,5 +182,18 @@ TEST_F(WindowTest, DeactivationDestroysTheWindowsButKeepsTheLibrary) {
     EXPECT_FALSE(host.can_unload()) << "the window classes point into the library";
 }
 
+// The windows belong to the service: let go without deactivation, it takes
+// them along instead of leaving them to the end of the thread.
+TEST_F(WindowTest, ServiceLetGoTakesItsWindowsAlong) {
+    ASSERT_EQ(host.activate(), S_OK);
+    host.type("ma ");
+    host.press('G', Keys{.ctrl = true});
+    ASSERT_NE(candidates(), nullptr);
+    ASSERT_NE(hint(), nullptr);
+    host.abandon();
+    EXPECT_EQ(candidates(), nullptr);
+    EXPECT_EQ(hint(), nullptr);
+}
+
 }  // namespace
 }  // namespace vantoli::tsf::host

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "candidate_window.h"
+#include "mode_hint.h"
+#include "mouse_hook.h"
+#include "tsf_declarations.h"
+
+#include "engine/composition_engine.h"
+
+namespace vantoli::tsf {
+
+// The popups of the text service's thread and the mouse hook that serves
+// them. The service owns them; they know the service only as the ClickTarget
+// it hands the hook from activation to deactivation, and hold no reference to it.
+class Popups {
+  public:
+    // At activation and deactivation.
+    void install_mouse_hook(ClickTarget& target) { mouse_hook_.install(target); }
+    void remove_mouse_hook() { mouse_hook_.remove(); }
+    void destroy_windows();
+
+    // After every composition update; the shown list hides the hint.
+    void show_candidates(TfEditCookie cookie, ITfContext* context, ITfRange* composition_range,
+                         const CompositionEngine& engine);
+    void hide_candidates() const { candidates_.hide(); }
+    // After a switch; the shown hint hides the list.
+    void show_mode_hint(TfClientId client, ITfContext* context, bool nepali_on);
+
+  private:
+    CandidateWindow candidates_;
+    ModeHint hint_;
+    MouseHook mouse_hook_{candidates_};
+};
+
+}  // namespace vantoli::tsf
