@@ -6,10 +6,10 @@
 //   install_probe wizard FOLDER TITLE N clicks through N wizard pages (screenshots)
 //   install_probe notice                presses Install in the settings program's
 //                                       update notice; Later when the install fails
-#include "com_ptr.h"
-#include "identifiers.h"
+#include "keyboard/identity.h"
 #include "press_button.h"
-#include "tsf_declarations.h"
+#include "win/com_ptr.h"
+#include "win/tsf_declarations.h"
 
 #include <windows.h>
 
@@ -27,7 +27,7 @@
 
 namespace {
 
-using vantoli::tsf::ComPtr;
+using vantoli::win::ComPtr;
 using vantoli::win::testing::press_button;
 using vantoli::win::testing::send_button_press;
 using Json = nlohmann::ordered_json;
@@ -172,9 +172,9 @@ struct Activation {
         LANGID language = 0;
         profiles->GetCurrentLanguage(&language);
         report["language"] = language;
-        using vantoli::tsf::kClsid;
-        using vantoli::tsf::kLanguage;
-        using vantoli::tsf::kProfileGuid;
+        using vantoli::keyboard::kClsid;
+        using vantoli::keyboard::kLanguage;
+        using vantoli::keyboard::kProfileGuid;
         report["enable"] = profiles->EnableLanguageProfile(kClsid, kLanguage, kProfileGuid, TRUE);
         report["select"] = profiles->ActivateLanguageProfile(kClsid, kLanguage, kProfileGuid);
         TfClientId client = 0;
@@ -188,13 +188,13 @@ struct Activation {
         CLSID foreground{};
         const auto keystrokes = thread_manager.query<ITfKeystrokeMgr>();
         report["foreground"] = keystrokes && keystrokes->GetForeground(&foreground) == S_OK &&
-                               foreground == vantoli::tsf::kClsid;
+                               foreground == vantoli::keyboard::kClsid;
         const TF_PRESERVEDKEY chord = {'G', TF_MOD_CONTROL};
         BOOL preserved = FALSE;
-        report["switch_key"] =
-            keystrokes &&
-            keystrokes->IsPreservedKey(vantoli::tsf::kSwitchKeyGuid, &chord, &preserved) == S_OK &&
-            preserved;
+        report["switch_key"] = keystrokes &&
+                               keystrokes->IsPreservedKey(vantoli::keyboard::kSwitchKeyGuid, &chord,
+                                                          &preserved) == S_OK &&
+                               preserved;
     }
 
     // A focus change reaches the service's thread manager sink.

@@ -2,9 +2,8 @@
 # installer.prefix), copied for every case so that each installs into a
 # machine of its own.
 add_executable(install_probe tests/install_probe.cpp)
-target_include_directories(install_probe PRIVATE "${PROJECT_SOURCE_DIR}/tsf/src")
 target_link_options(install_probe PRIVATE -municode)
-target_link_libraries(install_probe PRIVATE vantoli::warnings vantoli::winbase_testing vantoli::json
+target_link_libraries(install_probe PRIVATE vantoli::warnings vantoli::winbase vantoli::winbase_testing vantoli::json
     ole32 oleaut32 uuid user32)
 
 find_program(VANTOLI_PYTHON3 python3 REQUIRED)

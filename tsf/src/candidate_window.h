@@ -1,8 +1,8 @@
 #pragma once
 
 #include "field_group.h"
-#include "tsf_declarations.h"
 #include "ui.h"
+#include "win/tsf_declarations.h"
 
 #include "engine/candidate.h"
 #include "engine/composition_engine.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "tsf_declarations.h"
+#include "win/tsf_declarations.h"
 
 #include <functional>
 

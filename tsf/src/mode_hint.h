@@ -1,7 +1,7 @@
 #pragma once
 
-#include "tsf_declarations.h"
 #include "ui.h"
+#include "win/tsf_declarations.h"
 
 namespace vantoli::tsf {
 

@@ -3,7 +3,7 @@
 #include "candidate_window.h"
 #include "mode_hint.h"
 #include "mouse_hook.h"
-#include "tsf_declarations.h"
+#include "win/tsf_declarations.h"
 
 #include "engine/composition_engine.h"
 

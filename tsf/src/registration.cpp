@@ -4,7 +4,7 @@
 #include "com_ptr.h"
 #include "identifiers.h"
 #include "module.h"
-#include "tsf_declarations.h"
+#include "win/tsf_declarations.h"
 
 #include <array>
 #include <string>

@@ -4,7 +4,7 @@
 #include "field_group.h"
 #include "module.h"
 #include "popups.h"
-#include "tsf_declarations.h"
+#include "win/tsf_declarations.h"
 
 #include "session/typing_session.h"
 #include "suggest/word_store.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "com_ptr.h"
-#include "tsf_declarations.h"
+#include "win/tsf_declarations.h"
 
 #include <atomic>
 #include <utility>
