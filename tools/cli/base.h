@@ -8,9 +8,7 @@
 namespace vantoli::cli {
 
 using clibase::Arguments;
-using clibase::find_named;
 using clibase::flush_output;
-using clibase::name_list;
 using clibase::OptionRule;
 using clibase::output_failed;
 using clibase::parse_arguments;

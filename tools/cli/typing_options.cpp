@@ -5,6 +5,7 @@
 #include "input_file.h"
 #include "messages.h"
 
+#include "data/named_table.h"
 #include "text/utf8.h"
 
 #include <array>

@@ -8,6 +8,7 @@
 #include "output.h"
 #include "platform.h"
 
+#include "data/named_table.h"
 #include "signed_files/envelope.h"
 #include "signed_files/limits.h"
 #include "text/files.h"
@@ -199,10 +200,10 @@ int run(std::span<const std::string> args) {
     if (a.operands.empty())
         return usage_error("no command given");
     const auto commands = std::span<const Subcommand>(kSubcommands);
-    const Subcommand* sub = clibase::find_named(commands, a.operands[0]);
+    const Subcommand* sub = find_named(commands, a.operands[0]);
     if (sub == nullptr)
-        return usage_error("unknown command '" + a.operands[0] + "' (use " +
-                           clibase::name_list(commands) + ")");
+        return usage_error("unknown command '" + a.operands[0] + "' (use " + name_list(commands) +
+                           ")");
     if (!a.has("--secret-key"))
         return usage_error(std::string(sub->name) + " needs --secret-key FILE");
     Arguments rest = a;

@@ -1,23 +1,15 @@
 #include "convert/conversion_mode.h"
 
+#include "data/named_table.h"
+
 namespace vantoli::convert {
 
 const NamedMode* find_conversion_mode(std::string_view name) {
-    for (const NamedMode& entry : kConversionModes) {
-        if (entry.name == name)
-            return &entry;
-    }
-    return nullptr;
+    return find_named(std::span<const NamedMode>(kConversionModes), name);
 }
 
 std::string conversion_mode_names() {
-    std::string out;
-    for (std::size_t i = 0; i < kConversionModes.size(); ++i) {
-        if (i > 0)
-            out += i + 1 == kConversionModes.size() ? " or " : ", ";
-        out += kConversionModes[i].name;
-    }
-    return out;
+    return name_list(std::span<const NamedMode>(kConversionModes));
 }
 
 }  // namespace vantoli::convert
