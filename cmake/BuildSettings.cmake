@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Build settings shared by several parts of the programs.
 set(VANTOLI_VERSION "${PROJECT_VERSION}" CACHE STRING "Program version text")
 add_library(vantoli_version INTERFACE)

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Third-party libraries, as imported targets that look the same in both builds:
 #   vantoli::json      nlohmann-json (header only)
 #   vantoli::utf8proc  Unicode normalization

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # vantoli_embed_text(<target> <symbol> <file> [NAMESPACE <namespace>])
 # Compiles <file> byte for byte into <target> as
 #   extern const std::string_view <namespace>::<symbol>;

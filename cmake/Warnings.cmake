@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # One warning set for every target of the project, in both builds.
 add_library(vantoli_warnings INTERFACE)
 add_library(vantoli::warnings ALIAS vantoli_warnings)

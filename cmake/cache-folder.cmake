@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The folder under the user's cache that scripts/setup builds the third-party
 # libraries of a cross build into (scripts/lib/paths.sh names the same ones):
 # the environment variable `env` when set, otherwise `name` under

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Script mode: writes a C++ source holding INPUT's bytes as one string literal.
 file(READ "${INPUT}" hex HEX)
 string(LENGTH "${hex}" hex_length)

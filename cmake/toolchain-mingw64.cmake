@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Cross-compiles the Windows x64 binaries with MinGW-w64 (posix threads).
 # Test executables run under Wine through the emulator wrapper.
 set(CMAKE_SYSTEM_NAME Windows)

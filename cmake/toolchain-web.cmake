@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Compiles the engine to WebAssembly with Debian's emscripten. The libraries
 # it links (utf8proc) are built for it by scripts/setup into the wasm prefix.
 include(/usr/share/emscripten/cmake/Modules/Platform/Emscripten.cmake)

@@ -1,3 +1,4 @@
+; SPDX-License-Identifier: GPL-3.0-or-later
 ; Replacing files that may be in use. The text service DLL is loaded by every
 ; program that has used the keyboard and the settings program may be running
 ; (it starts the downloaded installer): such a file cannot be overwritten, but

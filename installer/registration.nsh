@@ -1,3 +1,4 @@
+; SPDX-License-Identifier: GPL-3.0-or-later
 ; Registering the text service: the DLL's own DllRegisterServer, run by the
 ; 64-bit regsvr32 (the installer is a 64-bit program, so $SYSDIR is the 64-bit
 ; system folder), which keeps a failing DLL out of the installer's process.

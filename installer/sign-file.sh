@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Signs a Windows program or DLL in place with Authenticode (osslsigncode).
 # Usage: sign-file.sh PFX PASSWORD_FILE TIMESTAMP_URL SITE_URL FILE
 # PASSWORD_FILE and TIMESTAMP_URL may be "-" (no password, no timestamp).

@@ -1,3 +1,4 @@
+; SPDX-License-Identifier: GPL-3.0-or-later
 ; The installer's command-line switches. NSIS itself knows /S and /D=; the
 ; others are read here. The settings program starts a downloaded installer
 ; with "/SILENT /SUPPRESSMSGBOXES /NORESTART", which must need no input.

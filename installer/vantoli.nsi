@@ -1,3 +1,4 @@
+; SPDX-License-Identifier: GPL-3.0-or-later
 ; Vantoli-Setup-<version>.exe: installs the text service and the settings
 ; program for every user of the computer, and uninstalls them.
 ;

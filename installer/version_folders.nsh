@@ -1,3 +1,4 @@
+; SPDX-License-Identifier: GPL-3.0-or-later
 ; The per-version folders below the installation folder, each holding one
 ; version's text service DLL: a folder is one of them when it holds
 ; vanto_tsf.dll.

@@ -1,3 +1,4 @@
+; SPDX-License-Identifier: GPL-3.0-or-later
 ; Which of two version texts ("1.0.2", "1.0.2-rc.1") is newer, for the
 ; downgrade question. The three numbers decide; with equal numbers a release
 ; is newer than its pre-releases. Two different pre-releases of the same

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writes a large, reproducible text for timing the converter: lines of
 // everyday words with punctuation, half of them ending in CRLF. The same
 // arguments always give the same bytes (a fixed-seed generator of its own, as

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Checks that a changed converter writes exactly the bytes of a reference
 # build: both `vantoli convert` binaries run every mode on the two generated
 # benchmark texts and on random lines, and their outputs are compared.

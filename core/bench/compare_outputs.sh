@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs two builds of a program on the same case and compares their standard
 # output, standard error and exit status byte for byte. Sourced by the
 # compare_*.sh scripts:

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Checks that a refactor leaves every output of the vantoli tool as it was:
 # both binaries run `keys`, `suggest`, `convert` and `word-data` on a fixed set
 # of cases (every mode and scheme and option, learned picks and My words from

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Whole-word conversions, which the engine runs on the typed buffer after
 // every key: single words of different shapes, and the whole word set.
 #include "preeti/preeti_to_unicode.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What one key costs with suggestions on, key by key: the first 200 common=1
 // rows of the starter list typed letter by letter and committed with Space,
 // through the typing session every front end drives: the press alone

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Instructions per key, counted by callgrind: runs key_cost under callgrind
 # with collection off except around each measured key, one dump per key, and
 # prints the distribution of the dumps' totals.

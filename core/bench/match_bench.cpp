@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "data/embedded_data.h"
 #include "engine/composition_engine.h"
 #include "engine/virtual_keys.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writes reproducible lines of random characters for checking that a change
 // to the converter keeps its output byte for byte: ASCII keys and tabs, the
 // Latin-1 and C1 characters Preeti documents carry, Devanagari, combining

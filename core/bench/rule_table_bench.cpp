@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The one-time cost a process pays the first time a typing mode needs its
 // rule tables: parsing the embedded JSON and building the lookup tables.
 #include "data/embedded_data.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // How the conversions grow with the length of the buffer. The engine converts
 // the whole word after every key, so the cost of one key is the cost of the
 // whole buffer; the fitted complexity shows whether that stays linear.

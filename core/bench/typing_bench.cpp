@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The composition engine typing words key by key, as the text service drives
 // it: every key converts the whole word typed so far.
 #include "engine/composition_engine.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Arbitrary bytes as a session with one composition engine: settings, then a
 // run of key presses and the calls the text service makes between keys. After
 // every step the engine's invariants must hold, a key tried on a copy must do

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Arbitrary bytes as Preeti key text (typed, or decoded from a document): the
 // conversion never fails and always gives well-formed UTF-8.
 #include "fuzz_check.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Arbitrary bytes as a typed buffer: the transliteration never fails and
 // always gives well-formed UTF-8, in both schemes.
 #include "fuzz_check.h"

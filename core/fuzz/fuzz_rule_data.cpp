@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Arbitrary bytes as each of the three rule files. Parsing never crashes; a
 // refused file names the failed condition, and an accepted one gives tables
 // that keep the rules the typing code relies on.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "convert/line_conversion.h"
 #include "convert/byte_source.h"
 #include "convert/conversion_mode.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "session/typing_session.h"
 #include "engine/virtual_keys.h"
 #include "session/my_words_file.h"

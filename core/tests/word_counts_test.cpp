@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The counts and texts that the settings windows show for the word files.
 
 #include "suggest/word_counts.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "suggest/word_index.h"
 #include "data/embedded_data.h"
 #include "suggest/builtin_index.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Indexes the built-in word data when the programs are built, with the
 // engine's own spelling-key and index code, and writes the indexes as constant
 // arrays of a C++ source that the engine is compiled with.

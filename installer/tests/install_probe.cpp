@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the installer tests look at inside a Wine prefix, printed as JSON:
 //   install_probe state                 the registry entries of an installation
 //   install_probe activate              Wine's thread manager activates the service

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The installer under Wine, each case in a Wine prefix of its own.
 
 One fresh prefix is made per test run (group "prefix": wineboot, Windows 10);

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The installer under Wine: one fresh base prefix per run (the fixture
 # installer.prefix), copied for every case so that each installs into a
 # machine of its own.

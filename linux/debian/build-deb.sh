@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Makes the Debian package from the native build's "linux" install component:
 #   build-deb.sh BUILD_DIR VERSION OUTPUT.deb
 # Binaries are stripped, the dependencies come from dpkg-shlibdeps, and the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // ibus-engine-vantoli: IBus starts it with --ibus when the user picks the
 // engine; started by hand it registers its own component, for tests.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "vantoli_engine.h"
 
 #include "engine_session.h"

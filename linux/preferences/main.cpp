@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // vantoli-preferences: the typing settings, the learned words and the user's
 // own words. One window per user: starting it again brings that window forward.
 

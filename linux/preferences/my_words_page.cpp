@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The My words page: an editor over my-words.txt.
 
 #include "pages.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The preferences window: the product name, the pages in a side bar, the
 // version, and a Close button.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Suggestions page, with the count of learned spellings and "forget".
 
 #include "pages.h"

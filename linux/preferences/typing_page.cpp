@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Typing page, and what every settings control shares: showing the
 // settings in the controls and saving them all at once.
 

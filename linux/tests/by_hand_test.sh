@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The engine started by hand (without --ibus) registers its own component, so
 # a daemon that has no component file for it types with it:
 #   by_hand_test.sh IBUS_TESTS

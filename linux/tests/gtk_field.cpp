@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A real program for the engine to type into: one GTK text field, whose text
 // is written to the file named on the command line after every change.
 

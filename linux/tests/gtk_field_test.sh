@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Types into a real GTK text field through the engine: X key events from
 # xdotool reach the field on a private Xvfb display, GTK's IBus module hands
 # them to the daemon of the test session (with-ibus.sh), and the field's text

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The engine as programs meet it: a real ibus-daemon in a private session
 // (with-ibus.sh) starts the engine from its component file, and an input
 // context of ours sends keys and records what comes back.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Checks the Debian package itself: the files it holds, what lintian says,
 # and the programs unpacked from it, which then pass the engine's tests.
 #   package_test.sh PACKAGE.deb IBUS_TESTS

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The preferences window in this process, on a real display: its controls
 // are clicked as a user clicks them, and the settings and files checked.
 

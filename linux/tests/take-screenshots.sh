@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Photographs the candidate list in a GTK window (IBus's own panel draws it)
 # and the preferences window, for docs/screenshots:
 #   take-screenshots.sh BUILD_DIR OUTPUT_DIR

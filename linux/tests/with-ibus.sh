@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs a command against a private ibus-daemon in a private D-Bus session:
 #   with-ibus.sh ENGINE SCHEMA_DIR COMPONENT_XML COMMAND...
 #   with-ibus.sh ENGINE SCHEMA_DIR COMPONENT_XML --each-test GTEST_PROGRAM

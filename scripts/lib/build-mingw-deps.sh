@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds static x86_64-w64-mingw32 libsodium and utf8proc into $VANTOLI_MINGW_PREFIX
 # from Debian's source packages.
 set -euo pipefail

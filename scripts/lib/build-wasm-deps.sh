@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds a static WebAssembly utf8proc into $VANTOLI_WASM_PREFIX with
 # Debian's emscripten, from the same Debian source package (and so the same
 # version) as the native -dev package.

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Fetches Debian source packages with apt, through a private source list
 # derived from the machine's own apt sources, so the system's lists stay
 # untouched. Source it, then: fetch_debian_sources WORK_DIR PACKAGE=VERSION...

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # start_display / stop_display: a private Xvfb server for windowed tests under Wine.
 # Xvfb chooses a free display number itself (-displayfd) and writes it once it
 # accepts clients, so two runs never pick the same number. start_display

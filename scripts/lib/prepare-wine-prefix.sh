@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Makes the 64-bit Wine prefix that the Windows tests run in, with the font names
 # the product asks for mapped to installed fonts that cover Devanagari and Latin.
 # Wine does not fall back to another font per script, and standard controls

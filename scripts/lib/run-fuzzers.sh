@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the fuzz preset and runs every libFuzzer target briefly on a scratch
 # copy of its seed corpus (the repository is never written). Exits non-zero
 # when a target crashes, leaks, hits undefined behaviour or breaks an

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs one Windows test program under Wine in the test prefix. A persistent
 # wineserver, warmed up with its helper processes detached from our standard
 # streams, keeps each run fast and stops ctest from waiting on Wine's helpers

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs one Windows test program under Wine (through wine-run.sh) for ctest.
 # Under heavy load Wine now and then fails to start a program at all: it exits
 # at once with a failure, having printed nothing. Such a run is started once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Crafted addresses through the HTTP stack's address split: nothing may crash,
 // and what splits has a host and a path.
 #include "fuzz_check.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Crafted bodies and payloads through the signed-file rules: nothing may
 // crash, only the signed payload opens, and what is read obeys its checks.
 #include "fuzz_check.h"

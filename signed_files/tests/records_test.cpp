@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "signed_files/release.h"
 #include "signed_files/sha256.h"
 #include "signed_files/version.h"

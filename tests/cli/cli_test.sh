@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Behaviour of the vantoli tool as a process.
 # Usage: cli_test.sh GROUP TOOL [RUNNER...]
 group="$1"

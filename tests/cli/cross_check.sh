@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The Windows build of the vantoli tool, run under Wine, writes exactly what
 # the native build writes for the same input. Skipped (77) without the exe.
 # Usage: cross_check.sh NATIVE_TOOL WINDOWS_TOOL WINE_RUNNER

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # shellcheck shell=bash
 # Helpers of the vantoli tool tests: each test runs in a scratch folder of its
 # own and runs the real tool, through a runner (Wine) when one is given.

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Checks that no program's folder uses another program's sources or headers.
 
     check_layers.py SOURCE_DIR BUILD_DIR...

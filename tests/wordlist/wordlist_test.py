@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The word-data tools against the real vantoli tool, on a small fixture.
 
     wordlist_test.py VANTOLI

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "base.h"
 #include "commands.h"
 #include "exit_codes.h"

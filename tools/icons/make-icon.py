@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Draws the product icon: a white Devanagari letter on the accent blue, as a
 rounded square, at each requested size, and packs the images into one .ico
 file of 32-bit images.

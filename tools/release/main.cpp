@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // vantoli-release: the maintainers' tool that makes the release key pair and
 // the signed files of the web site. It is not installed with the program.
 #include "messages.h"

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The subcommand as a real process (in the Windows build under Wine):
 # key files, what it refuses, and that its files carry valid signatures of
 # exactly the payload it describes. Usage: release_test.sh TOOL [EMULATOR]

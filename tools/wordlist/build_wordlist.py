@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Builds Vantoli's built-in word list (desktop/data/word-list.tsv) and the
 word-data part of the third-party notices (desktop/data/notices-word-data.txt)
 from Debian packages, the hand-curated core vocabulary and the starter list.

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Checks the built-in word data the way the input method reads it.
 
     python3 tools/wordlist/check_starter_list.py [starter-words.csv] [word-list.tsv]

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Measures how well the word data serves people who type Nepali by sound.
 
     python3 tools/wordlist/evaluate.py --counts FREQ.tsv [--lexicon LEXICON.tsv]

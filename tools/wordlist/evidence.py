@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Evidence of real use for the word list: running-text counts (corpus/), the
 use of forms the text never shows estimated from their stem and ending, the
 lexicon's spellings, and the spelling variants of one word.

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Shared helpers for the word-data tools: the Devanagari word check, the
 line rule of the data files, and the engine's own word rules, asked of the
 built `vantoli` tool (its word-data command) so that the tools never keep a

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Reads the Nepali words and running text out of the Debian packages listed in
 packages.tsv. Every package is read from its .deb file in the cache folder
 that scripts/wordlist-sources fills, never from the installed system, so the

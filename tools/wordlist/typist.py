@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """How people type a Nepali word by sound on an English keyboard: a model of
 our own, written from the habits of everyday typists (chat, mail, comments),
 not from the input method's rules.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Activation and deactivation on a thread, and the keyboard open/close state.
 
 #include "debug_log.h"

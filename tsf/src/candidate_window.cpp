@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The candidate window: the typed letters, one numbered row per candidate with
 // the highlighted one marked, and a footer with the keys.
 

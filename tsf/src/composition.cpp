@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Edit sessions and the edits the service makes to a document: the underlined
 // composition of the word being typed, and commits.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The compartments a document context sets to keep text services out.
 
 #include "context_compartments.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The display attribute that underlines the word being typed (a dotted line).
 
 #include "identifiers.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The library's exports and its class factory.
 
 #include "com_object.h"

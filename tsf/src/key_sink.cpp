@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The key event sink: which keys the service takes, the key's edit session,
 // and replaying keys that must still reach the document.
 

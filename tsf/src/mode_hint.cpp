@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The mode hint: a blue badge and the new mode's name next to the caret for
 // 1.2 seconds after a switch between Nepali and English.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The thread's mouse hook: a click on a candidate row picks it; any other click
 // while a word is being typed commits the word first and then goes on.
 

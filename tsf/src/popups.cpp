@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The popups of one text service: at most one of the candidate list and the
 // mode hint is shown at a time.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Self-registration: the COM class under HKEY_LOCAL_MACHINE, the Nepali
 // language profile and the framework categories.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The thread manager's events: a focus change commits the word and re-reads
 // the settings and the user's word files.
 

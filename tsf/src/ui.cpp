@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window procedure, the making of a popup and the helpers that every
 // popup shares.
 

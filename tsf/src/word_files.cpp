@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Loading the user's word files into the suggestion index shared by every
 // text service of the process.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The library's exports, class factory, object counting and the COM rules
 // every object of the library follows.
 

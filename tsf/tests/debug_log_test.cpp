@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The debug log: written only when DebugLog is set, one line per decision,
 // naming the program and its process.
 

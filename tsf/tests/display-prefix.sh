@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # A Wine prefix of the text service's window tests at a given screen scale:
 #   display-prefix.sh start PREFIX DPI   make it (once) and start its server
 #   display-prefix.sh stop PREFIX        stop its server

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Documents that behave differently: refused compositions and synchronous
 // edits, a caret moved by the application, compositions ended by the document,
 // and calls back into the service while one of its calls is in progress.

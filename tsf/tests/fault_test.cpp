@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // No failure of the framework reaches the host: every framework call the
 // service makes fails in turn, and the service still returns from every call,
 // leaks nothing and loses no committed text.

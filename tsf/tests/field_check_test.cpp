@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Password, PIN and e-mail fields are typed as if Nepali were off.
 
 #include "service_test.h"

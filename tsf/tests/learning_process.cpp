@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One program learning picks: activates the service in the test host and
 // commits "mero" with the second candidate the given number of times. The
 // learned word then changes with every commit, so each one appends a line.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The mouse hook: a click on a candidate row picks it, clicks on the candidate
 // window go no further, and a click elsewhere commits the word and then
 // reaches the application once. Clicks go through Wine's input queue.

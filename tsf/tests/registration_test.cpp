@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Self-registration in this process, with the framework's profile and
 // category managers played by recording stand-ins, so that each call and its
 // arguments, the fallback for E_NOTIMPL and the rollback can be checked.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Keys the service takes but that must still reach the document are put back
 // into the input stream: a focused window of the host receives each once,
 // after the edit the service made.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Screenshots of the real windows, kept in docs/screenshots, and the pixel
 // probes that check them: the accent of the selection bar and badges, the
 // badge and selection fills, the rules and the border.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Typing in the three modes and switching between Nepali and English, through
 // the real service in the test host.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The candidate window and the mode hint in the test host: geometry at the
 // screen's scale, placement, when they show and hide, and that they never take
 // the focus. The same tests run at 96 and at 144 dots per inch.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Against Wine's own Text Services Framework: self-registration through
 // regsvr32, and activation of the service by the framework's thread manager.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The user's word files and the downloaded starter list in a running service.
 
 #include "service_test.h"

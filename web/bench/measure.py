@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Measures the typing page against its budgets, with medians of many runs on
 a shared, noisy machine (a measurement, never a test):
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Starts the page: the engine, the typing area with its suggestion list, the
 // settings, the user's word files, the converter and the offline cache.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The suggestion list beside the word being typed: an ARIA listbox whose
 // options are the engine's candidates in order, the highlighted one selected.
 // It never takes the focus; a click on an option picks it.

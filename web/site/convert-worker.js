@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Converts documents away from the page, so that tens of megabytes never
 // freeze it: the engine's document conversion a stretch at a time, with the
 // converted bytes and the progress posted after each stretch. A newer job

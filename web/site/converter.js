@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The document converter: pasted text or an opened file, converted in the
 // worker; the result shown and offered as a UTF-8 file with the original's
 // line ends (the worker's bytes, as they came).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Saving texts as files and reading files the user picks, without a network.
 
 // Offers `bytes` (a string or byte arrays) as a download named `name`.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Key presses as the engine takes them: the Windows virtual-key code of the
 // key's position on a US keyboard (which is what the engine reads letters
 // from, whatever layout is active) and the modifier bits.

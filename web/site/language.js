@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Nepali or English: shown on the switch button, and after Ctrl+G for a
 // moment beside the caret, as the Windows text service's hint does.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The service worker keeps every file of the page; the page is ready once
 // they are all in its cache. Browsers without one still type. A newer page
 // found by the check is installed in the background and runs from the next

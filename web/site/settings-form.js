@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The settings form: it shows the six typing settings in effect; any change is
 // read by the engine's rules, applied to the typing area at once and stored.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the page keeps in the browser: the six typing settings (as the
 // numbers Windows stores), and the texts of learned.tsv and my-words.txt in
 // the very formats of those files, so that they can be carried to and from

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Keeps the page, the engine and its data in the browser, so that after the
 // first visit the page loads and types without a network. The build writes
 // the version and the file list.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The text area and the engine between the keyboard and it. The word being
 // typed (the composition) lives in the text area itself, between two offsets,
 // and is shown underlined by a copy of the text drawn behind the transparent

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Learned picks and my words: kept in the browser as the texts of
 // learned.tsv and my-words.txt, exported and imported as those files, read
 // again when another tab of the page changes them.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The page's view of the engine: plain numbers, strings and objects in,
 // plain JavaScript objects out; failures come back as values.
 #include "document_conversion.h"

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Keyboard-only use, and layouts that stay usable when zoomed or narrow."""
 import unittest
 

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """A real browser against the built site: Debian's headless chromium driven by
 Debian's chromedriver, the site served by a small HTTP server on 127.0.0.1
 that records every request it answers and can be cut off like a network."""

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The document converter gives the bytes the command-line tool gives."""
 import pathlib
 import tempfile

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The page works without a network once loaded, and sends nothing anywhere."""
 import time
 import unittest

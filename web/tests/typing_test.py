@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Typing in the page with real key events, as a user at the keyboard does."""
 import unittest
 

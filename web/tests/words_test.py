@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Learned picks and my words travel as learned.tsv and my-words.txt files."""
 import pathlib
 import tempfile

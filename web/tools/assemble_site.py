@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Assembles the typing page: the page's own files and the compiled engine in
 one folder, and the service worker told which files to keep offline and under
 which version (a hash of them all, so any change makes browsers fetch anew).

@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Screenshots of the typing page for docs/screenshots/: the desktop width with
 a suggestion list open, the converter, and a phone's width.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The engine's candidate list, ranked from the word store it was given.
 #include "engine/candidate_list.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "layouts/traditional.h"
 
 #include "data/embedded_data.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "preeti/key_table.h"
 
 #include "preeti/preeti_rules.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "preeti/preeti_rules.h"
 
 #include "data/embedded_data.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "preeti/preeti_to_unicode.h"
 
 #include "preeti/key_table.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "roman/rule_data.h"
 
 #include "data/embedded_data.h"

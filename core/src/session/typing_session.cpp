@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "session/typing_session.h"
 
 #include "suggest/learned_picks.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "session/user_word_files.h"
 
 #include "suggest/learned_picks.h"

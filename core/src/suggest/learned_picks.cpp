@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "suggest/learned_picks.h"
 
 #include "text/lines.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "suggest/rank_suggestions.h"
 
 #include "suggest/spelling_key.h"

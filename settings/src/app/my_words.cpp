@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/my_words.h"
 
 #include "app/control_ids.h"

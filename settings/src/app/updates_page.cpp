@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/updates_page.h"
 
 #include "app/build_settings.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "modes/background_check.h"
 
 #include "notify/notice_window.h"

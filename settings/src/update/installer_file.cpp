@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "update/installer_file.h"
 
 #include "signed_files/sha256.h"

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The Windows side of updates: the update check, the installer, the word list
 # feed, and the worker threads and their result slots.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "signed_files/envelope.h"
 
 #include "signed_files/sodium_ready.h"

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Script mode: writes OUTPUT, the program's third-party notices, from the files in PARTS
 # under one title. Line ends become LF; the program turns them into CR LF for display.
 set(title "Vantoli for Windows: third-party notices")

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Updates page (automatic-check choice, version line) with and without a release key,
 // and the About page with its third-party notices.
 #include "settings_driver.h"

@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Converts the captured settings-*.bmp screenshots to PNG files without time stamps,
 # so unchanged pages give unchanged files.
 set -eu

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program's windowed entry: one settings window on the desktop, the page keys of its
 // message loop, dialog keys, typing into the editor, and the exit code.
 #include "keyboard.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The settings window created inside the test process, where its fonts can be read:
 // their heights follow the screen's dpi.
 #include "app/control_ids.h"

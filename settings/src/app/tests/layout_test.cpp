@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window as built: every control of the table in creation order, its class, style,
 // exact text and position at the prefix's dpi, and the main window around them.
 #include "settings_driver.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The learned-words line of the Suggestions page: the count of learned.tsv's keys and
 // the forget button with its question.
 #include "settings_driver.h"

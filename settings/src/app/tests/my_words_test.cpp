@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The My words editor over %APPDATA%\Vantoli\my-words.txt: loading, saving with LF line
 // ends and the count, saving when leaving the page or closing, and failed saves.
 #include "settings_driver.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the program file itself carries: a GUI program with icon resource 1, the
 // application manifest and the version resource.
 #include "test_paths.h"

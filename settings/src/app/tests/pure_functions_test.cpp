@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/dpi.h"
 #include "app/my_words.h"
 #include "app/page_keys.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Screenshots of every page at 96 and 144 dpi, written as BMP files that a build step
 // turns into docs/screenshots/settings-*.png.
 #include "keyboard.h"

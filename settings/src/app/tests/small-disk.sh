@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # A 64 KiB file system for the tests of saving on a full disk:
 # small-disk.sh start|stop FOLDER. Where mounting is not allowed the folder
 # is left an ordinary one with a mark in it, and the tests that need a full

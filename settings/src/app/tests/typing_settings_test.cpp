@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Clicks on the Typing and Suggestions pages: every click writes all six typing values
 // and updates the enabled states and the note above the suggestion options.
 #include "settings_driver.h"

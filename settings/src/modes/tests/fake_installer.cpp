@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Stands in for the real installer in the tests: proves that it was started,
 // and with which switches, by writing its command line next to itself.
 #include <windows.h>

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Windows tests of the update path: a stand-in for the program's entry with the
 # test build settings, a stand-in installer, and the helper that makes Wine
 # trust the test's own certificate authority. The driver script makes the key

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Adds a test certificate authority to (or removes it from) the local
 // machine's root store of the test prefix, so WinHTTP trusts the tests' own
 // loopback server. Usage: trust_ca add|remove FILE.der

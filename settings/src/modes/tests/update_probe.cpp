@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The tests' stand-in for the settings program: its unattended modes with the
 // test build settings, plus the few helpers the test driver needs (registry,
 // one fetch, the manual check, and a driver thread for the update notice).

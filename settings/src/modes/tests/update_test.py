@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The update path end to end, through WinHTTP under Wine, on loopback only.
 
 Makes a test certificate authority and a certificate for the DNS name

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "update/check_outcome.h"
 #include "update/installer_file.h"
 #include "update/notice_text.h"
