@@ -12,7 +12,8 @@ struct WordEnding {
     std::string_view text;                    // in Devanagari, as it is joined on
     std::span<const std::string_view> typed;  // the casual spellings people type
     // Running words of the repository's running text that are a word of the
-    // built-in data with this ending (tools/wordlist/ending_uses.py counts them).
+    // built-in data with this ending (tools/wordlist/ending_uses.py counts them;
+    // an ending it never sees has 1).
     unsigned uses;
 };
 
