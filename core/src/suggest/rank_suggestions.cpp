@@ -44,8 +44,8 @@ float smallest_strict(const IndexTables& part, std::uint32_t entry, const std::s
 
 // Scores the matches of one index, visiting entries in index order (the front
 // part's, then the back part's own) so that candidates equal in score and rank
-// come out alike on every platform. `front` and `back` say where each part's
-// words come from.
+// come out alike on every platform. `front_source` and `back_source` say
+// where each part's words come from.
 void score_index(const LayeredIndex& index, const Typed& typed, EntrySource front_source,
                  EntrySource back_source, std::vector<ScoredWord>& out) {
     MatchResult front = matches_in(index.front, typed);
