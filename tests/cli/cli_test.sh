@@ -221,8 +221,26 @@ suggest() {
   grep -qE $'^[0-9]\t[^\t]+\tas typed$' out || fail "the as-typed entry is not marked"
 
   tool_run suggest --explain nepal
-  grep -qE $'^1\\*\tनेपाल\t0\\.[0-9]{3}\t[0-9]+$' out || fail "--explain: no score and rank on the word lines"
-  grep -qE $'\tas typed$' out || fail "--explain: the as-typed line carries a score"
+  grep -qE $'^1\\*\tनेपाल\t0\\.[0-9]{3}\t[0-9]+\tstarter$' out ||
+    fail "--explain: no score, rank and source on the word lines"
+  grep -qE $'^[0-9]\t[^\t]+\t[0-9.]+\t[0-9]+\tlist$' out || fail "--explain: no word of the list"
+  grep -qE $'^[0-9]\t[^\t]+\tas typed$' out || fail "--explain: the as-typed line carries a score"
+
+  # Stem + ending forms that the word data does not hold, and where they come from.
+  local forms=(
+    bankle "बैंकले" "form: बैंक + ले"
+    kitaabharuma "किताबहरूमा" "form: किताब + हरूमा"
+  )
+  for ((i = 0; i < ${#forms[@]}; i += 3)); do
+    tool_run suggest --explain "${forms[i]}"
+    [[ "$(head -1 out | cut -f1,2,5)" == $'1*\t'"${forms[i + 1]}"$'\t'"${forms[i + 2]}" ]] ||
+      fail "--explain ${forms[i]}: ${forms[i + 1]} is not the composed default"
+    tool_run suggest --no-word-forms "${forms[i]}"
+    grep -q "${forms[i + 1]}" out && fail "--no-word-forms ${forms[i]} still offers ${forms[i + 1]}"
+  done
+  tool_run suggest --explain gharma
+  [[ "$(grep -c $'\tघरमा\t' out)" == 1 ]] || fail "a form the list holds is not one entry"
+  grep -q $'\tघरमा\t.*\tlist$' out || fail "a form the list holds is not the list's entry"
 
   tool_run keys --suggestions on m e r o down space
   expect_status "keys --suggestions on" 0
@@ -323,8 +341,27 @@ long_lines() {
   fi
 }
 
+# Without word forms the lists are the ones the ranking gave before forms were
+# composed, byte for byte: the fixture is that build's `suggest --explain` over
+# every starter spelling and the typing of common forms.
+lists_without_forms() {
+  local fixture
+  fixture="$(dirname "${BASH_SOURCE[0]}")/fixture"
+  mapfile -t spellings <"$fixture/suggest-spellings.txt"
+  tool_run suggest --no-word-forms --explain "${spellings[@]}"
+  expect_status "suggest --no-word-forms --explain" 0
+  cut -f1-4 out >explained
+  cmp -s explained "$fixture/suggest-lists.txt" ||
+    fail "suggest --no-word-forms --explain: the scores and ranks differ from the lists before forms"
+  tool_run suggest --no-word-forms "${spellings[@]}"
+  expect_status "suggest --no-word-forms" 0
+  awk -F'\t' -v OFS='\t' 'NF == 4 { print $1, $2; next } { print }' \
+    "$fixture/suggest-lists.txt" >want
+  cmp -s want out || fail "suggest --no-word-forms: the lists differ from the lists before forms"
+}
+
 case "$group" in
-  line_ends | files | modes | streaming | usage_errors | input_errors | help | keys | suggest | every_character | word_data | long_lines) "$group" ;;
+  line_ends | files | modes | streaming | usage_errors | input_errors | help | keys | suggest | lists_without_forms | every_character | word_data | long_lines) "$group" ;;
   *) echo "unknown group $group" >&2; exit 2 ;;
 esac
 finish

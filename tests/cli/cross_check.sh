@@ -74,6 +74,8 @@ suggest_runs=(
   '--explain nepal mero ma ma. ma.. a tapai kathmandu ghar namaste'
   '--explain --count 9 --space-as-typed --learned learned.tsv --my-words my-words.txt mero jhyaure'
   '--scheme classic --count 3 ka ha pani'
+  '--explain --count 9 bankle kitaabharuma gharharuko ramrosaga saptariko'
+  '--explain --no-word-forms bankle kitaabharuma'
   '--suggestions on --count 7 m e r o down down space n e p a l 3'
 )
 for ((i = 0; i < ${#suggest_runs[@]}; i++)); do

@@ -25,7 +25,8 @@ constexpr std::string_view kName = "suggest";
 
 constexpr std::string_view kUsage =
     R"(Usage: vantoli suggest [--scheme SCHEME] [--count N] [--space-as-typed]
-                      [--my-words FILE] [--learned FILE] [--explain] SPELLING...
+                      [--my-words FILE] [--learned FILE] [--no-word-forms]
+                      [--explain] SPELLING...
 
 Types each SPELLING into a fresh engine with suggestions on and prints its
 candidate list, one line per entry: the position from 1 (with * on the entry
@@ -39,7 +40,11 @@ Options:
   --space-as-typed  Space takes what was typed: select the as-typed entry
   --my-words FILE   the user's own words (my-words.txt format)
   --learned FILE    learned picks to use (learned.tsv format)
-  --explain         add TAB score TAB rank to every word line
+  --no-word-forms   offer no stem + ending forms that the word data does not hold
+                    (the lists as they were before such forms were composed)
+  --explain         add TAB score TAB rank TAB source to every word line; the
+                    source is "starter", "list", "my words", "learned" or
+                    "form: STEM + ENDING"
   --help            show this help and exit
 
 Exit status:
@@ -52,13 +57,32 @@ Exit status:
 
 constexpr std::array kOptions{OptionRule{"--scheme", true},   OptionRule{"--count", true},
                               OptionRule{"--my-words", true}, OptionRule{"--learned", true},
-                              OptionRule{"--space-as-typed"}, OptionRule{"--explain"}};
+                              OptionRule{"--space-as-typed"}, OptionRule{"--explain"},
+                              OptionRule{"--no-word-forms"}};
 
 std::string score_text(float score) {
     std::array<char, 64> buffer{};
     const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), score,
                                       std::chars_format::fixed, 3);
     return std::string(buffer.data(), result.ptr);
+}
+
+std::string source_text(const RankedEntry& entry) {
+    switch (entry.source) {
+        case EntrySource::Starter:
+            return "starter";
+        case EntrySource::List:
+            return "list";
+        case EntrySource::MyWords:
+            return "my words";
+        case EntrySource::Learned:
+            return "learned";
+        case EntrySource::Form:
+            return "form: " + entry.stem + " + " + std::string(entry.ending);
+        case EntrySource::Typed:
+            break;
+    }
+    return "as typed";
 }
 
 std::string list_lines(const CompositionEngine& engine, bool explain) {
@@ -76,7 +100,9 @@ std::string list_lines(const CompositionEngine& engine, bool explain) {
             out.append("\t")
                 .append(score_text(*entry.score))
                 .append("\t")
-                .append(std::to_string(entry.rank));
+                .append(std::to_string(entry.rank))
+                .append("\t")
+                .append(source_text(entry));
         out += '\n';
     }
     return out;
@@ -120,6 +146,7 @@ int suggest_command(std::span<const std::string> args, WordStore& words) {
         words.replace_learned_picks(load_learned_picks(*file.text));
     }
 
+    words.set_word_forms(!arguments.has("--no-word-forms"));
     const bool explain = arguments.has("--explain");
     for (std::size_t s = 0; s < spellings.size(); ++s) {
         TypingSession session(words);

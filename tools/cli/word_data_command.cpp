@@ -32,6 +32,7 @@ constexpr std::string_view kUsage =
     R"(Usage: vantoli word-data keys
        vantoli word-data starter
        vantoli word-data suggest [--starter FILE] [--word-list FILE] [--count N]
+                                 [--no-word-forms]
 
 For the word-data tools of the repository: applies the engine's word rules to
 standard input, one line at a time, and prints one line for each.
@@ -55,6 +56,7 @@ Options:
   --starter FILE    the starter list to use (suggest)
   --word-list FILE  the word list to use (suggest)
   --count N         how many candidates a list may hold (default 9)
+  --no-word-forms   offer no stem + ending forms that the data does not hold
   --help            show this help and exit
 
 Exit status:
@@ -65,7 +67,7 @@ Exit status:
 )";
 
 constexpr std::array kOptions{OptionRule{"--starter", true}, OptionRule{"--word-list", true},
-                              OptionRule{"--count", true}};
+                              OptionRule{"--count", true}, OptionRule{"--no-word-forms"}};
 
 std::string joined(const std::vector<std::string>& pieces) {
     std::string out;
@@ -191,6 +193,7 @@ int word_data_command(std::span<const std::string> args) {
     if (!word_list)
         return status;
     WordStore words(build_word_index(load_builtin_records(*starter, *word_list)));
+    words.set_word_forms(!arguments.has("--no-word-forms"));
     for (std::string_view line : split_lines(*input))
         write_output(suggest_line(words, line, settings.suggestion_count));
     return kExitSuccess;

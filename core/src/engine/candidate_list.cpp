@@ -12,7 +12,7 @@ std::vector<RankedEntry> ranked_candidates(const CompositionEngine& engine) {
     const std::size_t dots = engine.keys().size() - letters.size();
     const bool plain = engine.suggestions() && engine.is_plain_word() && dots < 3;
     if (!plain || engine.word_store() == nullptr)
-        return {{std::move(as_typed), true, std::nullopt, 0}};
+        return {{std::move(as_typed), true, std::nullopt, 0, EntrySource::Typed, {}, {}}};
     return engine.word_store()->rank(letters, dots, std::move(as_typed), engine.suggestion_count(),
                                      engine.learn());
 }

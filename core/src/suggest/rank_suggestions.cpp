@@ -2,6 +2,7 @@
 #include "suggest/rank_suggestions.h"
 
 #include "suggest/spelling_key.h"
+#include "suggest/word_forms.h"
 
 #include <algorithm>
 #include <limits>
@@ -10,13 +11,6 @@ namespace vantoli {
 namespace {
 
 constexpr float kInfinity = std::numeric_limits<float>::infinity();
-
-struct WordCandidate {
-    std::string word;
-    float score;
-    std::uint32_t rank;
-    bool complete;
-};
 
 struct Typed {
     std::string loose;
@@ -51,8 +45,10 @@ float smallest_strict(const IndexTables& part, std::uint32_t entry, const std::s
 
 // Scores the matches of one index, visiting entries in index order (the front
 // part's, then the back part's own) so that candidates equal in score and rank
-// come out alike on every platform.
-void score_index(const LayeredIndex& index, const Typed& typed, std::vector<WordCandidate>& out) {
+// come out alike on every platform. `front_source` and `back_source` say
+// where each part's words come from.
+void score_index(const LayeredIndex& index, const Typed& typed, EntrySource front_source,
+                 EntrySource back_source, std::vector<ScoredWord>& out) {
     MatchResult front = matches_in(index.front, typed);
     MatchResult back;
     for (const EntryMatch& m : matches_in(index.back, typed)) {
@@ -72,7 +68,7 @@ void score_index(const LayeredIndex& index, const Typed& typed, std::vector<Word
     }
 
     const auto score = [&](std::string_view word, std::uint32_t rank, MatchDistance distance,
-                           const auto& strict_of) {
+                           EntrySource source, const auto& strict_of) {
         const float d = std::min(distance.full, distance.completion);
         float s = static_cast<float>(rank / 100000u) * 0.1f + d;
         if (d <= typed.threshold)
@@ -80,15 +76,20 @@ void score_index(const LayeredIndex& index, const Typed& typed, std::vector<Word
         const bool learned = typed.learned != nullptr && word == *typed.learned;
         if (learned)
             s -= 1.5f;
-        out.push_back(
-            {std::string(word), s, rank, distance.full <= distance.completion || learned});
+        out.push_back({std::string(word),
+                       s,
+                       rank,
+                       distance.full <= distance.completion || learned,
+                       learned ? EntrySource::Learned : source,
+                       {},
+                       nullptr});
     };
     for (const EntryMatch& m : front) {
         const std::uint32_t b = index.front_to_back[m.entry];
         std::uint32_t rank = index.front.rank(m.entry);
         if (b != LayeredIndex::kNone)
             rank = std::min(rank, index.back.rank(b) + index.back_rank_shift);
-        score(index.front.word(m.entry), rank, m.distance, [&] {
+        score(index.front.word(m.entry), rank, m.distance, front_source, [&] {
             const float own = smallest_strict(index.front, m.entry, typed.strict, kInfinity);
             return b == LayeredIndex::kNone ? own
                                             : smallest_strict(index.back, b, typed.strict, own);
@@ -96,7 +97,7 @@ void score_index(const LayeredIndex& index, const Typed& typed, std::vector<Word
     }
     for (const EntryMatch& m : back) {
         score(index.back.word(m.entry), index.back.rank(m.entry) + index.back_rank_shift,
-              m.distance,
+              m.distance, back_source,
               [&] { return smallest_strict(index.back, m.entry, typed.strict, kInfinity); });
     }
 }
@@ -114,27 +115,42 @@ std::size_t candidate_limit(unsigned suggestion_count) {
     return std::min(suggestion_count, 9u);
 }
 
+std::vector<ScoredWord> score_words(std::string_view letters, const std::string* learned,
+                                    const std::vector<const LayeredIndex*>& indexes) {
+    Typed typed{spelling_key(letters, KeyKind::Loose), spelling_key(letters, KeyKind::Strict), 0.0f,
+                learned};
+    typed.threshold = match_threshold(typed.loose.size());
+
+    std::vector<ScoredWord> words;
+    for (std::size_t i = 0; i < indexes.size(); ++i) {
+        score_index(*indexes[i], typed, i == 0 ? EntrySource::Starter : EntrySource::MyWords,
+                    i == 0 ? EntrySource::List : EntrySource::MyWords, words);
+    }
+    sort_scored(words);
+    return words;
+}
+
+void sort_scored(std::vector<ScoredWord>& words) {
+    std::stable_sort(words.begin(), words.end(), [](const ScoredWord& a, const ScoredWord& b) {
+        return a.score != b.score ? a.score < b.score : a.rank < b.rank;
+    });
+}
+
 std::vector<RankedEntry> rank_suggestions(std::string_view letters, std::size_t dots,
                                           std::string as_typed, unsigned suggestion_count,
                                           const std::string* learned,
-                                          const std::vector<const LayeredIndex*>& indexes) {
+                                          const std::vector<const LayeredIndex*>& indexes,
+                                          bool word_forms) {
     const std::string suffix = dots == 0 ? "" : dots == 1 ? "\u0964" : "\u0965";
-    Typed typed{spelling_key(letters, KeyKind::Loose), spelling_key(letters, KeyKind::Strict), 0.0f,
-                learned};
-    const std::size_t n = typed.loose.size();
-    typed.threshold = match_threshold(n);
-
-    std::vector<WordCandidate> words;
-    for (const LayeredIndex* index : indexes)
-        score_index(*index, typed, words);
-    std::stable_sort(words.begin(), words.end(),
-                     [](const WordCandidate& a, const WordCandidate& b) {
-                         return a.score != b.score ? a.score < b.score : a.rank < b.rank;
-                     });
-    if (learned != nullptr && std::none_of(words.begin(), words.end(), [&](const WordCandidate& w) {
+    const std::size_t n = spelling_key(letters, KeyKind::Loose).size();
+    std::vector<ScoredWord> words = score_words(letters, learned, indexes);
+    if (word_forms)
+        add_word_forms(letters, learned, indexes, words);
+    if (learned != nullptr && std::none_of(words.begin(), words.end(), [&](const ScoredWord& w) {
             return w.word == *learned;
         })) {
-        words.insert(words.begin(), {*learned, -kInfinity, 0, true});
+        words.insert(words.begin(),
+                     {*learned, -kInfinity, 0, true, EntrySource::Learned, {}, nullptr});
     }
 
     std::size_t limit = candidate_limit(suggestion_count);
@@ -144,17 +160,19 @@ std::vector<RankedEntry> rank_suggestions(std::string_view letters, std::size_t 
     if (as_typed_last) {
         --limit;
     } else {
-        list.push_back({as_typed, true, std::nullopt, 0});
+        list.push_back({as_typed, true, std::nullopt, 0, EntrySource::Typed, {}, {}});
     }
-    for (const WordCandidate& w : words) {
+    for (ScoredWord& w : words) {
         if (list.size() >= limit)
             break;
         std::string text = w.word + suffix;
-        if (!has_text(list, text))
-            list.push_back({std::move(text), false, w.score, w.rank});
+        if (!has_text(list, text)) {
+            list.push_back({std::move(text), false, w.score, w.rank, w.source, std::move(w.stem),
+                            w.ending == nullptr ? std::string_view() : w.ending->text});
+        }
     }
     if (as_typed_last && !has_text(list, as_typed)) {
-        list.push_back({std::move(as_typed), true, std::nullopt, 0});
+        list.push_back({std::move(as_typed), true, std::nullopt, 0, EntrySource::Typed, {}, {}});
     }
     return list;
 }

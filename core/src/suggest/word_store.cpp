@@ -89,7 +89,7 @@ std::vector<RankedEntry> WordStore::rank(std::string_view letters, std::size_t d
             learned = &it->second;
     }
     return rank_suggestions(letters, dots, std::move(as_typed), suggestion_count, learned,
-                            {&built_in, &user_});
+                            {&built_in, &user_}, word_forms_);
 }
 
 }  // namespace vantoli

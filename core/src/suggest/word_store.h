@@ -7,6 +7,7 @@
 #include "suggest/rank_suggestions.h"
 #include "suggest/word_index.h"
 
+#include <atomic>
 #include <cstdint>
 #include <mutex>
 #include <optional>
@@ -47,6 +48,10 @@ class WordStore {
     // already maps to exactly this word.
     bool learn(const std::string& key, const std::string& word);
 
+    // Whether the lists offer stem + ending forms that no index holds (on
+    // unless a tool turns it off to show the lists without them).
+    void set_word_forms(bool on) { word_forms_ = on; }
+
     // The ranked list for a plain word (see rank_suggestions), searched in the
     // built-in index and then the user's words, with the learned word for the
     // typed letters when `use_learned`.
@@ -56,6 +61,7 @@ class WordStore {
   private:
     BuiltinWords builtin_words_;
     WordIndex own_;
+    std::atomic<bool> word_forms_ = true;
 
     std::mutex starter_mutex_;
     std::optional<std::string> downloaded_;  // never changes once set

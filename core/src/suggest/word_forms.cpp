@@ -1,0 +1,77 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "suggest/word_forms.h"
+
+#include "suggest/spelling_key.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace vantoli {
+namespace {
+
+// A stem of one key letter matches too many words to say which one is meant.
+constexpr std::size_t kShortestStemKey = 2;
+
+// The ending cost's two parts (see docs/word-data.md, "Word forms", for the
+// measurement that chose them).
+constexpr float kFormStep = 0.45f;
+constexpr float kRarityWeight = 0.05f;
+
+constexpr std::string_view kVirama = "\u094D";
+
+bool held(const std::string& word, const std::vector<const LayeredIndex*>& indexes) {
+    return std::any_of(indexes.begin(), indexes.end(), [&](const LayeredIndex* index) {
+        return index->front.find(word) || index->back.find(word);
+    });
+}
+
+}  // namespace
+
+std::optional<std::string> join_ending(std::string_view stem, std::string_view ending) {
+    if (stem.ends_with(kVirama))
+        stem.remove_suffix(kVirama.size());
+    if (stem.empty())
+        return std::nullopt;
+    std::string word;
+    word.reserve(stem.size() + ending.size());
+    word.append(stem).append(ending);
+    return word;
+}
+
+float ending_cost(const WordEnding& ending) {
+    const float most = static_cast<float>(word_endings().front().uses);
+    const float uses = static_cast<float>(std::max(ending.uses, 1u));
+    return kFormStep + kRarityWeight * std::log(most / uses);
+}
+
+void add_word_forms(std::string_view letters, const std::string* learned,
+                    const std::vector<const LayeredIndex*>& indexes,
+                    std::vector<ScoredWord>& words) {
+    if (indexes.empty())
+        return;
+    const std::vector<const LayeredIndex*> builtin{indexes.front()};
+    const std::size_t direct = words.size();
+    for (const WordEnding& ending : word_endings()) {
+        for (const std::string_view typed : ending.typed) {
+            if (letters.size() <= typed.size() || !letters.ends_with(typed))
+                continue;
+            const std::string_view stem_letters = letters.substr(0, letters.size() - typed.size());
+            if (spelling_key(stem_letters, KeyKind::Loose).size() < kShortestStemKey)
+                continue;
+            const float cost = ending_cost(ending);
+            for (ScoredWord& stem : score_words(stem_letters, nullptr, builtin)) {
+                if (!stem.complete)
+                    continue;
+                std::optional<std::string> form = join_ending(stem.word, ending.text);
+                if (!form || held(*form, indexes) || (learned != nullptr && *form == *learned))
+                    continue;
+                words.push_back({std::move(*form), stem.score + cost, stem.rank, true,
+                                 EntrySource::Form, std::move(stem.word), &ending});
+            }
+        }
+    }
+    if (words.size() > direct)
+        sort_scored(words);
+}
+
+}  // namespace vantoli

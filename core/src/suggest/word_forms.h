@@ -1,0 +1,32 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "suggest/layered_index.h"
+#include "suggest/rank_suggestions.h"
+#include "suggest/word_endings.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace vantoli {
+
+// Adds to `words` (sorted as score_words sorts them) the words that a stem of
+// the built-in index (the first of `indexes`) and an ending typed after it
+// make: "bankle" gives बैंकले, "kitaabharuma" किताबहरूमा. A form that one of
+// `indexes` holds as a word, or that is the `learned` word, is left to the
+// search and the learned pick, so that each word is one entry.
+void add_word_forms(std::string_view letters, const std::string* learned,
+                    const std::vector<const LayeredIndex*>& indexes,
+                    std::vector<ScoredWord>& words);
+
+// The word `stem` and `ending` make, written as Nepali writes it: joined, a
+// stem's final virama dropped (भगवान् + को = भगवानको). None for an empty stem.
+std::optional<std::string> join_ending(std::string_view stem, std::string_view ending);
+
+// What a form adds to its stem's score: a fixed step, so that a direct match
+// as close comes first, and more for an ending that real text uses less.
+float ending_cost(const WordEnding& ending);
+
+}  // namespace vantoli

@@ -1,0 +1,121 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "suggest/word_forms.h"
+#include "suggest/rank_suggestions.h"
+#include "suggest/word_endings.h"
+#include "suggest/word_index.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+namespace vantoli {
+namespace {
+
+// A one-part index of words with their tiers, ranked in the order given.
+WordIndex fixture(std::initializer_list<std::pair<const char*, std::uint32_t>> words) {
+    std::vector<WordRecord> records;
+    std::uint32_t position = 1;
+    for (const auto& [word, tier] : words)
+        records.push_back({word, tier, position++, {}, {}});
+    return build_word_index(records);
+}
+
+struct Listed {
+    std::string text;
+    EntrySource source;
+    bool operator==(const Listed&) const = default;
+};
+
+std::vector<Listed> list_of(std::string_view letters, const WordIndex& index,
+                            const std::string* learned = nullptr) {
+    const LayeredIndex layered = single_index(index.tables());
+    std::vector<Listed> out;
+    for (const RankedEntry& e :
+         rank_suggestions(letters, 0, "typed", 9, learned, {&layered}, true)) {
+        if (!e.as_typed)
+            out.push_back({e.text, e.source});
+    }
+    return out;
+}
+
+TEST(WordForms, JoinsAsNepaliWritesIt) {
+    const struct {
+        const char* stem;
+        const char* ending;
+        const char* word;
+    } cases[] = {
+        {"बैंक", "ले", "बैंकले"},       {"किताब", "हरूमा", "किताबहरूमा"},
+        {"रुपैयाँ", "को", "रुपैयाँको"}, {"भगवान्", "को", "भगवानको"},  // the stem's virama goes
+        {"घर", "मै", "घरमै"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(join_ending(c.stem, c.ending), std::optional<std::string>(c.word)) << c.word;
+    EXPECT_EQ(join_ending("", "को"), std::nullopt);
+    EXPECT_EQ(join_ending("\u094D", "को"), std::nullopt);
+}
+
+TEST(WordForms, RarerEndingsCostMore) {
+    const std::span<const WordEnding> endings = word_endings();
+    ASSERT_GE(endings.size(), 2u);
+    for (std::size_t i = 1; i < endings.size(); ++i) {
+        EXPECT_GE(endings[i - 1].uses, endings[i].uses) << endings[i].text;
+        EXPECT_LE(ending_cost(endings[i - 1]), ending_cost(endings[i])) << endings[i].text;
+    }
+    // Every form comes after a direct match of its stem's tier as close as it.
+    EXPECT_GT(ending_cost(endings.front()), 0.3f);
+}
+
+TEST(WordForms, ComposesStemAndTypedEnding) {
+    const WordIndex index = fixture({{"बैंक", 2}, {"किताब", 3}, {"घर", 1}});
+    EXPECT_EQ(list_of("bankle", index), (std::vector<Listed>{{"बैंकले", EntrySource::Form}}));
+    EXPECT_EQ(list_of("kitaabharuma", index).front(), (Listed{"किताबहरूमा", EntrySource::Form}));
+    // Each casual spelling of an ending.
+    EXPECT_EQ(list_of("gharmaa", index).front(), (Listed{"घरमा", EntrySource::Form}));
+    EXPECT_EQ(list_of("gharlaai", index).front(), (Listed{"घरलाई", EntrySource::Form}));
+    EXPECT_EQ(list_of("gharharuu", index).front(), (Listed{"घरहरू", EntrySource::Form}));
+}
+
+TEST(WordForms, AFormTheListHoldsIsOneEntry) {
+    const WordIndex index = fixture({{"घर", 1}, {"घरमा", 4}});
+    const std::vector<Listed> list = list_of("gharma", index);
+    EXPECT_EQ(std::count(list.begin(), list.end(), Listed{"घरमा", EntrySource::List}), 1);
+    EXPECT_EQ(std::count_if(list.begin(), list.end(),
+                            [](const Listed& l) { return l.source == EntrySource::Form; }),
+              0);
+}
+
+TEST(WordForms, ABetterDirectMatchStaysFirst) {
+    // "karma" is कर्मा as typed, and also कर + मा; the word typed comes first
+    // even from the last tier.
+    const WordIndex index = fixture({{"कर", 1}, {"कर्मा", 4}});
+    const std::vector<Listed> list = list_of("karma", index);
+    ASSERT_GE(list.size(), 2u);
+    EXPECT_EQ(list[0], (Listed{"कर्मा", EntrySource::List}));
+    EXPECT_NE(std::find(list.begin() + 1, list.end(), Listed{"करमा", EntrySource::Form}),
+              list.end());
+}
+
+TEST(WordForms, ALearnedFormComesFirstOnce) {
+    const WordIndex index = fixture({{"बैंक", 2}, {"बाक्लो", 2}});
+    const std::string learned = "बैंकले";
+    const std::vector<Listed> list = list_of("bankle", index, &learned);
+    ASSERT_FALSE(list.empty());
+    EXPECT_EQ(list[0], (Listed{"बैंकले", EntrySource::Learned}));
+    EXPECT_EQ(
+        std::count_if(list.begin(), list.end(), [](const Listed& l) { return l.text == "बैंकले"; }),
+        1);
+}
+
+TEST(WordForms, NoFormsWhenTurnedOffOrTheStemIsOneLetter) {
+    const WordIndex index = fixture({{"बैंक", 2}, {"म", 1}});
+    const LayeredIndex layered = single_index(index.tables());
+    for (const RankedEntry& e : rank_suggestions("bankle", 0, "typed", 9, nullptr, {&layered}))
+        EXPECT_NE(e.source, EntrySource::Form) << e.text;
+    for (const Listed& l : list_of("mko", index))
+        EXPECT_NE(l.source, EntrySource::Form) << l.text;
+}
+
+}  // namespace
+}  // namespace vantoli
