@@ -80,6 +80,7 @@ def evaluation(vantoli):
         "human, English words": 1,
         "human, English words: default %": 0.0,
         "human, English words: first 9 %": 0.0,
+        "most frequent exact misses": ["भन्ने bhanne gives भने (5)"],
         "most frequent casual misses": ["क्षेत्र chhetra (5)", "किताब kitab (2)"],
         "most frequent words out of reach": ["किताब kitab kitaab (2)"],
         # The text's six words: घर, नाम, घरमा and घर are defaults, भन्ने is

@@ -30,7 +30,8 @@ and among the first 9. Also measured:
   given apart for the spellings that are not English words, the Nepali words
   and names as people romanize them ("kabita" कविता, "thaha" थाहा);
 - the ten most frequent words that the casual spelling misses (not in the
-  first 3), and the ten most frequent words out of reach;
+  first 3), the ten most frequent words out of reach, and the ten most
+  frequent exact spellings whose default is another word;
 - with --text (running text, one line a document, split into words as the
   counts were): the casual spelling of every running word typed with the
   text of its line before it (`vantoli word-data suggest` input
@@ -243,8 +244,12 @@ def evaluate(args):
         for name in ("default", "first 3", "first 9"):
             result["%s: %s %%" % (style, name)] = percent(hits[name], total)
     result["exact spellings of the %d most frequent words" % EXACT_WORDS] = len(exact)
-    result["... whose default is another word"] = sum(
-        1 for w, s in exact.items() if place(lists, s, w) != 0)
+    exact_misses = sorted((w for w, s in exact.items() if place(lists, s, w) != 0),
+                          key=lambda w: (-counts[w], w))
+    result["... whose default is another word"] = len(exact_misses)
+    result["most frequent exact misses"] = [
+        "%s %s gives %s (%d)" % (w, exact[w], (lists.get(exact[w]) or ["nothing"])[0], counts[w])
+        for w in exact_misses[:MISSES_SHOWN]]
     if pairs:
         result["human spellings"] = len(pairs)
         human_figures(result, "human", pairs, lists)
