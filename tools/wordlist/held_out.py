@@ -26,6 +26,11 @@ The splits are whole parts, so that no document is on both sides:
 - whole text: every part, with the repository's own word list, which was
   built from all of them (so it flatters the data).
 
+Where the tool reorders by the word before from a table of running text and
+can count a given text instead of its built-in one (word-data suggest
+--running-text), each split gives it the lines of the list's parts, so that
+the table too is made without the measured part.
+
 Standard library only.
 """
 
@@ -115,7 +120,16 @@ def build_list(args, parts, folder):
     return os.path.join(data, "word-list.tsv")
 
 
-def measure(args, measured, word_list, folder):
+def counts_text_itself(vantoli):
+    """Whether the tool's word-data suggest counts the words that follow
+    others in a given running text (--running-text) instead of its built-in
+    table: a held-out figure then gives it the text of the list's parts."""
+    proc = subprocess.run([vantoli, "word-data", "suggest", "--running-text", os.devnull],
+                          input=b"", capture_output=True)
+    return proc.returncode == 0
+
+
+def measure(args, measured, word_list, folder, built_from):
     counts = os.path.join(folder, "counts.tsv")
     text = os.path.join(folder, "text.txt")
     summed(args.corpus, measured, counts)
@@ -127,7 +141,12 @@ def measure(args, measured, word_list, folder):
                "--word-list", word_list]
     if args.english:
         command += ["--english", args.english]
-    command += ["--suggest-option=" + o for o in args.suggest_option or []]
+    options = list(args.suggest_option or [])
+    if built_from is not None and counts_text_itself(args.vantoli):
+        running = os.path.join(folder, "running-text.txt")
+        joined_text(args.corpus, built_from, running)
+        options += ["--running-text", running]
+    command += ["--suggest-option=" + o for o in options]
     proc = subprocess.run(command, check=True, capture_output=True, text=True)
     return json.loads(proc.stdout)
 
@@ -167,7 +186,7 @@ def main():
                 if built_from not in lists:
                     lists[built_from] = build_list(args, built_from, folder)
                 word_list = lists[built_from]
-            results[name] = measure(args, measured, word_list, folder)
+            results[name] = measure(args, measured, word_list, folder, built_from)
 
     if args.json:
         print(json.dumps(results, ensure_ascii=False, indent=1))
