@@ -24,6 +24,7 @@ sys.path.insert(0, TOOLS)
 
 import build_wordlist  # noqa: E402
 import nepali  # noqa: E402
+import running_text  # noqa: E402
 import typist  # noqa: E402
 
 failures = []
@@ -39,30 +40,37 @@ def run(script, *args):
                           capture_output=True, text=True)
 
 
-def evaluation(vantoli):
+def evaluate(vantoli):
     proc = run("evaluate.py", "--vantoli", vantoli, "--json",
                "--counts", os.path.join(FIXTURE, "counts.tsv"),
                "--lexicon", os.path.join(FIXTURE, "lexicon.tsv"),
                "--english", os.path.join(FIXTURE, "english-words.txt"),
                "--starter", os.path.join(FIXTURE, "starter-words.csv"),
-               "--word-list", os.path.join(FIXTURE, "word-list.tsv"))
+               "--word-list", os.path.join(FIXTURE, "word-list.tsv"),
+               "--text", os.path.join(FIXTURE, "text.txt"))
     check("evaluate.py runs", proc.returncode == 0, proc.stderr)
-    if proc.returncode != 0:
+    return json.loads(proc.stdout) if proc.returncode == 0 else None
+
+
+def evaluation(vantoli):
+    got = evaluate(vantoli)
+    if got is None:
         return
-    got = json.loads(proc.stdout)
-    # 25 running words: घर 10 and नाम 5 are starter words typed as they are
+    # 30 running words: घर 10 and नाम 5 are starter words typed as they are
     # spelt, घरमा 3 a list word, भन्ने 5 comes second after the starter word
-    # भने (the same loose key), किताब 2 is in no list. The lexicon's Roman
-    # spellings: ghar and naam find their words, kitab and the English word
-    # home (होम) find nothing.
+    # भने (the same loose key), किताब 2 is in no list, and the list word
+    # क्षेत्र 5 is out of the casual "chhetra"'s reach but the careful
+    # "kshetra" gives it. The lexicon's Roman spellings: ghar and naam find
+    # their words, kitab and the English word home (होम) find nothing.
     expected = {
-        "running words": 25,
-        "coverage %": 92.0,
-        "casual: default %": 72.0,
-        "casual: first 3 %": 92.0,
-        "casual: first 9 %": 92.0,
-        "careful: default %": 72.0,
-        "exact spellings of the 1500 most frequent words": 5,
+        "running words": 30,
+        "coverage %": 93.3,
+        "reach: some casual spelling gives the word in the first 9 %": 93.3,
+        "casual: default %": 60.0,
+        "casual: first 3 %": 76.7,
+        "casual: first 9 %": 76.7,
+        "careful: default %": 76.7,
+        "exact spellings of the 1500 most frequent words": 6,
         "... whose default is another word": 1,
         "human spellings": 4,
         "human: default %": 50.0,
@@ -73,10 +81,52 @@ def evaluation(vantoli):
         "human, English words": 1,
         "human, English words: default %": 0.0,
         "human, English words: first 9 %": 0.0,
-        "most frequent casual misses": ["किताब kitab (2)"],
+        "most frequent exact misses": ["भन्ने bhanne gives भने (5)"],
+        "most frequent casual misses": ["क्षेत्र chhetra (5)", "किताब kitab (2)"],
+        "most frequent words out of reach": ["किताब kitab kitaab (2)"],
+        # The text's six words: घर, नाम, घरमा and घर are defaults, भन्ने is
+        # second and किताब is missed.
+        "running text: words": 6,
+        "running text, without the text before: default %": 66.7,
+        "running text, without the text before: first 9 %": 83.3,
     }
     for key, value in expected.items():
         check("evaluate.py: %s" % key, got.get(key) == value, "is %r, not %r" % (got.get(key), value))
+    given = nepali.Engine(vantoli).reads_word_before()
+    check("evaluate.py: the text before is given when the tool reads it",
+          got.get("running text: the text before the word given") == given, "it is %r" % given)
+    if not given:
+        for key in ("default %", "first 9 %"):
+            key = "running text, with the text before: " + key
+            check("evaluate.py: %s without the tool reading it" % key, got.get(key) is None,
+                  "is %r" % got.get(key))
+
+
+def evaluation_with_text_before(vantoli):
+    # A tool that reads the text before the word and does not use it: the
+    # figures with it are those without it, and nothing is gained or lost.
+    with tempfile.TemporaryDirectory() as tmp:
+        tool = os.path.join(tmp, "vantoli")
+        with open(tool, "w", encoding="utf-8") as f:
+            f.write("#!%s\nimport subprocess, sys\n"
+                    "lines = sys.stdin.buffer.read().split(b'\\n')\n"
+                    "text = b'\\n'.join(l.split(b'\\t')[0] for l in lines)\n"
+                    "sys.exit(subprocess.run([%r] + sys.argv[1:], input=text).returncode)\n"
+                    % (sys.executable, vantoli))
+        os.chmod(tool, 0o755)
+        got = evaluate(tool)
+    if got is None:
+        return
+    expected = {
+        "running text: the text before the word given": True,
+        "running text, with the text before: default %": 66.7,
+        "running text, with the text before: first 9 %": 83.3,
+        "running text: defaults the text before makes right": 0,
+        "running text: defaults the text before makes wrong": 0,
+    }
+    for key, value in expected.items():
+        check("evaluate.py, text before read: %s" % key, got.get(key) == value,
+              "is %r, not %r" % (got.get(key), value))
 
 
 def starter_check(vantoli):
@@ -164,15 +214,44 @@ def typist_habits():
         for style, want in (("casual", casual), ("careful", careful)):
             got = typist.spell(word, style == "casual", lexicon)
             check("typist: %s %s" % (style, word), got == want, "is %r, not %r" % (got, want))
+    ways = [
+        # word, the spellings of casual typists: casual, careful, then one habit each
+        ("घर", ["ghar"]),
+        ("पानी", ["pani", "paanii", "panee"]),
+        ("विकास", ["bikas", "wikaas", "bikaas", "wikas", "vikas"]),
+        ("छ", ["chha", "cha"]),
+        ("शिक्षा", ["sichhya", "shikshaa", "siksha", "sichhyaa", "shichhya"]),
+        ("आएका", ["ayeka", "aaekaa", "aeka", "aayekaa"]),
+        ("जाँदा", ["jada", "jaandaa", "jaadaa", "janda"]),
+    ]
+    for word, want in ways:
+        got = typist.casual_spellings(word, lexicon)
+        check("typist: casual spellings of %s" % word, got == want, "are %r, not %r" % (got, want))
+
+
+def running_words():
+    cases = [
+        # line, its words with the text before each
+        ("के छ खबर?", [("के", ""), ("छ", "के "), ("खबर", "के छ ")]),
+        # quotes and digits stripped, split at the danda and a slash, Latin left out
+        ('"घर" १२ नाम।भन्ने/ok', [("घर", "\""), ("नाम", '"घर" १२ '), ("भन्ने", '"घर" १२ नाम।')]),
+        # a colon typed for the visarga, ा+े written as ो
+        ("नि:शुल्क गाेठ", [("निःशुल्क", ""), ("गोठ", "नि:शुल्क ")]),
+    ]
+    for line, want in cases:
+        got = running_text.words_with_before(line)
+        check("running text: %s" % line, got == want, "is %r, not %r" % (got, want))
 
 
 def main():
     vantoli = os.path.abspath(sys.argv[1])
     evaluation(vantoli)
+    evaluation_with_text_before(vantoli)
     starter_check(vantoli)
     fitted_points()
     variant_tiers(vantoli)
     typist_habits()
+    running_words()
     for f in failures:
         print("FAIL: " + f)
     print("%d failures" % len(failures))

@@ -4,7 +4,8 @@
 
     python3 tools/wordlist/evaluate.py --counts FREQ.tsv [--lexicon LEXICON.tsv]
         [--starter starter-words.csv] [--word-list word-list.tsv]
-        [--english WORDS.txt] [--vantoli build/native/tools/cli/vantoli] [--json]
+        [--english WORDS.txt] [--text TEXT.txt] [--suggest-option OPTION]...
+        [--vantoli build/native/tools/cli/vantoli] [--json]
 
 FREQ.tsv holds running-text counts (word<TAB>count). For every distinct word
 the typist model (typist.py) writes a casual and a careful spelling; the
@@ -13,6 +14,9 @@ list with nine suggestions, and the figures say, weighted by the word's
 count, how often the intended word is the default entry, among the first 3
 and among the first 9. Also measured:
 
+- reach: running words that some casual spelling (typist.casual_spellings:
+  the casual one, the careful one, and the casual one with any single habit
+  of the careful typist or "ee"/"oo", "v" or "ch") brings into the first 9;
 - coverage: running words whose word is in the data (starter list or word
   list), and in the starter list plus the first 3,000 list words;
 - exact: of the 1,500 most frequent words, how many are typed exactly in the
@@ -27,7 +31,15 @@ and among the first 9. Also measured:
   given apart for the spellings that are not English words, the Nepali words
   and names as people romanize them ("kabita" कविता, "thaha" थाहा);
 - the ten most frequent words that the casual spelling misses (not in the
-  first 3).
+  first 3), the ten most frequent words out of reach, and the ten most
+  frequent exact spellings whose default is another word;
+- with --text (running text, one line a document, split into words as the
+  counts were): the casual spelling of every running word typed with the
+  text of its line before it (`vantoli word-data suggest` input
+  SPELLING<TAB>BEFORE) and without it, and how often the word is the
+  default and among the first 9 each way. A tool that does not read the text
+  before the word (it gives no list for such a line) is measured without it
+  only, and the figures say so.
 
 Standard library only.
 """
@@ -48,6 +60,7 @@ ROOT = os.path.dirname(os.path.dirname(HERE))
 sys.path.insert(0, HERE)
 
 import nepali  # noqa: E402
+import running_text  # noqa: E402
 import typist  # noqa: E402
 
 EXACT_WORDS = 1500
@@ -193,13 +206,31 @@ def evaluate(args):
     typed = {}
     for style in ("casual", "careful"):
         typed[style] = {w: typist.spell(w, style == "casual", lexicon) for w in counts}
+    casual_ways = {w: typist.casual_spellings(w, lexicon) for w in counts}
     exact = exact_spellings(sorted(counts, key=lambda w: (-counts[w], w))[:EXACT_WORDS])
     exact = {w: s for w, s in exact.items() if w in converts_to(args.vantoli, exact)}
     pairs = human_pairs(args.lexicon) if args.lexicon else []
+    engine = nepali.Engine(args.vantoli)
+    options = args.suggest_option or []
+    text = running_text.read_text(args.text) if args.text else []
+    text_typed = [(w, before, typist.spell(w, True, lexicon)) for w, before in text]
+    with_before = bool(text) and engine.reads_word_before(options)
 
     spellings = [s for t in typed.values() for s in t.values() if s] + list(exact.values()) \
-        + [s for s, _ in pairs]
-    lists = nepali.Engine(args.vantoli).suggest(spellings, args.starter, args.word_list)
+        + [s for s, _ in pairs] + [s for ways in casual_ways.values() for s in ways] \
+        + [s for _, _, s in text_typed if s]
+    if with_before:
+        spellings += [s + "\t" + before for _, before, s in text_typed if s]
+    lists = engine.suggest(spellings, args.starter, args.word_list, options=options)
+
+    out_of_reach = collections.Counter()
+    reached = 0
+    for w, ways in casual_ways.items():
+        if any(place(lists, s, w) is not None for s in ways):
+            reached += counts[w]
+        else:
+            out_of_reach[w] = counts[w]
+    result["reach: some casual spelling gives the word in the first 9 %"] = percent(reached, total)
 
     misses = collections.Counter()
     for style, spelled in typed.items():
@@ -214,8 +245,12 @@ def evaluate(args):
         for name in ("default", "first 3", "first 9"):
             result["%s: %s %%" % (style, name)] = percent(hits[name], total)
     result["exact spellings of the %d most frequent words" % EXACT_WORDS] = len(exact)
-    result["... whose default is another word"] = sum(
-        1 for w, s in exact.items() if place(lists, s, w) != 0)
+    exact_misses = sorted((w for w, s in exact.items() if place(lists, s, w) != 0),
+                          key=lambda w: (-counts[w], w))
+    result["... whose default is another word"] = len(exact_misses)
+    result["most frequent exact misses"] = [
+        "%s %s gives %s (%d)" % (w, exact[w], (lists.get(exact[w]) or ["nothing"])[0], counts[w])
+        for w in exact_misses[:MISSES_SHOWN]]
     if pairs:
         result["human spellings"] = len(pairs)
         human_figures(result, "human", pairs, lists)
@@ -228,7 +263,42 @@ def evaluate(args):
     result["most frequent casual misses"] = [
         "%s %s (%d)" % (w, s, c) for (w, s), c in
         sorted(misses.items(), key=lambda kv: (-kv[1], kv[0]))[:MISSES_SHOWN]]
+    result["most frequent words out of reach"] = [
+        "%s %s (%d)" % (w, " ".join(casual_ways[w]), c) for w, c in
+        sorted(out_of_reach.items(), key=lambda kv: (-kv[1], kv[0]))[:MISSES_SHOWN]]
+    if text:
+        text_figures(result, text_typed, lists, with_before)
     return result
+
+
+def text_figures(result, text_typed, lists, with_before):
+    """The running text's casual defaults and first 9, without the text
+    before each word and, where the tool reads it, with it."""
+    hits = collections.Counter()
+    for w, before, s in text_typed:
+        if not s:
+            continue
+        without = place(lists, s, w)
+        hits["without", "default"] += without == 0
+        hits["without", "first 9"] += without is not None
+        if with_before:
+            given = place(lists, s + "\t" + before, w)
+            hits["with", "default"] += given == 0
+            hits["with", "first 9"] += given is not None
+            hits["gained"] += given == 0 and without != 0
+            hits["lost"] += without == 0 and given != 0
+    total = len(text_typed)
+    result["running text: words"] = total
+    result["running text: the text before the word given"] = with_before
+    for name in ("default", "first 9"):
+        result["running text, without the text before: %s %%" % name] = \
+            percent(hits["without", name], total)
+        result["running text, with the text before: %s %%" % name] = \
+            percent(hits["with", name], total) if with_before else None
+    result["running text: defaults the text before makes right"] = \
+        hits["gained"] if with_before else None
+    result["running text: defaults the text before makes wrong"] = \
+        hits["lost"] if with_before else None
 
 
 def main():
@@ -238,6 +308,10 @@ def main():
     ap.add_argument("--starter", default=os.path.join(ROOT, "desktop", "data", "starter-words.csv"))
     ap.add_argument("--word-list", default=os.path.join(ROOT, "desktop", "data", "word-list.tsv"))
     ap.add_argument("--english", help="English words, one a line: the human figures apart for them")
+    ap.add_argument("--text", help="running text, one line a document: its words typed with "
+                    "the text before them and without it")
+    ap.add_argument("--suggest-option", action="append",
+                    help="an option for the tool's word-data suggest, such as --no-word-forms")
     ap.add_argument("--vantoli", default=nepali.DEFAULT_VANTOLI, help="the built vantoli tool")
     ap.add_argument("--json", action="store_true", help="print the figures as JSON")
     args = ap.parse_args()
@@ -251,7 +325,7 @@ def main():
             for item in v:
                 print("  " + item)
         else:
-            print("%s: %s" % (k, v))
+            print("%s: %s" % (k, "not measured" if v is None else v))
 
 
 if __name__ == "__main__":

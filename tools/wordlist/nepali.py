@@ -110,11 +110,13 @@ class Engine:
             result[word] = (derived, loose.split(), strict.split())
         return result
 
-    def suggest(self, spellings, starter=None, word_list=None, count=9):
+    def suggest(self, spellings, starter=None, word_list=None, count=9, options=()):
         """{spelling: [entry texts]}, typed against the given files (or the
-        data built into the tool)."""
+        data built into the tool). A spelling may be followed by TAB and the
+        text before the word; options are more options of the tool's
+        word-data suggest (such as --no-word-forms)."""
         spellings = sorted(set(spellings))
-        args = ["suggest", "--count", str(count)]
+        args = ["suggest", "--count", str(count)] + list(options)
         if starter:
             args += ["--starter", starter]
         if word_list:
@@ -125,3 +127,9 @@ class Engine:
                              % (len(out), len(spellings)))
         return {s: [e.lstrip("=") for e in l.split("\t")] if l else []
                 for s, l in zip(spellings, out)}
+
+    def reads_word_before(self, options=()):
+        """Whether word-data suggest takes the text before the word after a
+        TAB: a tool that does not gives an empty line for such a line."""
+        probe = "ghar\t\u0918\u0930 "
+        return self.suggest([probe], options=options)[probe] != []

@@ -20,6 +20,13 @@ word after a single consonant (घर "ghar", नाम "nam"), kept after a clu
 unless a pronunciation lexicon (word<TAB>phonemes, the inherent vowel as "ax")
 says it is silent (सरकार "sarkar").
 
+Each difference is a habit (HABITS): the careful typist has the habits of
+CAREFUL, the casual one none. Casual typists mix them, so casual_spellings
+gives the casual spelling, the careful one and the casual spelling with each
+single habit: one of the careful typist's, or one that neither typist above
+has but many people type, ी and ू as "ee" and "oo" (पानी "panee"), व as "v"
+(विकास "vikas") and छ as "ch" (छ "cha").
+
 Standard library only.
 """
 
@@ -48,6 +55,21 @@ NUKTA = "\u093c"
 NASALS = "ँं"
 VISARGA = "ः"
 LABIALS = ("p", "ph", "b", "bh", "m")
+
+# The habits in which the careful typist differs from the casual one.
+CAREFUL = frozenset({
+    "long",   # long vowels doubled ("kaam")
+    "sh",     # श and ष as "sh"
+    "nasal",  # every nasal mark written, "m" before a labial
+    "w",      # व as "w" at the start too
+    "ksh",    # क्ष as "ksh"
+    "e",      # ए after a vowel as "e"
+    "h",      # the visarga as "h"
+})
+# Habits of neither typist that many casual typists have.
+OTHER_HABITS = ("ee", "v", "ch")
+HABITS = tuple(sorted(CAREFUL)) + OTHER_HABITS
+LONG_AS_DOUBLE_LETTER = {"ी": "ee", "ई": "ee", "ू": "oo", "ऊ": "oo"}
 
 
 class Unit:
@@ -121,16 +143,16 @@ def spoken_schwas(us, phonemes):
     return said
 
 
-def cluster_text(cluster, casual, first, next_is_vowel):
+def cluster_text(cluster, habits, first, next_is_vowel):
     text = ""
     j = 0
     while j < len(cluster):
         pair = "".join(cluster[j:j + 2])
         if pair == "कष":
-            if casual:
-                text += "chh" if first and j == 0 else "chhy" if next_is_vowel else "chh"
-            else:
+            if "ksh" in habits:
                 text += "ksh"
+            else:
+                text += "chh" if first and j == 0 else "chhy" if next_is_vowel else "chh"
             j += 2
             continue
         if pair == "जञ":
@@ -139,11 +161,16 @@ def cluster_text(cluster, casual, first, next_is_vowel):
             continue
         c = cluster[j]
         name = CONSONANTS[c]
-        if casual and c in "शष":
+        if c in "शष" and "sh" not in habits:
             name = "s"
-        if casual and c == "व" and first and j == 0:
-            name = "b"
-        if casual and c == "य" and text.endswith("chhy"):
+        if c == "व":
+            if "v" in habits:
+                name = "v"
+            elif first and j == 0 and "w" not in habits:
+                name = "b"
+        if c == "छ" and "ch" in habits:
+            name = "ch"
+        if c == "य" and "ksh" not in habits and text.endswith("chhy"):
             name = ""
         text += name
         j += 1
@@ -151,8 +178,25 @@ def cluster_text(cluster, casual, first, next_is_vowel):
 
 
 def spell(word, casual, lexicon=None):
-    """The Roman spelling the typist writes for word, or None when the word
-    has letters the model does not know."""
+    """The Roman spelling the casual or careful typist writes for word, or
+    None when the word has letters the model does not know."""
+    return spell_with(word, frozenset() if casual else CAREFUL, lexicon)
+
+
+def casual_spellings(word, lexicon=None):
+    """The spellings casual typists write for word, the usual casual spelling
+    first: then the careful one, then the casual one with each single habit
+    (HABITS); each once, and none for letters the model does not know."""
+    out = []
+    for habits in [frozenset(), CAREFUL] + [frozenset({h}) for h in HABITS]:
+        text = spell_with(word, habits, lexicon)
+        if text and text not in out:
+            out.append(text)
+    return out
+
+
+def spell_with(word, habits, lexicon=None):
+    """The Roman spelling written with the given habits (a set of HABITS)."""
     us = units(word)
     if not us:
         return None
@@ -164,12 +208,14 @@ def spell(word, casual, lexicon=None):
     for n, u in enumerate(us):
         last = n == len(us) - 1
         if u.cluster:
-            out.append(cluster_text(u.cluster, casual, n == 0, u.vowel is not None or u.inherent))
+            out.append(cluster_text(u.cluster, habits, n == 0, u.vowel is not None or u.inherent))
         if u.vowel is not None:
             careful_value, casual_value = SIGNS.get(u.vowel) or VOWELS[u.vowel]
-            value = casual_value if casual else careful_value
+            value = careful_value if "long" in habits else casual_value
+            if "ee" in habits:
+                value = LONG_AS_DOUBLE_LETTER.get(u.vowel, value)
             before = us[n - 1] if n > 0 else None
-            if casual and not u.cluster and u.vowel == "ए" and before is not None \
+            if "e" not in habits and not u.cluster and u.vowel == "ए" and before is not None \
                     and (before.vowel is not None or before.inherent):
                 value = "ye"
             out.append(value)
@@ -188,12 +234,11 @@ def spell(word, casual, lexicon=None):
         if u.nasal:
             nxt = us[n + 1].cluster if not last else []
             follow = CONSONANTS.get(nxt[0], "") if nxt else ""
-            if casual:
-                if u.nasal == "ं" and follow:
-                    out.append("n")
-            else:
+            if "nasal" in habits:
                 out.append("m" if follow in LABIALS else "n")
-        if u.visarga and not casual:
+            elif u.nasal == "ं" and follow:
+                out.append("n")
+        if u.visarga and "h" in habits:
             out.append("h")
     text = "".join(out)
     return text if re.fullmatch("[a-z]+", text) else None
