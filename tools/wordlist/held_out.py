@@ -172,7 +172,7 @@ def main():
     args = ap.parse_args()
     args.repo = os.path.abspath(args.repo)
     args.vantoli = os.path.abspath(args.vantoli or os.path.join(
-        args.repo, "build", "native", "tools", "vantoli", "vantoli"))
+        args.repo, "build", "native", "tools", "cli", "vantoli"))
 
     with tempfile.TemporaryDirectory(prefix="vantoli-held-out-") as tmp:
         work = args.work or tmp
