@@ -69,10 +69,10 @@ TEST(BuiltinData, WordListHasItsHeaderTiersAndDistinctDevanagariWords) {
         last_tier = tier;
         ++per_tier[tier];
     }
-    EXPECT_EQ(words.size(), 40000u);
+    EXPECT_EQ(words.size(), 50000u);
     EXPECT_EQ(per_tier["2"], 3000);
     EXPECT_EQ(per_tier["3"], 12000);
-    EXPECT_EQ(per_tier["4"], 25000);
+    EXPECT_EQ(per_tier["4"], 35000);
 }
 
 }  // namespace

@@ -228,7 +228,7 @@ suggest() {
 
   # Stem + ending forms that the word data does not hold, and where they come from.
   local forms=(
-    bankle "बैंकले" "form: बैंक + ले"
+    saptariko "सप्तरीको" "form: सप्तरी + को"
     kitaabharuma "किताबहरूमा" "form: किताब + हरूमा"
   )
   for ((i = 0; i < ${#forms[@]}; i += 3)); do

@@ -34,7 +34,7 @@ import nepali  # noqa: E402
 import sources  # noqa: E402
 
 DATA_VERSION = "2026113008"
-TIER_SIZES = [(2, 3000), (3, 12000), (4, 25000)]
+TIER_SIZES = [(2, 3000), (3, 12000), (4, 35000)]
 LIST_SIZE = sum(n for _, n in TIER_SIZES)
 LAST_HEADER_LINE = "# word\ttier, most frequent first. Tiers 2 to 4 (tier 1 is the starter list)."
 

@@ -10,9 +10,9 @@ only U+0900..U+097F, common 1 to 3, spelling and other spellings a to z only,
 no word twice), and the file must be UTF-8 without a byte-order mark, in NFC,
 with CRLF after every line and no double-quote characters.
 
-Word list: seven comment lines ending with the fixed column line, then 40,000
+Word list: seven comment lines ending with the fixed column line, then 50,000
 distinct well-formed words of U+0900..U+097F with tiers 2, 3 and 4 in blocks of
-3,000, 12,000 and 25,000, CRLF after every line, NFC.
+3,000, 12,000 and 35,000, CRLF after every line, NFC.
 
 An `also_typed_as` spelling must not repeat the row's `spelling` or the
 word's derived spelling (the engine files the word under both anyway).
@@ -43,7 +43,7 @@ import nepali  # noqa: E402
 
 WORD_LIST_HEADER_LINES = 7
 LAST_HEADER_LINE = "# word\ttier, most frequent first. Tiers 2 to 4 (tier 1 is the starter list)."
-TIERS = [(2, 3000), (3, 12000), (4, 25000)]
+TIERS = [(2, 3000), (3, 12000), (4, 35000)]
 REACH = 3  # a spelling must bring its word among this many first entries
 HEADER = "nepali,common,spelling,also_typed_as,notes"
 
