@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string_view>
+#include <unordered_map>
 
 namespace vantoli {
 namespace {
@@ -51,6 +53,21 @@ void add_word_forms(std::string_view letters, const std::string* learned,
         return;
     const std::vector<const LayeredIndex*> builtin{indexes.front()};
     const std::size_t direct = words.size();
+    // A form the data holds stays the data's one entry, but a good stem lifts
+    // it: a rare form's place in the list knows less of its use than its stem does.
+    std::unordered_map<std::string_view, std::size_t> direct_at;
+    bool lifted = false;
+    const auto lift_held = [&](const std::string& form, float score) {
+        if (direct_at.empty()) {
+            for (std::size_t i = 0; i < direct; ++i)
+                direct_at.emplace(words[i].word, i);
+        }
+        const auto at = direct_at.find(form);
+        if (at != direct_at.end() && score < words[at->second].score) {
+            words[at->second].score = score;
+            lifted = true;
+        }
+    };
     for (const WordEnding& ending : word_endings()) {
         for (const std::string_view typed : ending.typed) {
             if (letters.size() <= typed.size() || !letters.ends_with(typed))
@@ -63,14 +80,18 @@ void add_word_forms(std::string_view letters, const std::string* learned,
                 if (!stem.complete)
                     continue;
                 std::optional<std::string> form = join_ending(stem.word, ending.text);
-                if (!form || held(*form, indexes) || (learned != nullptr && *form == *learned))
+                if (!form || (learned != nullptr && *form == *learned))
                     continue;
+                if (held(*form, indexes)) {
+                    lift_held(*form, stem.score + cost);
+                    continue;
+                }
                 words.push_back({std::move(*form), stem.score + cost, stem.rank, true,
                                  EntrySource::Form, std::move(stem.word), &ending});
             }
         }
     }
-    if (words.size() > direct)
+    if (words.size() > direct || lifted)
         sort_scored(words);
 }
 
