@@ -86,6 +86,18 @@ TEST(WordForms, AFormTheListHoldsIsOneEntry) {
               0);
 }
 
+TEST(WordForms, AGoodStemLiftsAHeldFormAboveAnotherWord) {
+    // The list holds बैंकले in its last tier, behind बाक्लो; its stem is a
+    // first-tier word, so the composed score puts it first, as the list's entry.
+    const WordIndex index = fixture({{"बैंक", 1}, {"बाक्लो", 2}, {"बैंकले", 4}});
+    const std::vector<Listed> list = list_of("bankle", index);
+    ASSERT_FALSE(list.empty());
+    EXPECT_EQ(list[0], (Listed{"बैंकले", EntrySource::List}));
+    EXPECT_EQ(
+        std::count_if(list.begin(), list.end(), [](const Listed& l) { return l.text == "बैंकले"; }),
+        1);
+}
+
 TEST(WordForms, ABetterDirectMatchStaysFirst) {
     // "karma" is कर्मा as typed, and also कर + मा; the word typed comes first
     // even from the last tier.
