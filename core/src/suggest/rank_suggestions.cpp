@@ -2,6 +2,7 @@
 #include "suggest/rank_suggestions.h"
 
 #include "suggest/spelling_key.h"
+#include "suggest/spelling_variants.h"
 #include "suggest/word_forms.h"
 
 #include <algorithm>
@@ -102,6 +103,26 @@ void score_index(const LayeredIndex& index, const Typed& typed, EntrySource fron
     }
 }
 
+// The word the typed letters spell exactly in the scheme (`exact`) is what the
+// typist wrote, so it comes before the other words of the built-in data that
+// outrank it, up to the last of them that those letters are a casual writing
+// of (is_casual_writing): "lagi" spells लगि, but casual typists write लागि so,
+// and "Thulo" ठुलो, as they write ठूलो, so लागि and ठूलो stay first; "daaee"
+// (दाई) writes a long vowel that दाइ lacks and "bhanne" a consonant that भने
+// lacks, so दाई and भन्ने come first. Learned picks and My words stay in front.
+void put_exact_first(std::vector<ScoredWord>& words, std::string_view exact) {
+    const auto e = std::find_if(words.begin(), words.end(),
+                                [&](const ScoredWord& w) { return w.word == exact; });
+    if (e == words.end())
+        return;
+    auto to = e;
+    while (to != words.begin() && std::prev(to)->source != EntrySource::Learned &&
+           std::prev(to)->source != EntrySource::MyWords &&
+           !is_casual_writing(exact, std::prev(to)->word))
+        --to;
+    std::rotate(to, e, std::next(e));
+}
+
 bool has_text(const std::vector<RankedEntry>& list, const std::string& text) {
     return std::any_of(list.begin(), list.end(),
                        [&](const RankedEntry& e) { return e.text == text; });
@@ -152,6 +173,10 @@ std::vector<RankedEntry> rank_suggestions(std::string_view letters, std::size_t 
         words.insert(words.begin(),
                      {*learned, -kInfinity, 0, true, EntrySource::Learned, {}, nullptr});
     }
+
+    if (as_typed.size() >= suffix.size() && std::string_view(as_typed).ends_with(suffix))
+        put_exact_first(words,
+                        std::string_view(as_typed).substr(0, as_typed.size() - suffix.size()));
 
     std::size_t limit = candidate_limit(suggestion_count);
     const bool as_typed_last =
