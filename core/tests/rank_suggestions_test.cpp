@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace vantoli {
@@ -111,6 +112,41 @@ TEST(RankSuggestions, BothIndexesAreSearched) {
     EXPECT_EQ(texts(rank("ghar", 0, "घर्", 5, nullptr, {&builtin, &user})),
               (Texts{"घर", "घरेलु", "घर्*"}))
         << "the same word from two indexes is listed once";
+}
+
+TEST(RankSuggestions, ExactSpellingComesBeforeWordsThatOutrankIt) {
+    const WordIndex index = fixture({{"भने", 1},
+                                     {"भनेर", 1},
+                                     {"भन्ने", 3},
+                                     {"ठूलो", 1},
+                                     {"ठुलो", 3},
+                                     {"दाइ", 1},
+                                     {"दाई", 4},
+                                     {"आइले", 1},
+                                     {"ऐलेन", 1},
+                                     {"ऐले", 4}});
+    const std::vector<std::tuple<const char*, std::size_t, const char*, Texts>> cases = {
+        // a consonant more than भने: the typed word first
+        {"bhanne", 0, "भन्ने", {"भन्ने", "भने", "भनेर"}},
+        {"bhanne", 1, "भन्ने।", {"भन्ने।", "भने।", "भनेर।"}},
+        // a long vowel that दाइ lacks
+        {"daaee", 0, "दाई", {"दाई", "दाइ"}},
+        // how a casual typist writes ठूलो: the more used spelling stays first
+        {"Thulo", 0, "ठुलो", {"ठूलो", "ठुलो"}},
+        // it passes ऐलेन, but not आइले, which casual typists write "aile"
+        {"aile", 0, "ऐले", {"आइले", "ऐले", "ऐलेन"}},
+    };
+    for (const auto& [letters, dots, as_typed, expected] : cases) {
+        EXPECT_EQ(texts(rank(letters, dots, as_typed, 4, nullptr, {&index})), expected) << letters;
+    }
+
+    const std::string picked = "भनेर";
+    EXPECT_EQ(texts(rank("bhanne", 0, "भन्ने", 4, &picked, {&index})), (Texts{"भनेर", "भन्ने", "भने"}))
+        << "a learned pick stays first";
+    const WordIndex builtin = fixture({{"भन्ने", 3}});
+    const WordIndex mine = fixture({{"भने", 1}});
+    EXPECT_EQ(texts(rank("bhanne", 0, "भन्ने", 4, nullptr, {&builtin, &mine})), (Texts{"भने", "भन्ने"}))
+        << "My words in front stay there";
 }
 
 }  // namespace
