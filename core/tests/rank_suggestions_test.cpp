@@ -140,6 +140,14 @@ TEST(RankSuggestions, ExactSpellingComesBeforeWordsThatOutrankIt) {
         EXPECT_EQ(texts(rank(letters, dots, as_typed, 4, nullptr, {&index})), expected) << letters;
     }
 
+    // The built-in index: the starter list in front, the word list behind.
+    const WordIndex starter = build_word_index({{"तराई", 1, 1, "tarai", {"terai"}}});
+    const WordIndex list = build_word_index({{"तेरै", 4, 1, {}, {}}});
+    const LayeredIndex builtin_index = layer_indexes(starter.tables(), list.tables(), 0);
+    EXPECT_EQ(texts(rank_suggestions("terai", 0, "तेरै", 4, nullptr, {&builtin_index})),
+              (Texts{"तराई", "तेरै"}))
+        << "a starter word the letters reach through a spelling of its row stays first";
+
     const std::string picked = "भनेर";
     EXPECT_EQ(texts(rank("bhanne", 0, "भन्ने", 4, &picked, {&index})), (Texts{"भनेर", "भन्ने", "भने"}))
         << "a learned pick stays first";
