@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace vantoli {
@@ -111,6 +112,55 @@ TEST(RankSuggestions, BothIndexesAreSearched) {
     EXPECT_EQ(texts(rank("ghar", 0, "घर्", 5, nullptr, {&builtin, &user})),
               (Texts{"घर", "घरेलु", "घर्*"}))
         << "the same word from two indexes is listed once";
+}
+
+TEST(RankSuggestions, ExactSpellingComesBeforeWordsThatOutrankIt) {
+    const WordIndex index = fixture({{"भने", 1},
+                                     {"भनेर", 1},
+                                     {"भन्ने", 3},
+                                     {"ठूलो", 1},
+                                     {"ठुलो", 3},
+                                     {"दाइ", 1},
+                                     {"दाई", 4},
+                                     {"आइले", 1},
+                                     {"ऐलेन", 1},
+                                     {"ऐले", 4}});
+    const std::vector<std::tuple<const char*, std::size_t, const char*, Texts>> cases = {
+        // a consonant more than भने: the typed word first
+        {"bhanne", 0, "भन्ने", {"भन्ने", "भने", "भनेर"}},
+        {"bhanne", 1, "भन्ने।", {"भन्ने।", "भने।", "भनेर।"}},
+        // a long vowel that दाइ lacks
+        {"daaee", 0, "दाई", {"दाई", "दाइ"}},
+        // how a casual typist writes ठूलो: the more used spelling stays first
+        {"Thulo", 0, "ठुलो", {"ठूलो", "ठुलो"}},
+        // it passes ऐलेन, but not आइले, which casual typists write "aile"
+        {"aile", 0, "ऐले", {"आइले", "ऐले", "ऐलेन"}},
+    };
+    for (const auto& [letters, dots, as_typed, expected] : cases) {
+        EXPECT_EQ(texts(rank(letters, dots, as_typed, 4, nullptr, {&index})), expected) << letters;
+    }
+
+    // The built-in index: the starter list in front, the word list behind.
+    const WordIndex starter = build_word_index({{"तराई", 1, 1, "tarai", {"terai"}}});
+    const WordIndex list = build_word_index({{"तेरै", 4, 1, {}, {}}});
+    const LayeredIndex builtin_index = layer_indexes(starter.tables(), list.tables(), 0);
+    EXPECT_EQ(texts(rank_suggestions("terai", 0, "तेरै", 4, nullptr, {&builtin_index})),
+              (Texts{"तराई", "तेरै"}))
+        << "a starter word the letters reach through a spelling of its row stays first";
+    const WordIndex hello_starter = build_word_index({{"हेलो", 1, 1, "helo", {"hello"}}});
+    const WordIndex hello_list = build_word_index({{"हेल्लो", 4, 1, {}, {}}});
+    const LayeredIndex hello_index = layer_indexes(hello_starter.tables(), hello_list.tables(), 0);
+    EXPECT_EQ(texts(rank_suggestions("hello", 0, "हेल्लो", 4, nullptr, {&hello_index})),
+              (Texts{"हेलो", "हेल्लो"}))
+        << "a word of the list never passes a starter word";
+
+    const std::string picked = "भनेर";
+    EXPECT_EQ(texts(rank("bhanne", 0, "भन्ने", 4, &picked, {&index})), (Texts{"भनेर", "भन्ने", "भने"}))
+        << "a learned pick stays first";
+    const WordIndex builtin = fixture({{"भन्ने", 3}});
+    const WordIndex mine = fixture({{"भने", 1}});
+    EXPECT_EQ(texts(rank("bhanne", 0, "भन्ने", 4, nullptr, {&builtin, &mine})), (Texts{"भने", "भन्ने"}))
+        << "My words in front stay there";
 }
 
 }  // namespace

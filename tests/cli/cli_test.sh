@@ -342,8 +342,12 @@ long_lines() {
 }
 
 # Without word forms the lists are the ones the ranking gave before forms were
-# composed, byte for byte: the fixture is that build's `suggest --explain` over
-# every starter spelling and the typing of common forms.
+# composed, byte for byte, but for the word the typed letters spell exactly,
+# which the ranking now puts before the words that outranked it (it applies
+# with forms and without; "bhanne" gives भन्ने before भने): the fixture is
+# `suggest --explain` over every starter spelling and the typing of common
+# forms, made before forms and made again with that rule and the word list of
+# 50,000 words.
 lists_without_forms() {
   local fixture
   fixture="$(dirname "${BASH_SOURCE[0]}")/fixture"

@@ -57,8 +57,10 @@ def evaluation(vantoli):
     if got is None:
         return
     # 30 running words: घर 10 and नाम 5 are starter words typed as they are
-    # spelt, घरमा 3 a list word, भन्ने 5 comes second after the starter word
-    # भने (the same loose key), किताब 2 is in no list, and the list word
+    # spelt, घरमा 3 a list word, नम 5 comes second after the starter word
+    # नाम (the same loose key; its exact spelling "nama" is how a casual
+    # typist writes नाम, so the starter word stays first), किताब 2 is in no
+    # list, and the list word
     # क्षेत्र 5 is out of the casual "chhetra"'s reach but the careful
     # "kshetra" gives it. The lexicon's Roman spellings: ghar and naam find
     # their words, kitab and the English word home (होम) find nothing.
@@ -81,10 +83,10 @@ def evaluation(vantoli):
         "human, English words": 1,
         "human, English words: default %": 0.0,
         "human, English words: first 9 %": 0.0,
-        "most frequent exact misses": ["भन्ने bhanne gives भने (5)"],
+        "most frequent exact misses": ["नम nama gives नाम (5)"],
         "most frequent casual misses": ["क्षेत्र chhetra (5)", "किताब kitab (2)"],
         "most frequent words out of reach": ["किताब kitab kitaab (2)"],
-        # The text's six words: घर, नाम, घरमा and घर are defaults, भन्ने is
+        # The text's six words: घर, नाम, घरमा and घर are defaults, नम is
         # second and किताब is missed.
         "running text: words": 6,
         "running text, without the text before: default %": 66.7,

@@ -2,6 +2,7 @@
 #include "suggest/rank_suggestions.h"
 
 #include "suggest/spelling_key.h"
+#include "suggest/spelling_variants.h"
 #include "suggest/word_forms.h"
 
 #include <algorithm>
@@ -102,6 +103,45 @@ void score_index(const LayeredIndex& index, const Typed& typed, EntrySource fron
     }
 }
 
+// Whether the typed letters (`strict`, their strict key) reach the starter
+// word `w` through a spelling of its own row: an exact match (no distance
+// added to its rank's share) of a key that is not its derived spelling's. The
+// row says what those letters mean ("terai" तराई, "chaitra" चैत).
+bool typed_as_its_row(const ScoredWord& w, const std::string& strict) {
+    return w.source == EntrySource::Starter &&
+           w.score == static_cast<float>(w.rank / 100000u) * 0.1f &&
+           spelling_key(derive_spelling(w.word), KeyKind::Strict) != strict;
+}
+
+// The word the typed letters spell exactly in the scheme (`exact`) is what the
+// typist wrote, so it comes before the other words of the built-in data that
+// outrank it, up to the last of them that those letters are a casual writing
+// of (is_casual_writing) or reach through its starter row: "lagi" spells लगि,
+// but casual typists write लागि so, and "Thulo" ठुलो, as they write ठूलो, so
+// लागि and ठूलो stay first; "daaee" (दाई) writes a long vowel that दाइ lacks
+// and "bhanne" a consonant that भने lacks, so दाई and भन्ने come first.
+// Learned picks and My words stay in front, and a word of the list never
+// passes a starter word: the starter rows are the words typists mean most
+// ("hello" gives हेलो before हेल्लो).
+void put_exact_first(std::vector<ScoredWord>& words, std::string_view exact,
+                     std::string_view letters) {
+    const auto e = std::find_if(words.begin(), words.end(),
+                                [&](const ScoredWord& w) { return w.word == exact; });
+    if (e == words.end() || e == words.begin())
+        return;
+    const std::string strict = spelling_key(letters, KeyKind::Strict);
+    auto to = e;
+    while (to != words.begin()) {
+        const ScoredWord& before = *std::prev(to);
+        if (before.source == EntrySource::Learned || before.source == EntrySource::MyWords ||
+            (before.source == EntrySource::Starter && e->source != EntrySource::Starter) ||
+            is_casual_writing(exact, before.word) || typed_as_its_row(before, strict))
+            break;
+        --to;
+    }
+    std::rotate(to, e, std::next(e));
+}
+
 bool has_text(const std::vector<RankedEntry>& list, const std::string& text) {
     return std::any_of(list.begin(), list.end(),
                        [&](const RankedEntry& e) { return e.text == text; });
@@ -152,6 +192,10 @@ std::vector<RankedEntry> rank_suggestions(std::string_view letters, std::size_t 
         words.insert(words.begin(),
                      {*learned, -kInfinity, 0, true, EntrySource::Learned, {}, nullptr});
     }
+
+    if (as_typed.size() >= suffix.size() && std::string_view(as_typed).ends_with(suffix))
+        put_exact_first(
+            words, std::string_view(as_typed).substr(0, as_typed.size() - suffix.size()), letters);
 
     std::size_t limit = candidate_limit(suggestion_count);
     const bool as_typed_last =
