@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "suggest/rank_suggestions.h"
 #include "suggest/word_index.h"
+#include "support/tiered_index.h"
 
 #include <gtest/gtest.h>
 
@@ -12,14 +13,7 @@
 namespace vantoli {
 namespace {
 
-// A small index whose scores are easy to follow: tier-1 words at ranks 1..n.
-WordIndex fixture(std::initializer_list<std::pair<const char*, std::uint32_t>> words) {
-    std::vector<WordRecord> records;
-    std::uint32_t position = 1;
-    for (const auto& [word, tier] : words)
-        records.push_back({word, tier, position++, {}, {}});
-    return build_word_index(records);
-}
+using testing_support::tiered_index;
 
 // rank_suggestions over indexes searched each on its own.
 std::vector<RankedEntry> rank(std::string_view letters, std::size_t dots, std::string as_typed,
@@ -44,7 +38,7 @@ std::vector<std::string> texts(const std::vector<RankedEntry>& list) {
 using Texts = std::vector<std::string>;
 
 TEST(RankSuggestions, CloseCompleteWordPutsAsTypedLast) {
-    const WordIndex index = fixture({{"नेपाल", 1}, {"नेपाली", 2}, {"घर", 1}});
+    const WordIndex index = tiered_index({{"नेपाल", 1}, {"नेपाली", 2}, {"घर", 1}});
     const auto list = rank("nepal", 0, "नेपल्", 5, nullptr, {&index});
     EXPECT_EQ(texts(list), (Texts{"नेपाल", "नेपाली", "नेपल्*"}));
     // Typed a short where the word has it long: a small strict share only.
@@ -54,33 +48,33 @@ TEST(RankSuggestions, CloseCompleteWordPutsAsTypedLast) {
 }
 
 TEST(RankSuggestions, AsTypedFirstForOneLetterOrFarWords) {
-    const WordIndex index = fixture({{"अ", 1}, {"आ", 1}});
+    const WordIndex index = tiered_index({{"अ", 1}, {"आ", 1}});
     EXPECT_EQ(texts(rank("a", 0, "अ", 5, nullptr, {&index})), (Texts{"अ*", "आ"}))
         << "n = 1: as typed first, its own text not repeated";
-    const WordIndex far = fixture({{"नमस्ते", 2}});
+    const WordIndex far = tiered_index({{"नमस्ते", 2}});
     EXPECT_EQ(texts(rank("nmste", 0, "न्म्स्ते", 5, nullptr, {&far})), (Texts{"न्म्स्ते*", "नमस्ते"}))
         << "the best word scores above 0.8";
 }
 
 TEST(RankSuggestions, DotsBecomeDandasOnEveryWord) {
-    const WordIndex index = fixture({{"म", 1}, {"मा", 1}});
+    const WordIndex index = tiered_index({{"म", 1}, {"मा", 1}});
     EXPECT_EQ(texts(rank("ma", 1, "म।", 5, nullptr, {&index})), (Texts{"मा।", "म।"}));
     EXPECT_EQ(texts(rank("ma", 2, "म॥", 5, nullptr, {&index})), (Texts{"मा॥", "म॥"}));
 }
 
 TEST(RankSuggestions, LimitFollowsTheSuggestionCount) {
-    const WordIndex index = fixture({{"क", 1},
-                                     {"का", 1},
-                                     {"कि", 1},
-                                     {"की", 1},
-                                     {"कु", 1},
-                                     {"कू", 1},
-                                     {"के", 1},
-                                     {"कै", 1},
-                                     {"को", 1},
-                                     {"कौ", 1},
-                                     {"कं", 1},
-                                     {"कः", 1}});
+    const WordIndex index = tiered_index({{"क", 1},
+                                          {"का", 1},
+                                          {"कि", 1},
+                                          {"की", 1},
+                                          {"कु", 1},
+                                          {"कू", 1},
+                                          {"के", 1},
+                                          {"कै", 1},
+                                          {"को", 1},
+                                          {"कौ", 1},
+                                          {"कं", 1},
+                                          {"कः", 1}});
     for (const auto& [count, limit] : std::vector<std::pair<unsigned, std::size_t>>{
              {0, 2}, {2, 2}, {3, 3}, {5, 5}, {9, 9}, {10, 9}, {200, 9}}) {
         EXPECT_EQ(rank("ka", 0, "क्अ", count, nullptr, {&index}).size(), limit) << count;
@@ -88,7 +82,7 @@ TEST(RankSuggestions, LimitFollowsTheSuggestionCount) {
 }
 
 TEST(RankSuggestions, LearnedWordComesFirst) {
-    const WordIndex index = fixture({{"मेरो", 1}, {"मेरा", 1}, {"मेरी", 1}, {"पुस्तक", 1}});
+    const WordIndex index = tiered_index({{"मेरो", 1}, {"मेरा", 1}, {"मेरी", 1}, {"पुस्तक", 1}});
     const std::string picked = "मेरी";
     auto list = rank("mero", 0, "मेरो", 5, &picked, {&index});
     EXPECT_EQ(texts(list), (Texts{"मेरी", "मेरो", "मेरा"}));
@@ -107,24 +101,24 @@ TEST(RankSuggestions, LearnedWordComesFirst) {
 }
 
 TEST(RankSuggestions, BothIndexesAreSearched) {
-    const WordIndex builtin = fixture({{"घर", 2}});
-    const WordIndex user = fixture({{"घरेलु", 1}, {"घर", 1}});
+    const WordIndex builtin = tiered_index({{"घर", 2}});
+    const WordIndex user = tiered_index({{"घरेलु", 1}, {"घर", 1}});
     EXPECT_EQ(texts(rank("ghar", 0, "घर्", 5, nullptr, {&builtin, &user})),
               (Texts{"घर", "घरेलु", "घर्*"}))
         << "the same word from two indexes is listed once";
 }
 
 TEST(RankSuggestions, ExactSpellingComesBeforeWordsThatOutrankIt) {
-    const WordIndex index = fixture({{"भने", 1},
-                                     {"भनेर", 1},
-                                     {"भन्ने", 3},
-                                     {"ठूलो", 1},
-                                     {"ठुलो", 3},
-                                     {"दाइ", 1},
-                                     {"दाई", 4},
-                                     {"आइले", 1},
-                                     {"ऐलेन", 1},
-                                     {"ऐले", 4}});
+    const WordIndex index = tiered_index({{"भने", 1},
+                                          {"भनेर", 1},
+                                          {"भन्ने", 3},
+                                          {"ठूलो", 1},
+                                          {"ठुलो", 3},
+                                          {"दाइ", 1},
+                                          {"दाई", 4},
+                                          {"आइले", 1},
+                                          {"ऐलेन", 1},
+                                          {"ऐले", 4}});
     const std::vector<std::tuple<const char*, std::size_t, const char*, Texts>> cases = {
         // a consonant more than भने: the typed word first
         {"bhanne", 0, "भन्ने", {"भन्ने", "भने", "भनेर"}},
@@ -157,8 +151,8 @@ TEST(RankSuggestions, ExactSpellingComesBeforeWordsThatOutrankIt) {
     const std::string picked = "भनेर";
     EXPECT_EQ(texts(rank("bhanne", 0, "भन्ने", 4, &picked, {&index})), (Texts{"भनेर", "भन्ने", "भने"}))
         << "a learned pick stays first";
-    const WordIndex builtin = fixture({{"भन्ने", 3}});
-    const WordIndex mine = fixture({{"भने", 1}});
+    const WordIndex builtin = tiered_index({{"भन्ने", 3}});
+    const WordIndex mine = tiered_index({{"भने", 1}});
     EXPECT_EQ(texts(rank("bhanne", 0, "भन्ने", 4, nullptr, {&builtin, &mine})), (Texts{"भने", "भन्ने"}))
         << "My words in front stay there";
 }

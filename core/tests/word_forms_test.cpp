@@ -3,6 +3,7 @@
 #include "suggest/rank_suggestions.h"
 #include "suggest/word_endings.h"
 #include "suggest/word_index.h"
+#include "support/tiered_index.h"
 
 #include <gtest/gtest.h>
 
@@ -13,14 +14,7 @@
 namespace vantoli {
 namespace {
 
-// A one-part index of words with their tiers, ranked in the order given.
-WordIndex fixture(std::initializer_list<std::pair<const char*, std::uint32_t>> words) {
-    std::vector<WordRecord> records;
-    std::uint32_t position = 1;
-    for (const auto& [word, tier] : words)
-        records.push_back({word, tier, position++, {}, {}});
-    return build_word_index(records);
-}
+using testing_support::tiered_index;
 
 struct Listed {
     std::string text;
@@ -68,7 +62,7 @@ TEST(WordForms, RarerEndingsCostMore) {
 }
 
 TEST(WordForms, ComposesStemAndTypedEnding) {
-    const WordIndex index = fixture({{"बैंक", 2}, {"किताब", 3}, {"घर", 1}});
+    const WordIndex index = tiered_index({{"बैंक", 2}, {"किताब", 3}, {"घर", 1}});
     EXPECT_EQ(list_of("bankle", index), (std::vector<Listed>{{"बैंकले", EntrySource::Form}}));
     EXPECT_EQ(list_of("kitaabharuma", index).front(), (Listed{"किताबहरूमा", EntrySource::Form}));
     // Each casual spelling of an ending.
@@ -78,7 +72,7 @@ TEST(WordForms, ComposesStemAndTypedEnding) {
 }
 
 TEST(WordForms, AFormTheListHoldsIsOneEntry) {
-    const WordIndex index = fixture({{"घर", 1}, {"घरमा", 4}});
+    const WordIndex index = tiered_index({{"घर", 1}, {"घरमा", 4}});
     const std::vector<Listed> list = list_of("gharma", index);
     EXPECT_EQ(std::count(list.begin(), list.end(), Listed{"घरमा", EntrySource::List}), 1);
     EXPECT_EQ(std::count_if(list.begin(), list.end(),
@@ -89,7 +83,7 @@ TEST(WordForms, AFormTheListHoldsIsOneEntry) {
 TEST(WordForms, AGoodStemLiftsAHeldFormAboveAnotherWord) {
     // The list holds बैंकले in its last tier, behind बाक्लो; its stem is a
     // first-tier word, so the composed score puts it first, as the list's entry.
-    const WordIndex index = fixture({{"बैंक", 1}, {"बाक्लो", 2}, {"बैंकले", 4}});
+    const WordIndex index = tiered_index({{"बैंक", 1}, {"बाक्लो", 2}, {"बैंकले", 4}});
     const std::vector<Listed> list = list_of("bankle", index);
     ASSERT_FALSE(list.empty());
     EXPECT_EQ(list[0], (Listed{"बैंकले", EntrySource::List}));
@@ -101,7 +95,7 @@ TEST(WordForms, AGoodStemLiftsAHeldFormAboveAnotherWord) {
 TEST(WordForms, ABetterDirectMatchStaysFirst) {
     // "karma" is कर्मा as typed, and also कर + मा; the word typed comes first
     // even from the last tier.
-    const WordIndex index = fixture({{"कर", 1}, {"कर्मा", 4}});
+    const WordIndex index = tiered_index({{"कर", 1}, {"कर्मा", 4}});
     const std::vector<Listed> list = list_of("karma", index);
     ASSERT_GE(list.size(), 2u);
     EXPECT_EQ(list[0], (Listed{"कर्मा", EntrySource::List}));
@@ -110,7 +104,7 @@ TEST(WordForms, ABetterDirectMatchStaysFirst) {
 }
 
 TEST(WordForms, ALearnedFormComesFirstOnce) {
-    const WordIndex index = fixture({{"बैंक", 2}, {"बाक्लो", 2}});
+    const WordIndex index = tiered_index({{"बैंक", 2}, {"बाक्लो", 2}});
     const std::string learned = "बैंकले";
     const std::vector<Listed> list = list_of("bankle", index, &learned);
     ASSERT_FALSE(list.empty());
@@ -121,7 +115,7 @@ TEST(WordForms, ALearnedFormComesFirstOnce) {
 }
 
 TEST(WordForms, NoFormsWhenTurnedOffOrTheStemIsOneLetter) {
-    const WordIndex index = fixture({{"बैंक", 2}, {"म", 1}});
+    const WordIndex index = tiered_index({{"बैंक", 2}, {"म", 1}});
     const LayeredIndex layered = single_index(index.tables());
     for (const RankedEntry& e : rank_suggestions("bankle", 0, "typed", 9, nullptr, {&layered}))
         EXPECT_NE(e.source, EntrySource::Form) << e.text;
