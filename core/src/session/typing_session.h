@@ -65,8 +65,7 @@ class TypingSession {
     TypingStep commit_pending();
     // Ctrl+G: ends the word as it is shown and switches between Nepali and English.
     LanguageSwitch switch_language();
-    // Forgets the word being typed (its text stays where the front end put
-    // it); a pick already made is still learned by the next step.
+    // Forgets the word being typed; its text stays where the front end put it.
     void drop_pending() { engine_.clear(); }
     // The word store's words changed: the list of the word being typed is made again.
     void words_changed() { engine_.recompute(); }

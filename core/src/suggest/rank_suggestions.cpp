@@ -13,6 +13,12 @@ namespace {
 
 constexpr float kInfinity = std::numeric_limits<float>::infinity();
 
+// The part of a word's score its tier gives (a tenth a tier after the first),
+// before the distance of what was typed is added.
+float tier_share(std::uint32_t rank) {
+    return static_cast<float>(rank / 100000u) * 0.1f;
+}
+
 struct Typed {
     std::string loose;
     std::string strict;
@@ -71,7 +77,7 @@ void score_index(const LayeredIndex& index, const Typed& typed, EntrySource fron
     const auto score = [&](std::string_view word, std::uint32_t rank, MatchDistance distance,
                            EntrySource source, const auto& strict_of) {
         const float d = std::min(distance.full, distance.completion);
-        float s = static_cast<float>(rank / 100000u) * 0.1f + d;
+        float s = tier_share(rank) + d;
         if (d <= typed.threshold)
             s += 0.05f * strict_of();
         const bool learned = typed.learned != nullptr && word == *typed.learned;
@@ -108,8 +114,7 @@ void score_index(const LayeredIndex& index, const Typed& typed, EntrySource fron
 // added to its rank's share) of a key that is not its derived spelling's. The
 // row says what those letters mean ("terai" तराई, "chaitra" चैत).
 bool typed_as_its_row(const ScoredWord& w, const std::string& strict) {
-    return w.source == EntrySource::Starter &&
-           w.score == static_cast<float>(w.rank / 100000u) * 0.1f &&
+    return w.source == EntrySource::Starter && w.score == tier_share(w.rank) &&
            spelling_key(derive_spelling(w.word), KeyKind::Strict) != strict;
 }
 
