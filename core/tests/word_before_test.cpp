@@ -50,7 +50,7 @@ constexpr std::string_view kText =
     "२ जना आए। ३ जना गए। ५ जना बसे। दुई जना आए।\n"
     "घर मा बस। घर मा खाना। घर मा छ। घर मा जान मन छ।\n"
     "म घर गएँ। म आएँ। जान मन छ। जान मन छ।\n";
-constexpr BeforeLimits kSmall{2, 10, 2, 0.1f, 8, 8};
+constexpr BeforeLimits kSmall{2, 10, true, 2, 0.1f, 8, 8};
 
 TEST(BeforeTableTest, WordsThatFollowAContextOftenAreLiftedAndNoOtherIs) {
     const BeforeStorage storage = build_before_table(kText, kSmall);
@@ -73,10 +73,22 @@ TEST(BeforeTableTest, WordsThatFollowAContextOftenAreLiftedAndNoOtherIs) {
     EXPECT_EQ(before_lift(tables, {}, "जना"), 0.0f);
 
     // The table keeps what the limits allow: one follower a context.
-    const BeforeStorage one = build_before_table(kText, {2, 10, 2, 0.1f, 1, 1});
+    const BeforeStorage one = build_before_table(kText, {2, 10, true, 2, 0.1f, 1, 1});
     for (std::size_t c = 0; c < one.context_hash.size(); ++c)
         EXPECT_LE(one.context_first[c + 1] - one.context_first[c], 1u);
     EXPECT_TRUE(build_before_table("", kSmall).context_hash.empty());
+}
+
+TEST(BeforeTableTest, ByDefaultOnlyKindsOfPlaceAreContexts) {
+    std::string text;
+    for (int i = 0; i < 40; ++i)
+        text += kText;
+    const BeforeStorage storage = build_before_table(text);
+    const BeforeTables tables = storage.tables();
+    EXPECT_TRUE(find_before_context(tables, "मेरो घर ").empty()) << "no word, no ending";
+    EXPECT_NE(find_before_context(tables, "४ ").kind, BeforeContext::kNone);
+    EXPECT_NE(find_before_context(tables, "").kind, BeforeContext::kNone);
+    EXPECT_GT(before_lift(tables, find_before_context(tables, "दुई "), "जना"), 1.0f);
 }
 
 RankedEntry word(std::string text, float score, std::uint32_t rank) {

@@ -327,9 +327,13 @@ word_data() {
     'जान\tजना\t=जन\nजना\tजान\t=जन\nजान\tजना\t=जन\n'
   for _ in $(seq 40); do printf 'घर जना। म आएँ तिमी गयौ उनी बसे हामी खायौं।\n'; done >running.txt
   printf 'jana\tघर \n' >input.txt
-  stdin=input.txt tool_run word-data suggest --count 3 --running-text running.txt
+  stdin=input.txt tool_run word-data suggest --count 3 --running-text running.txt --before-words 5
   expect_status "word-data suggest --running-text" 0
   expect_output "word-data suggest: the words before as counted in the given text" 'जना\tजान\t=जन\n'
+  stdin=input.txt tool_run word-data suggest --count 3 --running-text running.txt
+  expect_output "word-data suggest: no word is a context unless asked" 'जान\tजना\t=जन\n'
+  stdin=input.txt tool_run word-data suggest --running-text running.txt --before-words x
+  expect_status "word-data suggest --before-words x" 2
   printf 'jana\t४ \n' >input.txt
   stdin=input.txt tool_run word-data suggest --count 3 --before-rule 0,0,0
   expect_output "word-data suggest --before-rule: a weight of 0 moves nothing" 'जान\tजना\t=जन\n'

@@ -34,7 +34,8 @@ constexpr std::string_view kUsage =
     R"(Usage: vantoli word-data keys
        vantoli word-data starter
        vantoli word-data suggest [--starter FILE] [--word-list FILE]
-                                 [--running-text FILE] [--before-rule WEIGHT,NEAR,FLOOR]
+                                 [--running-text FILE [--before-words N] [--before-endings]]
+                                 [--before-rule WEIGHT,WITHIN,FLOOR]
                                  [--count N] [--no-word-forms]
 
 For the word-data tools of the repository: applies the engine's word rules to
@@ -63,7 +64,10 @@ Options:
   --word-list FILE  the word list to use (suggest)
   --running-text FILE  running text (UTF-8, a sentence or paragraph a line)
                     to count the words that follow words in (suggest)
-  --before-rule WEIGHT,NEAR,FLOOR  how far the word before moves words:
+  --before-words N  with --running-text: the N commonest words are contexts
+                    of their own (default 0)
+  --before-endings  with --running-text: a word's ending is a kind of word
+  --before-rule WEIGHT,WITHIN,FLOOR  how far the word before moves words:
                     score units a nat of lift is worth, how far behind the
                     first word a word may be to move, and the nats of a lift
                     that count for nothing (suggest)
@@ -80,6 +84,7 @@ Exit status:
 
 constexpr std::array kOptions{OptionRule{"--starter", true},      OptionRule{"--word-list", true},
                               OptionRule{"--running-text", true}, OptionRule{"--before-rule", true},
+                              OptionRule{"--before-words", true}, OptionRule{"--before-endings"},
                               OptionRule{"--count", true},        OptionRule{"--no-word-forms"}};
 
 std::string joined(const std::vector<std::string>& pieces) {
@@ -145,7 +150,7 @@ std::string suggest_line(WordStore& words, std::string_view line, unsigned count
     return out + "\n";
 }
 
-// WEIGHT,NEAR,FLOOR: three numbers, none below 0.
+// WEIGHT,WITHIN,FLOOR: three numbers, none below 0.
 std::optional<BeforeRule> parse_before_rule(std::string_view text) {
     BeforeRule rule;
     float* const values[] = {&rule.weight, &rule.within, &rule.floor};
@@ -232,7 +237,15 @@ int word_data_command(std::span<const std::string> args) {
         const std::optional<std::string> text = data_text(arguments, "--running-text", {}, status);
         if (!text)
             return status;
-        counted = build_before_table(*text);
+        BeforeLimits limits;
+        limits.endings = arguments.has("--before-endings");
+        if (const std::optional<std::string> n = arguments.value("--before-words")) {
+            const auto result =
+                std::from_chars(n->data(), n->data() + n->size(), limits.word_contexts);
+            if (result.ec != std::errc() || result.ptr != n->data() + n->size())
+                return usage_error(kName, "--before-words needs a count");
+        }
+        counted = build_before_table(*text, limits);
     }
     WordStore words(build_word_index(load_builtin_records(*starter, *word_list)),
                     counted ? counted->tables() : embedded_before_tables());
@@ -240,7 +253,7 @@ int word_data_command(std::span<const std::string> args) {
     if (const std::optional<std::string> rule = arguments.value("--before-rule")) {
         const std::optional<BeforeRule> parsed = parse_before_rule(*rule);
         if (!parsed)
-            return usage_error(kName, "--before-rule needs three numbers, WEIGHT,NEAR,FLOOR");
+            return usage_error(kName, "--before-rule needs three numbers, WEIGHT,WITHIN,FLOOR");
         words.set_before_rule(*parsed);
     }
     for (std::string_view line : split_lines(*input))

@@ -172,7 +172,8 @@ BeforeStorage build_before_table(std::string_view running_text, const BeforeLimi
         keep(std::string(kNumberContext), nullptr, limits.kind_followers);
     for (const auto& [key, uses] : counts.context_uses) {
         const bool is_kind = !key.empty() && (key[0] == '\x01' || key[0] == kEndingContext);
-        if (!is_kind || (uses < limits.min_context_uses && key != kNumberContext))
+        if (!is_kind || (key[0] == kEndingContext && !limits.endings) ||
+            (uses < limits.min_context_uses && key != kNumberContext))
             continue;
         keep(key, nullptr, limits.kind_followers);
     }

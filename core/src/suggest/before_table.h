@@ -52,13 +52,18 @@ struct BeforeStorage {
 };
 
 // What the table keeps. A kind of word must be seen this often before a word
-// to be kept, and a word must be among the commonest and seen as often to be
-// a context of its own. A follower must follow its context this often and be
-// lifted at least this much (nats) to be kept; each context keeps its
-// strongest followers only (by uses after it times lift).
+// to be kept, and a word must be among the `word_contexts` commonest and seen
+// as often to be a context of its own; a word's ending is a kind only with
+// `endings`. A follower must follow its context this often and be lifted at
+// least this much (nats) to be kept; each context keeps its strongest
+// followers only (by uses after it times lift). By default the table keeps
+// the start of a sentence, a comma and a number alone: on held-out running
+// text the commonest words and the endings as contexts made more defaults
+// wrong than right (docs/word-data.md, "The word before").
 struct BeforeLimits {
     std::uint32_t min_context_uses = 30;
-    std::size_t word_contexts = 300;
+    std::size_t word_contexts = 0;
+    bool endings = false;
     std::uint32_t min_pair_uses = 3;
     float min_lift = 0.4f;
     std::size_t kind_followers = 48;

@@ -16,7 +16,7 @@ namespace vantoli {
 struct BeforeRule {
     float weight = 0.1f;
     float within = 0.1f;
-    float floor = 1.0f;
+    float floor = 0.0f;
 };
 
 // The text before the word being typed, as the ranking uses it.
