@@ -23,15 +23,25 @@ TEST(WordBeforeTest, TheEndOfTheTextSaysWhatTheWordFollows) {
         std::string_view word;
     };
     const Case cases[] = {
-        {"", BeforeKind::Start, ""},           {"   ", BeforeKind::Start, ""},
-        {"घर ", BeforeKind::Word, "घर"},       {"मेरो घरको", BeforeKind::Word, "घरको"},
-        {"उनले भने \"", BeforeKind::Word, "भने"}, {"\u0964 (घरमा) ", BeforeKind::Word, "घरमा"},
-        {"नेपाल। ", BeforeKind::Start, ""},     {"के छ? ", BeforeKind::Start, ""},
-        {"घर\n", BeforeKind::Start, ""},       {"घर\r\n  ", BeforeKind::Start, ""},
-        {"२०८१ ", BeforeKind::Number, ""},     {"in 12 ", BeforeKind::Number, ""},
-        {"तर, ", BeforeKind::Clause, ""},      {"hello ", BeforeKind::Unknown, ""},
-        {"घर- ", BeforeKind::Unknown, ""},     {"\xE0\xA4", BeforeKind::Unknown, ""},
-        {"x\u093E", BeforeKind::Unknown, ""},  {"उनका दुई ", BeforeKind::Number, "दुई"},
+        {"", BeforeKind::Start, ""},
+        {"   ", BeforeKind::Start, ""},
+        {"घर ", BeforeKind::Word, "घर"},
+        {"मेरो घरको", BeforeKind::Word, "घरको"},
+        {"उनले भने \"", BeforeKind::Word, "भने"},
+        {"\u0964 (घरमा) ", BeforeKind::Word, "घरमा"},
+        {"नेपाल। ", BeforeKind::Start, ""},
+        {"के छ? ", BeforeKind::Start, ""},
+        {"घर\n", BeforeKind::Start, ""},
+        {"घर\r\n  ", BeforeKind::Start, ""},
+        {"२०८१ ", BeforeKind::Number, ""},
+        {"in 12 ", BeforeKind::Number, ""},
+        {"तर, ", BeforeKind::Clause, ""},
+        {"hello ", BeforeKind::Unknown, ""},
+        {"घर- ", BeforeKind::Unknown, ""},
+        {"\xE0\xA4", BeforeKind::Unknown, ""},
+        {"x\u093E", BeforeKind::Unknown, ""},
+        {"उनका दुई ", BeforeKind::Number, "दुई"},
+        {"घरभन्दा ", BeforeKind::Comparison, "घरभन्दा"},
     };
     for (const Case& c : cases) {
         const BeforeKey key = before_key(c.text);
@@ -89,6 +99,8 @@ TEST(BeforeTableTest, ByDefaultOnlyKindsOfPlaceAreContexts) {
     EXPECT_NE(find_before_context(tables, "४ ").kind, BeforeContext::kNone);
     EXPECT_NE(find_before_context(tables, "").kind, BeforeContext::kNone);
     EXPECT_GT(before_lift(tables, find_before_context(tables, "दुई "), "जना"), 1.0f);
+    EXPECT_GE(before_lift(tables, find_before_context(tables, "घरभन्दा "), "कम"), 2.0f)
+        << "what a comparison is made with";
 }
 
 RankedEntry word(std::string text, float score, std::uint32_t rank) {

@@ -11,6 +11,7 @@
 #include <cmath>
 #include <limits>
 #include <map>
+#include <span>
 #include <string>
 
 namespace vantoli {
@@ -34,6 +35,8 @@ std::string kind_key(BeforeKey key) {
             return std::string(kNumberContext);
         case BeforeKind::Clause:
             return std::string(kClauseContext);
+        case BeforeKind::Comparison:
+            return std::string(kComparisonContext);
         case BeforeKind::Word:
             return kEndingContext + std::string(word_ending(key.word));
         case BeforeKind::Unknown:
@@ -43,15 +46,27 @@ std::string kind_key(BeforeKey key) {
 }
 
 std::string kind_of_word(std::string_view word) {
-    return kind_key({is_number_word(word) ? BeforeKind::Number : BeforeKind::Word, word});
+    return kind_key(before_key(std::string(word) + " "));
 }
 
 // What follows a number however rarely the running text shows it: the
 // counters (दुई जना, तीन वटा) and the postpositions written apart after a
-// year or a date (२०८१ मा, १० देखि); each gets at least kNumberLift.
+// year or a date (२०८१ मा, १० देखि); each gets at least kGivenLift.
 constexpr std::array<std::string_view, 10> kAfterNumber{"वटा",    "ओटा", "जना", "पटक", "बजे",
                                                         "प्रतिशत", "मा",  "को",  "देखि", "सम्म"};
-constexpr float kNumberLift = 2.0f;
+// What a comparison is made with after भन्दा ("than"): कम, बढी, ठूलो...
+constexpr std::array<std::string_view, 12> kAfterComparison{
+    "कम", "बढी", "धेरै", "थोरै", "ठूलो", "सानो", "राम्रो", "पहिले", "अघि", "पछि", "माथि", "अगाडि"};
+// How much they are lifted at least.
+constexpr float kGivenLift = 2.0f;
+
+std::span<const std::string_view> given_followers(std::string_view key) {
+    if (key == kNumberContext)
+        return kAfterNumber;
+    if (key == kComparisonContext)
+        return kAfterComparison;
+    return {};
+}
 
 void count(Counts& counts, const std::string& context, const std::string& word) {
     ++counts.context_uses[context];
@@ -133,11 +148,9 @@ BeforeStorage build_before_table(std::string_view running_text, const BeforeLimi
     const auto keep = [&](const std::string& key, const std::string* kind, std::size_t most) {
         const std::uint32_t uses = counts.context_uses[key];
         Context context;
-        if (key == kNumberContext) {
-            for (std::string_view word : kAfterNumber)
-                context.followers.push_back(
-                    {before_hash(word), kNumberLift, std::numeric_limits<float>::infinity()});
-        }
+        for (std::string_view word : given_followers(key))
+            context.followers.push_back(
+                {before_hash(word), kGivenLift, std::numeric_limits<float>::infinity()});
         for (const auto& [word, n] : counts.pairs[key]) {
             if (n < limits.min_pair_uses)
                 continue;
@@ -168,12 +181,14 @@ BeforeStorage build_before_table(std::string_view running_text, const BeforeLimi
         if (!context.followers.empty())
             contexts.emplace(before_hash(key), std::move(context));
     };
-    if (!counts.context_uses.contains(std::string(kNumberContext)))
-        keep(std::string(kNumberContext), nullptr, limits.kind_followers);
+    for (std::string_view key : {kNumberContext, kComparisonContext}) {
+        if (!counts.context_uses.contains(std::string(key)))
+            keep(std::string(key), nullptr, limits.kind_followers);
+    }
     for (const auto& [key, uses] : counts.context_uses) {
         const bool is_kind = !key.empty() && (key[0] == '\x01' || key[0] == kEndingContext);
         if (!is_kind || (key[0] == kEndingContext && !limits.endings) ||
-            (uses < limits.min_context_uses && key != kNumberContext))
+            (uses < limits.min_context_uses && given_followers(key).empty()))
             continue;
         keep(key, nullptr, limits.kind_followers);
     }

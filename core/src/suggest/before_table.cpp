@@ -54,6 +54,8 @@ BeforeContext find_before_context(const BeforeTables& tables, std::string_view t
                     found(kNumberContext)};
         case BeforeKind::Clause:
             return {BeforeContext::kNone, found(kClauseContext)};
+        case BeforeKind::Comparison:
+            return {found(key.word), found(kComparisonContext)};
         case BeforeKind::Word:
             return {found(key.word), found(kEndingContext + std::string(word_ending(key.word)))};
         case BeforeKind::Unknown:

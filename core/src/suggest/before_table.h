@@ -37,6 +37,7 @@ inline constexpr std::string_view kNumberContext = "\x01n";
 inline constexpr std::string_view kClauseContext =
     "\x01"
     "c";
+inline constexpr std::string_view kComparisonContext = "\x01m";
 inline constexpr char kEndingContext = '\x02';  // followed by the ending
 
 // The hash the table files words and contexts by (32-bit FNV-1a).

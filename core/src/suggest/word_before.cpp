@@ -102,7 +102,9 @@ BeforeKey before_key(std::string_view text) {
     if (!starts_word(decode_at(text, first, length)))
         return {BeforeKind::Unknown, {}};
     const std::string_view word = text.substr(first, end - first);
-    return {is_number_word(word) ? BeforeKind::Number : BeforeKind::Word, word};
+    if (is_number_word(word))
+        return {BeforeKind::Number, word};
+    return {word.ends_with("भन्दा") ? BeforeKind::Comparison : BeforeKind::Word, word};
 }
 
 // The cardinal numbers a counter or a postposition follows as often as it

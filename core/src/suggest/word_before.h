@@ -7,11 +7,12 @@ namespace vantoli {
 
 // What the text before a word says about it: where it stands, or the word it follows.
 enum class BeforeKind {
-    Unknown,  // nothing usable: Latin text, a symbol, or no text known
-    Start,    // the start of the text, a line or a sentence
-    Number,   // a number, in digits or a number word (its word is then kept)
-    Clause,   // a comma, semicolon or colon
-    Word,     // a Devanagari word
+    Unknown,     // nothing usable: Latin text, a symbol, or no text known
+    Start,       // the start of the text, a line or a sentence
+    Number,      // a number, in digits or a number word (its word is then kept)
+    Clause,      // a comma, semicolon or colon
+    Comparison,  // a word ending in भन्दा, "than" (its word is kept)
+    Word,        // a Devanagari word
 };
 
 struct BeforeKey {
