@@ -4,6 +4,8 @@
 // arrays of a C++ source that the engine is compiled with.
 //
 //   vantoli-word-index STARTER_CSV WORD_LIST_TSV OUTPUT_CPP
+#include "generated_source.h"
+
 #include "suggest/word_index.h"
 #include "suggest/word_sources.h"
 
@@ -18,45 +20,6 @@
 
 namespace vantoli {
 namespace {
-
-std::optional<std::string> read_file(const char* path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in)
-        return std::nullopt;
-    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (in.bad())
-        return std::nullopt;
-    return text;
-}
-
-// Arrays are never empty in C++: an empty table gets one unused element.
-template <class T>
-void write_numbers(std::ostream& out, const char* type, const std::string& name,
-                   const std::vector<T>& values) {
-    out << "constexpr " << type << ' ' << name << "[] = {";
-    for (std::size_t i = 0; i < values.size(); ++i) {
-        out << (i % 16 == 0 ? "\n" : " ") << static_cast<unsigned long>(values[i]) << ',';
-    }
-    if (values.empty())
-        out << "0";
-    out << "\n};\n";
-}
-
-void write_bytes(std::ostream& out, const std::string& name, const std::vector<char>& bytes) {
-    out << "constexpr char " << name << "[] =";
-    static const char* const digits = "0123456789abcdef";
-    for (std::size_t i = 0; i < bytes.size(); ++i) {
-        if (i % 32 == 0)
-            out << "\n\"";
-        const auto b = static_cast<unsigned char>(bytes[i]);
-        out << "\\x" << digits[b >> 4] << digits[b & 15];
-        if (i % 32 == 31 || i + 1 == bytes.size())
-            out << '"';
-    }
-    if (bytes.empty())
-        out << " \"\"";
-    out << ";\n";
-}
 
 // Calls `f(name, element type, values)` for every table of an index, in the
 // order of IndexTables' members.
@@ -126,20 +89,7 @@ int run(int argc, char** argv) {
         << tables_of("list_", list_index.storage) << ",\n    " << first << "};\n}\n\n"
         << "}  // namespace vantoli\n";
 
-    const std::string temporary = std::string(argv[3]) + ".tmp";
-    {
-        std::ofstream file(temporary, std::ios::binary | std::ios::trunc);
-        file << out.str();
-        if (!file.flush()) {
-            std::fprintf(stderr, "vantoli-word-index: cannot write %s\n", temporary.c_str());
-            return 1;
-        }
-    }
-    if (std::rename(temporary.c_str(), argv[3]) != 0) {
-        std::fprintf(stderr, "vantoli-word-index: cannot write %s\n", argv[3]);
-        return 1;
-    }
-    return 0;
+    return write_source(argv[3], out.str(), "vantoli-word-index");
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include "typing_store.h"
 
+#include <algorithm>
 #include <string>
 
 namespace vantoli::ibus {
@@ -79,6 +80,7 @@ void EngineSession::use_settings(const TypingSettings& typing) {
 }
 
 void EngineSession::focus_in() {
+    session_.forget_text_before();
     services_.files.reload();
     read_settings();
     ibus_engine_register_properties(engine_, properties_.list());
@@ -102,6 +104,8 @@ bool EngineSession::process_key(std::uint32_t keyval, std::uint32_t state) {
     // English keys reach the program as they are, with its own key handling.
     if (!session_.types_nepali() && !session_.composing())
         return false;
+    if (!session_.composing())
+        read_text_before();
     const TypingStep step = session_.key(key_press_for(keyval, state));
     switch (step.outcome.kind) {
         case EngineOutcome::Kind::PassThrough:
@@ -122,7 +126,26 @@ void EngineSession::commit_word() {
         finish(session_.commit_pending());
 }
 
+// The program's text before the caret, where it gives its surrounding text
+// (a selection is replaced by what is typed, so the text before it counts).
+void EngineSession::read_text_before() {
+    if ((engine_->client_capabilities & IBUS_CAP_SURROUNDING_TEXT) == 0)
+        return;
+    IBusText* text = nullptr;
+    guint cursor = 0;
+    guint anchor = 0;
+    ibus_engine_get_surrounding_text(engine_, &text, &cursor, &anchor);
+    if (text == nullptr)
+        return;
+    const char* chars = ibus_text_get_text(text);
+    const glong length = g_utf8_strlen(chars, -1);
+    const glong end = std::min<glong>(std::min(cursor, anchor), length);
+    const char* before_end = g_utf8_offset_to_pointer(chars, end);
+    session_.set_text_before(std::string_view(chars, static_cast<std::size_t>(before_end - chars)));
+}
+
 void EngineSession::end_shown_word() {
+    session_.forget_text_before();
     if (!session_.composing())
         return;
     // The word shown is committed by IBus or the program itself (the

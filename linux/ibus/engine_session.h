@@ -45,6 +45,7 @@ class EngineSession {
     void use_settings(const TypingSettings& typing);
     void choose_typing(const PropertyChoice& choice);
     void switch_language();
+    void read_text_before();
     void show_composition(const std::string& text);
     void show_candidates();
     void hide_candidates();

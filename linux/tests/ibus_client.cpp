@@ -141,6 +141,14 @@ void IbusClient::reset() {
     ibus_input_context_reset(context_);
 }
 
+void IbusClient::set_text_before(const std::string& before) {
+    ibus_input_context_set_capabilities(context_, kCapabilities | IBUS_CAP_SURROUNDING_TEXT);
+    const auto caret = static_cast<guint>(g_utf8_strlen(before.c_str(), -1));
+    ibus_input_context_set_surrounding_text(context_, ibus_text_new_from_string(before.c_str()),
+                                            caret, caret);
+    drain();
+}
+
 void IbusClient::set_purpose(IBusInputPurpose purpose, unsigned hints) {
     ibus_input_context_set_content_type(context_, static_cast<guint>(purpose), hints);
 }

@@ -34,6 +34,9 @@ class IbusClient {
     void focus_out();
     void reset();
     void set_purpose(IBusInputPurpose purpose, unsigned hints = 0);
+    // Says the program gives its text around the caret, and gives `before`
+    // as the text before it, with the caret at its end.
+    void set_text_before(const std::string& before);
     // Takes the panel's place on the bus, so that it can click candidates.
     void become_panel();
     void click_candidate(unsigned index);

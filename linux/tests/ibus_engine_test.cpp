@@ -89,6 +89,34 @@ TEST_F(IbusEngineTest, NamasteAndSpaceCommitsTheWordAndASpace) {
     EXPECT_FALSE(client_.table_visible());
 }
 
+// A number before "jana" puts जना (persons) before the tied जान (to go).
+TEST_F(IbusEngineTest, TheTextBeforeTheCaretOrTheLastCommittedWordReordersTiedWords) {
+    client_.type("jana");
+    ASSERT_FALSE(client_.candidates().empty());
+    EXPECT_EQ(client_.candidates()[0], "जान") << "nothing before";
+    client_.press(IBUS_KEY_space);
+    client_.type("4 jana");
+    ASSERT_FALSE(client_.candidates().empty());
+    EXPECT_EQ(client_.candidates()[0], "जना") << "the number the engine committed";
+    client_.press(IBUS_KEY_space);
+
+    client_.focus_out();
+    client_.focus_in();
+    client_.type("jana");
+    ASSERT_FALSE(client_.candidates().empty());
+    EXPECT_EQ(client_.candidates()[0], "जान") << "a focus change forgets";
+    client_.press(IBUS_KEY_space);
+
+    // The engine asks for the text at its first key; a program gives it from
+    // then on.
+    client_.set_text_before("उनका");
+    client_.press(IBUS_KEY_space);
+    client_.set_text_before("उनका ४ ");
+    client_.type("jana");
+    ASSERT_FALSE(client_.candidates().empty());
+    EXPECT_EQ(client_.candidates()[0], "जना") << "the program's text before the caret";
+}
+
 TEST_F(IbusEngineTest, PreeditAndCandidatesFollowEveryKey) {
     client_.type("n");
     EXPECT_EQ(client_.preedit(), "न्");

@@ -242,6 +242,21 @@ suggest() {
   [[ "$(grep -c $'\tघरमा\t' out)" == 1 ]] || fail "a form the list holds is not one entry"
   grep -q $'\tघरमा\t.*\tlist$' out || fail "a form the list holds is not the list's entry"
 
+  # A number before the word: जना (persons) before the tied जान (to go).
+  tool_run suggest --explain jana
+  [[ "$(head -1 out | cut -f2)" == "जान" ]] || fail "jana without --before: $(head -1 out)"
+  grep -q 'moved by the word before' out && fail "a word moved without --before"
+  tool_run suggest --explain --before 'उनका ४ ' jana
+  expect_status "suggest --before" 0
+  [[ "$(head -1 out)" == $'1*\tजना\t0.000\t663\tstarter\tmoved by the word before' ]] ||
+    fail "--before a number does not move जना first: $(head -1 out)"
+  [[ "$(sed -n 2p out | cut -f2)" == "जान" ]] || fail "--before dropped or moved the tied word"
+  # Windows hands a program its arguments in UTF-16, which holds no such bytes.
+  if ((${#runner[@]} == 0)); then
+    tool_run suggest --before $'\xff' jana
+    expect_status "suggest --before with bytes that are not UTF-8" 2
+  fi
+
   tool_run keys --suggestions on m e r o down space
   expect_status "keys --suggestions on" 0
   [[ "$(tail -1 out)" == "commit"$'\t'"$(sed -n 2p plain.out | cut -f2) "$'\t'"eaten" ]] ||
@@ -304,6 +319,28 @@ word_data() {
   expect_status "word-data suggest" 0
   expect_output "word-data suggest: the lists over the given files" \
     'झ्याप्प\t=qqzzxx\nघर\t=घर्\n\n'
+
+  printf 'jana\njana\t४ \njana\tघर \n' >input.txt
+  stdin=input.txt tool_run word-data suggest --count 3
+  expect_status "word-data suggest with the text before" 0
+  expect_output "word-data suggest: a TAB and the text before reorders tied words" \
+    'जान\tजना\t=जन\nजना\tजान\t=जन\nजान\tजना\t=जन\n'
+  for _ in $(seq 40); do printf 'घर जना। म आएँ तिमी गयौ उनी बसे हामी खायौं।\n'; done >running.txt
+  printf 'jana\tघर \n' >input.txt
+  stdin=input.txt tool_run word-data suggest --count 3 --running-text running.txt --before-words 5
+  expect_status "word-data suggest --running-text" 0
+  expect_output "word-data suggest: the words before as counted in the given text" 'जना\tजान\t=जन\n'
+  stdin=input.txt tool_run word-data suggest --count 3 --running-text running.txt
+  expect_output "word-data suggest: no word is a context unless asked" 'जान\tजना\t=जन\n'
+  stdin=input.txt tool_run word-data suggest --running-text running.txt --before-words x
+  expect_status "word-data suggest --before-words x" 2
+  printf 'jana\t४ \n' >input.txt
+  stdin=input.txt tool_run word-data suggest --count 3 --before-rule 0,0,0
+  expect_output "word-data suggest --before-rule: a weight of 0 moves nothing" 'जान\tजना\t=जन\n'
+  for rule in 0.1 0.1,0.1 a,0,0 0.1,-1,0 0,0,0,0; do
+    stdin=input.txt tool_run word-data suggest --before-rule "$rule"
+    expect_status "word-data suggest --before-rule $rule" 2
+  done
 
   tool_run word-data
   expect_status "word-data without a mode" 2

@@ -13,6 +13,7 @@
 #include "suggest/word_index.h"
 #include "suggest/word_sources.h"
 #include "suggest/word_store.h"
+#include "text/utf8.h"
 
 #include <array>
 #include <charconv>
@@ -26,7 +27,7 @@ constexpr std::string_view kName = "suggest";
 constexpr std::string_view kUsage =
     R"(Usage: vantoli suggest [--scheme SCHEME] [--count N] [--space-as-typed]
                       [--my-words FILE] [--learned FILE] [--no-word-forms]
-                      [--explain] SPELLING...
+                      [--before TEXT] [--explain] SPELLING...
 
 Types each SPELLING into a fresh engine with suggestions on and prints its
 candidate list, one line per entry: the position from 1 (with * on the entry
@@ -44,7 +45,10 @@ Options:
                     (the lists as they were before such forms were composed)
   --explain         add TAB score TAB rank TAB source to every word line; the
                     source is "starter", "list", "my words", "learned" or
-                    "form: STEM + ENDING"
+                    "form: STEM + ENDING"; TAB "moved by the word before"
+                    follows a word the text before moved up
+  --before TEXT     the text before the word: the word it ends with (or a
+                    number, or the end of a sentence) moves near candidates
   --help            show this help and exit
 
 Exit status:
@@ -58,7 +62,7 @@ Exit status:
 constexpr std::array kOptions{OptionRule{"--scheme", true},   OptionRule{"--count", true},
                               OptionRule{"--my-words", true}, OptionRule{"--learned", true},
                               OptionRule{"--space-as-typed"}, OptionRule{"--explain"},
-                              OptionRule{"--no-word-forms"}};
+                              OptionRule{"--no-word-forms"},  OptionRule{"--before", true}};
 
 std::string score_text(float score) {
     std::array<char, 64> buffer{};
@@ -103,6 +107,8 @@ std::string list_lines(const CompositionEngine& engine, bool explain) {
                 .append(std::to_string(entry.rank))
                 .append("\t")
                 .append(source_text(entry));
+        if (explain && entry.moved_by_before)
+            out += "\tmoved by the word before";
         out += '\n';
     }
     return out;
@@ -148,9 +154,14 @@ int suggest_command(std::span<const std::string> args, WordStore& words) {
 
     words.set_word_forms(!arguments.has("--no-word-forms"));
     const bool explain = arguments.has("--explain");
+    const std::optional<std::string> before = arguments.value("--before");
+    if (before && !is_valid_utf8(*before))
+        return usage_error(kName, "--before TEXT is not valid UTF-8");
     for (std::size_t s = 0; s < spellings.size(); ++s) {
         TypingSession session(words);
         session.apply_settings(settings);
+        if (before)
+            session.set_text_before(*before);
         for (const KeyPress& press : spellings[s])
             session.key(press);
         if (s > 0)

@@ -8,6 +8,7 @@
 
 #include "data/embedded_data.h"
 #include "roman/transliterate.h"
+#include "suggest/before_table.h"
 #include "suggest/rank_suggestions.h"
 #include "suggest/spelling_key.h"
 #include "suggest/word_index.h"
@@ -19,6 +20,7 @@
 
 #include <array>
 #include <cerrno>
+#include <charconv>
 #include <cstring>
 
 // The engine's word rules for the word-data tools (tools/wordlist), so that
@@ -31,8 +33,10 @@ constexpr std::string_view kName = "word-data";
 constexpr std::string_view kUsage =
     R"(Usage: vantoli word-data keys
        vantoli word-data starter
-       vantoli word-data suggest [--starter FILE] [--word-list FILE] [--count N]
-                                 [--no-word-forms]
+       vantoli word-data suggest [--starter FILE] [--word-list FILE]
+                                 [--running-text FILE [--before-words N] [--before-endings]]
+                                 [--before-rule WEIGHT,WITHIN,FLOOR]
+                                 [--count N] [--no-word-forms]
 
 For the word-data tools of the repository: applies the engine's word rules to
 standard input, one line at a time, and prints one line for each.
@@ -47,14 +51,26 @@ Modes:
            blank: its line number, TAB, and either "rejected" or "row" with
            the fields nepali, common, spelling, also_typed_as (separated by
            spaces) and notes, each after a TAB
-  suggest  each line is a typed spelling; prints its candidate list with the
-           words given by --starter and --word-list (the built-in ones by
-           default), entries separated by TAB, the as-typed entry marked with
-           a leading "="; an empty line for a spelling without a list
+  suggest  each line is a typed spelling, optionally followed by TAB and the
+           text before the word; prints its candidate list with the words
+           given by --starter and --word-list (the built-in ones by default),
+           reordered by the word before as counted in --running-text (the
+           built-in count by default), entries separated by TAB, the as-typed
+           entry marked with a leading "="; an empty line for a spelling
+           without a list
 
 Options:
   --starter FILE    the starter list to use (suggest)
   --word-list FILE  the word list to use (suggest)
+  --running-text FILE  running text (UTF-8, a sentence or paragraph a line)
+                    to count the words that follow words in (suggest)
+  --before-words N  with --running-text: the N commonest words are contexts
+                    of their own (default 0)
+  --before-endings  with --running-text: a word's ending is a kind of word
+  --before-rule WEIGHT,WITHIN,FLOOR  how far the word before moves words:
+                    score units a nat of lift is worth, how far behind the
+                    first word a word may be to move, and the nats of a lift
+                    that count for nothing (suggest)
   --count N         how many candidates a list may hold (default 9)
   --no-word-forms   offer no stem + ending forms that the data does not hold
   --help            show this help and exit
@@ -66,8 +82,10 @@ Exit status:
   2  usage error: unknown mode or option, or a bad --count
 )";
 
-constexpr std::array kOptions{OptionRule{"--starter", true}, OptionRule{"--word-list", true},
-                              OptionRule{"--count", true}, OptionRule{"--no-word-forms"}};
+constexpr std::array kOptions{OptionRule{"--starter", true},      OptionRule{"--word-list", true},
+                              OptionRule{"--running-text", true}, OptionRule{"--before-rule", true},
+                              OptionRule{"--before-words", true}, OptionRule{"--before-endings"},
+                              OptionRule{"--count", true},        OptionRule{"--no-word-forms"}};
 
 std::string joined(const std::vector<std::string>& pieces) {
     std::string out;
@@ -111,11 +129,16 @@ std::string starter_lines(std::string_view text) {
     return out;
 }
 
-std::string suggest_line(WordStore& words, std::string_view letters, unsigned count) {
+std::string suggest_line(WordStore& words, std::string_view line, unsigned count) {
+    const std::size_t tab = line.find('\t');
+    const std::string_view letters = line.substr(0, tab);
     if (!all_ascii_letters(letters))
         return "\n";
-    const std::vector<RankedEntry> list =
-        words.rank(letters, 0, roman_to_devanagari(letters, RomanScheme::Standard), count, false);
+    const BeforeContext before = tab == std::string_view::npos
+                                     ? BeforeContext{}
+                                     : words.before_context(line.substr(tab + 1));
+    const std::vector<RankedEntry> list = words.rank(
+        letters, 0, roman_to_devanagari(letters, RomanScheme::Standard), count, false, before);
     std::string out;
     for (const RankedEntry& entry : list) {
         if (!out.empty())
@@ -125,6 +148,23 @@ std::string suggest_line(WordStore& words, std::string_view letters, unsigned co
         out += entry.text;
     }
     return out + "\n";
+}
+
+// WEIGHT,WITHIN,FLOOR: three numbers, none below 0.
+std::optional<BeforeRule> parse_before_rule(std::string_view text) {
+    BeforeRule rule;
+    float* const values[] = {&rule.weight, &rule.within, &rule.floor};
+    for (std::size_t i = 0; i < 3; ++i) {
+        const std::size_t comma = i < 2 ? text.find(',') : text.size();
+        if (comma == std::string_view::npos)
+            return std::nullopt;
+        const std::string_view part = text.substr(0, comma);
+        const auto result = std::from_chars(part.data(), part.data() + part.size(), *values[i]);
+        if (result.ec != std::errc() || result.ptr != part.data() + part.size() || *values[i] < 0)
+            return std::nullopt;
+        text.remove_prefix(i < 2 ? comma + 1 : comma);
+    }
+    return rule;
 }
 
 std::optional<std::string> read_standard_input() {
@@ -192,8 +232,30 @@ int word_data_command(std::span<const std::string> args) {
         data_text(arguments, "--word-list", data::word_list_tsv, status);
     if (!word_list)
         return status;
-    WordStore words(build_word_index(load_builtin_records(*starter, *word_list)));
+    std::optional<BeforeStorage> counted;
+    if (arguments.value("--running-text")) {
+        const std::optional<std::string> text = data_text(arguments, "--running-text", {}, status);
+        if (!text)
+            return status;
+        BeforeLimits limits;
+        limits.endings = arguments.has("--before-endings");
+        if (const std::optional<std::string> n = arguments.value("--before-words")) {
+            const auto result =
+                std::from_chars(n->data(), n->data() + n->size(), limits.word_contexts);
+            if (result.ec != std::errc() || result.ptr != n->data() + n->size())
+                return usage_error(kName, "--before-words needs a count");
+        }
+        counted = build_before_table(*text, limits);
+    }
+    WordStore words(build_word_index(load_builtin_records(*starter, *word_list)),
+                    counted ? counted->tables() : embedded_before_tables());
     words.set_word_forms(!arguments.has("--no-word-forms"));
+    if (const std::optional<std::string> rule = arguments.value("--before-rule")) {
+        const std::optional<BeforeRule> parsed = parse_before_rule(*rule);
+        if (!parsed)
+            return usage_error(kName, "--before-rule needs three numbers, WEIGHT,WITHIN,FLOOR");
+        words.set_before_rule(*parsed);
+    }
     for (std::string_view line : split_lines(*input))
         write_output(suggest_line(words, line, settings.suggestion_count));
     return kExitSuccess;

@@ -430,6 +430,13 @@ def notices_lines(packages):
         "CC BY-SA 4.0. The licence texts follow; \"GPL-2+\" and \"LGPL-2+\" mean the",
         "version named or any later one.",
         "",
+        "The table of how often words follow words is counted, when the programs",
+        "are built, from the four running texts above (FLORES v1, FLORES-200,",
+        "OpenSLR-43 prompts, Common Voice sentences), whose lines are copied",
+        "unchanged into the source as desktop/data/running-text; it is an",
+        "adaptation of the FLORES texts and is distributed under CC BY-SA 4.0,",
+        "with the attributions above.",
+        "",
     ]
     texts = [("Unicode-DFS-2016", unicode_licence_text(by_role["cldr"][0]))]
     for name in sorted(LICENCE_FILES):

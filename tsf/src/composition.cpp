@@ -5,6 +5,7 @@
 #include "debug_log.h"
 #include "edit_session.h"
 #include "module.h"
+#include "text_before.h"
 #include "text_service.h"
 #include "word_files.h"
 
@@ -138,6 +139,12 @@ KeyOutcome TextService::handle_key_edit(TfEditCookie cookie, ITfContext* context
         leave_stale_composition(cookie, context, *session);
 
     follow_field(*session, verdict);
+    // A word starts: the document says what is before it, where it exposes
+    // its text (never a private field's); else the session goes by its own.
+    if (!session->composing() && session->types_nepali()) {
+        if (const auto before = text_before_selection(cookie, context))
+            session->set_text_before(*before);
+    }
     const TypingStep step = session->key(press);
     const EngineOutcome& outcome = step.outcome;
     switch (outcome.kind) {
@@ -200,13 +207,23 @@ void TextService::drop_composition(TfEditCookie cookie, ITfContext* context) {
     composition->EndComposition(cookie);
 }
 
+// What was committed before is no longer known to be before the caret either:
+// the document ended the word, the caret left it, or the service stops.
 void TextService::reset_composition(TypingSession* held_session) {
     take_composition();
-    if (held_session != nullptr)
+    if (held_session != nullptr) {
         held_session->drop_pending();
-    else if (const auto session = session_.take())
+        held_session->forget_text_before();
+    } else if (const auto session = session_.take()) {
         session->drop_pending();
+        session->forget_text_before();
+    }
     popups_.hide_candidates();
+}
+
+void TextService::forget_text_before() {
+    if (const auto session = session_.take())
+        session->forget_text_before();
 }
 
 HRESULT TextService::start_composition(TfEditCookie cookie, ITfContext* context,

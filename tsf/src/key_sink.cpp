@@ -97,6 +97,13 @@ FieldVerdict TextService::check_field(ITfContext* context) {
     return result;
 }
 
+// A key that reaches the program without the session: it may move the caret
+// or change the text before it.
+void TextService::key_passed(KeyPress press) {
+    if (const auto session = session_.take())
+        session->key_passed(press);
+}
+
 STDMETHODIMP TextService::OnSetFocus(BOOL) {
     return S_OK;
 }
@@ -106,21 +113,29 @@ STDMETHODIMP TextService::OnTestKeyDown(ITfContext* context, WPARAM key, LPARAM,
         return E_INVALIDARG;
     *eaten = FALSE;
     return guard([&] {
+        const KeyPress press = key_press(static_cast<std::uint16_t>(key));
         FieldVerdict verdict = FieldVerdict::Ordinary;
         if (context != nullptr) {
-            if (context_leaves_keys_alone(context))
+            if (context_leaves_keys_alone(context)) {
+                key_passed(press);
                 return S_OK;
+            }
             if (const auto cached = cached_verdict(context)) {
-                if (*cached == FieldVerdict::StandingAside)
+                if (*cached == FieldVerdict::StandingAside) {
+                    key_passed(press);
                     return S_OK;
+                }
                 verdict = *cached;
             }
         }
         // The engine answers without changing anything and without searching
-        // for words: the real press does that once.
+        // for words: the real press does that once. A key it does not want
+        // goes to the program, never to the session.
         if (const auto session = session_.take()) {
             follow_field(*session, verdict);
-            *eaten = session->wants_key(key_press(static_cast<std::uint16_t>(key)));
+            *eaten = session->wants_key(press);
+            if (!*eaten)
+                session->key_passed(press);
         }
         return S_OK;
     });
@@ -131,10 +146,14 @@ STDMETHODIMP TextService::OnKeyDown(ITfContext* context, WPARAM key, LPARAM data
         return E_INVALIDARG;
     *eaten = FALSE;
     return guard([&] {
-        if (context == nullptr || context_leaves_keys_alone(context))
+        const KeyPress press = key_press(static_cast<std::uint16_t>(key));
+        if (context == nullptr || context_leaves_keys_alone(context)) {
+            key_passed(press);
             return S_OK;
+        }
         const std::optional<FieldVerdict> cached = cached_verdict(context);
         if (cached == FieldVerdict::StandingAside) {
+            key_passed(press);
             replay_key(key, data);
             *eaten = TRUE;
             return S_OK;
@@ -144,16 +163,17 @@ STDMETHODIMP TextService::OnKeyDown(ITfContext* context, WPARAM key, LPARAM data
         const auto outcome = std::make_shared<KeyOutcome>(KeyOutcome::NotTaken);
         const auto self = ComPtr<TextService>::copy(this);
         const auto held = ComPtr<ITfContext>::copy(context);
-        const KeyPress press = key_press(static_cast<std::uint16_t>(key));
         const HRESULT hr = request_edit(
             client_id_, context, kSyncEdit, [outcome, self, held, press, verdict](TfEditCookie c) {
                 *outcome = self->handle_key_edit(c, held.get(), press, verdict);
                 return S_OK;
             });
-        if (FAILED(hr))
+        if (FAILED(hr)) {
+            key_passed(press);
             return S_OK;
+        }
         switch (*outcome) {
-            case KeyOutcome::NotTaken:
+            case KeyOutcome::NotTaken:  // the session saw the key pass
                 break;
             case KeyOutcome::Taken:
                 *eaten = TRUE;

@@ -75,8 +75,12 @@ LRESULT CALLBACK MouseHook::procedure(int code, WPARAM message, LPARAM data) {
 bool MouseHook::on_click(WPARAM message, const MOUSEHOOKSTRUCT& mouse) {
     const Button* button = button_for(message);
     ClickTarget* const target = target_;
-    if (button == nullptr || target == nullptr || !target->is_composing())
+    if (button == nullptr || target == nullptr)
         return false;
+    if (!target->is_composing()) {
+        target->forget_text_before();  // the click may move the caret
+        return false;
+    }
 
     if (candidates_.is(mouse.hwnd)) {
         if (message == WM_LBUTTONDOWN) {
@@ -86,6 +90,7 @@ bool MouseHook::on_click(WPARAM message, const MOUSEHOOKSTRUCT& mouse) {
         return true;  // no button-down on the candidate window goes further
     }
     target->commit_word();
+    target->forget_text_before();
     if (button->down == 0)
         return false;
     replay_click(*button);

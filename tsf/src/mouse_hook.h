@@ -19,6 +19,9 @@ class ClickTarget {
     virtual void commit_choice(std::size_t row) = 0;
     // Commits the word as it stands, before the click goes on.
     virtual void commit_word() = 0;
+    // The click may move the caret: what was committed is no longer known to
+    // be before the next word.
+    virtual void forget_text_before() = 0;
 
   protected:
     ~ClickTarget() = default;

@@ -97,6 +97,9 @@ class TextService final
     bool is_composing() override;
     void commit_choice(std::size_t row) override;
     void commit_word() override { commit_pending(nullptr, true); }
+    // A click, a focus change or a caret move: what the service committed is
+    // no longer known to be before the next word.
+    void forget_text_before() override;
 
     // Passed with every edit session request and compartment write.
     TfClientId client_id() const { return client_id_; }
@@ -117,6 +120,7 @@ class TextService final
     std::optional<FieldVerdict> cached_verdict(ITfContext* context);
     void cache_verdict(ITfContext* context, FieldVerdict verdict);
     FieldVerdict check_field(ITfContext* context);
+    void key_passed(KeyPress press);
 
     void leave_stale_composition(TfEditCookie cookie, ITfContext* context, TypingSession& session);
     bool update_composition(TfEditCookie cookie, ITfContext* context,

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The thread manager's events: a focus change commits the word and re-reads
-// the settings and the user's word files.
+// The thread manager's events: a focus change commits the word, forgets what
+// was before it and re-reads the settings and the user's word files.
 
 #include "module.h"
 #include "text_service.h"
@@ -24,6 +24,7 @@ STDMETHODIMP TextService::OnPopContext(ITfContext*) {
 STDMETHODIMP TextService::OnSetFocus(ITfDocumentMgr*, ITfDocumentMgr*) {
     return guard([&] {
         commit_pending(nullptr, false);
+        forget_text_before();
         popups_.hide_candidates();
         if (const auto cache = field_check_cache_.take())
             *cache = {};

@@ -1,10 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The debug log: written only when DebugLog is set, one line per decision,
-// naming the program and its process.
+// naming the program and its process, and never the document's text.
 
 #include "service_test.h"
 
 #include "store/settings_store.h"
+#include "win/utf16.h"
 
 #include <filesystem>
 
@@ -63,6 +64,20 @@ INSTANTIATE_TEST_SUITE_P(Switch, DebugLogOffTest,
                          [](const testing::TestParamInfo<SwitchCase>& param) {
                              return param.param.name;
                          });
+
+TEST_F(DebugLogTest, NothingOfTheTextBeforeTheWordIsLogged) {
+    ASSERT_EQ(host.activate(), S_OK);
+    const std::wstring before = win::to_utf16("गोप्य पत्र ४ ");
+    host.context().document().replace({0, 0}, before);
+    host.context().document().set_selection(
+        {static_cast<LONG>(before.size()), static_cast<LONG>(before.size())});
+    host.type("jana ");
+    host.focus(host.context());
+    ASSERT_EQ(host.text(), "गोप्य पत्र ४ जना ") << "the text before was read";
+    const std::string log = read_debug_log();
+    for (const char* part : {"गोप्य", "पत्र", "४"})
+        EXPECT_EQ(log.find(part), std::string::npos) << part << " in " << log;
+}
 
 TEST_F(DebugLogTest, SwitchIsReadOncePerProcess) {
     write_setting(store::kDebugLog, 0);

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The mouse hook: a click on a candidate row picks it, clicks on the candidate
-// window go no further, and a click elsewhere commits the word and then
-// reaches the application once. Clicks go through Wine's input queue.
+// window go no further, and a click elsewhere commits the word, forgets what
+// was before it and then reaches the application once. Clicks go through Wine's input queue.
 
 #include "service_test.h"
 
@@ -102,6 +102,22 @@ TEST_F(MouseTest, TitleBarClickCommitsAndGoesOnAtOnce) {
     EXPECT_EQ(host.text(), "म");
     EXPECT_EQ(clicks(WM_NCLBUTTONDOWN), 1) << "passed on, not replayed";
     EXPECT_EQ(clicks(WM_LBUTTONDOWN), 0);
+}
+
+// The click may move the caret: a number committed before it no longer
+// makes "jana" जना (persons) in place of जान, in a document that keeps its text.
+TEST_F(MouseTest, AClickForgetsWhatWasCommittedBeforeIt) {
+    calls().fail_every("ITfRange::ShiftStart");
+    host.type("4 jana ");
+    EXPECT_EQ(host.text(), "४ जना ");
+    host.type("4 ");
+    host.click(in_document());
+    host.type("jana ");
+    EXPECT_EQ(host.text(), "४ जना ४ जान ") << "a click while not typing";
+    host.type("4");
+    host.click(in_document());
+    host.type("jana ");
+    EXPECT_EQ(host.text(), "४ जना ४ जान ४जान ") << "a click that commits the word";
 }
 
 TEST_F(MouseTest, ClickWhileNotTypingGoesToTheApplication) {

@@ -7,6 +7,9 @@
 
 import { engineKey, isSwitchKey } from "./keys.js";
 
+// Enough of the text before the caret for the word before and its kind.
+const TEXT_BEFORE = 64;
+
 export class TypingArea {
   constructor({ engine, session, textArea, mirror, candidates, onLearned, onSwitch, onChange }) {
     Object.assign(this, { engine, session, textArea, mirror, candidates, onLearned, onSwitch, onChange });
@@ -19,13 +22,22 @@ export class TypingArea {
     textArea.addEventListener("keydown", (e) => this.onKeyDown(e));
     textArea.addEventListener("input", (e) => this.onInput(e));
     textArea.addEventListener("scroll", () => this.syncScroll());
-    textArea.addEventListener("blur", () => this.commitPending());
+    // What was committed before is no longer known to be before the caret
+    // once the area loses the focus or the caret moves.
+    textArea.addEventListener("blur", () => {
+      this.commitPending();
+      this.session.forgetTextBefore();
+    });
+    textArea.addEventListener("mousedown", () => this.session.forgetTextBefore());
     // A click or a key outside the engine's view that moves the caret away
     // from the word ends it where it stands.
     document.addEventListener("selectionchange", () => {
       if (this.applying || !this.composition || document.activeElement !== textArea) return;
       const { selectionStart, selectionEnd } = textArea;
-      if (selectionStart !== this.composition.end || selectionEnd !== this.composition.end) this.commitPending();
+      if (selectionStart !== this.composition.end || selectionEnd !== this.composition.end) {
+        this.commitPending();
+        this.session.forgetTextBefore();
+      }
     });
     new ResizeObserver(() => this.render()).observe(textArea);
   }
@@ -56,8 +68,20 @@ export class TypingArea {
     if (!this.composition && !this.session.nepaliOn()) return;
     const args = [key.virtualKey, key.modifiers];
     if (!this.composition && !this.session.wantsKey(...args)) return;
+    if (!this.composition) this.session.setTextBefore(this.textBefore());
     const step = this.session.key(...args);
     this.apply(step, event);
+  }
+
+  // The text before the word that starts (what is typed replaces a
+  // selection), its last characters: it reorders the near candidates.
+  textBefore() {
+    const caret = this.textArea.selectionStart;
+    let start = Math.max(0, caret - TEXT_BEFORE);
+    // Not half of a character written as two UTF-16 units.
+    const unit = this.textArea.value.charCodeAt(start);
+    if (unit >= 0xdc00 && unit <= 0xdfff) start += 1;
+    return this.textArea.value.slice(start, caret);
   }
 
   switchLanguage() {

@@ -96,6 +96,10 @@ class Session {
     bool wants_key(unsigned vk, unsigned modifiers) const {
         return session_.typing().wants_key({static_cast<std::uint16_t>(vk), modifiers});
     }
+    // The text area's text before the caret, handed over as a word starts;
+    // kept in the session's memory only.
+    void set_text_before(const std::string& text) { session_.typing().set_text_before(text); }
+    void forget_text_before() { session_.typing().forget_text_before(); }
     val choose(unsigned index) { return step(session_.typing().choose(index)); }
     val commit_pending() { return step(session_.typing().commit_pending()); }
     void drop_pending() { session_.typing().drop_pending(); }
@@ -192,6 +196,8 @@ EMSCRIPTEN_BINDINGS(vantoli) {
         .function("loadMyWords", &Session::load_my_words)
         .function("key", &Session::key)
         .function("wantsKey", &Session::wants_key)
+        .function("setTextBefore", &Session::set_text_before)
+        .function("forgetTextBefore", &Session::forget_text_before)
         .function("choose", &Session::choose)
         .function("commitPending", &Session::commit_pending)
         .function("dropPending", &Session::drop_pending)

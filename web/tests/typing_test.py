@@ -143,6 +143,30 @@ class TypingTest(PageTest):
                 self.assertEqual(self.options(), self.native_list(*args, spelling))
                 self.type_keys(Keys.ESCAPE, " ")
 
+    def write_text(self, text):
+        """Puts text in the area as a program or a paste would, the caret at its end."""
+        self.driver.execute_script(
+            "const a = document.getElementById('vantoli-text');"
+            "a.value = arguments[0]; a.setSelectionRange(a.value.length, a.value.length);", text)
+
+    def test_the_text_before_the_caret_orders_the_list(self):
+        # "jana" is जान (to go) alone and जना (persons) after a number.
+        for before, first in (("", "जान"), ("उनका ४ ", "जना"), ("घरमा 4 ", "जना")):
+            with self.subTest(before=before):
+                self.write_text(before)
+                self.type_keys("jana")
+                options = self.options()
+                self.assertEqual(options[0][0], first)
+                self.assertEqual(options, self.native_list("--before", before, "jana"))
+                self.type_keys(" ")
+                self.assertEqual(self.text(), before + first + " ")
+        # What the page committed itself counts for less than the area's text.
+        self.write_text("")
+        self.type_keys("4 ")
+        self.write_text("राम ")
+        self.type_keys("jana ")
+        self.assertEqual(self.text(), "राम जान ")
+
     def test_settings_are_kept(self):
         self.set_setting("SuggestionCount", 3)
         self.set_setting("SpaceAsTyped", 1)

@@ -14,7 +14,7 @@ std::vector<RankedEntry> ranked_candidates(const CompositionEngine& engine) {
     if (!plain || engine.word_store() == nullptr)
         return {{std::move(as_typed), true, std::nullopt, 0, EntrySource::Typed, {}, {}}};
     return engine.word_store()->rank(letters, dots, std::move(as_typed), engine.suggestion_count(),
-                                     engine.learn());
+                                     engine.learn(), engine.before());
 }
 
 std::vector<RankedEntry> explain_candidates(const CompositionEngine& engine) {

@@ -8,6 +8,7 @@
 #include "preeti/preeti_to_unicode.h"
 #include "roman/rule_data.h"
 #include "roman/transliterate.h"
+#include "suggest/word_store.h"
 #include "text/char_sets.h"
 #include "text/utf8.h"
 
@@ -15,11 +16,6 @@
 
 namespace vantoli {
 namespace {
-
-bool is_modifier_key(std::uint16_t key) {
-    return key == vk::kShift || key == vk::kControl || key == vk::kMenu || key == vk::kCapital ||
-           key == vk::kLWin || key == vk::kRWin || (key >= vk::kLShift && key <= vk::kRMenu);
-}
 
 // 1 to 9 for the main-row and number-pad digit keys 1 to 9, else 0.
 unsigned digit_key_number(std::uint16_t key) {
@@ -106,7 +102,7 @@ EngineOutcome CompositionEngine::handle_key(const KeyInput& key) {
         preeti_ = preeti_mode;
         recompute();
     }
-    if (is_modifier_key(key.virtual_key))
+    if (vk::is_modifier(key.virtual_key))
         return EngineOutcome::pass_through();
 
     const std::optional<char32_t> c = key_to_char(key.virtual_key, key.shift(), key.caps_lock());
@@ -130,7 +126,7 @@ EngineOutcome CompositionEngine::handle_key(const KeyInput& key) {
 }
 
 bool CompositionEngine::wants_key(const KeyInput& key) const {
-    if (is_modifier_key(key.virtual_key))
+    if (vk::is_modifier(key.virtual_key))
         return false;
     const std::optional<char32_t> c = key_to_char(key.virtual_key, key.shift(), key.caps_lock());
     if (key.mode == TypingMode::Traditional && key.nepali_on && !key.ctrl_or_alt() && c)
@@ -247,6 +243,16 @@ void CompositionEngine::clear() {
     candidates_.clear();
     selected_ = 0;
     default_index_ = 0;
+}
+
+void CompositionEngine::set_text_before(std::optional<std::string_view> text) {
+    const BeforeContext before =
+        text && words_ != nullptr ? words_->before_context(*text) : BeforeContext{};
+    if (before == before_)
+        return;
+    before_ = before;
+    if (!keys_.empty())
+        recompute();
 }
 
 void CompositionEngine::recompute() {

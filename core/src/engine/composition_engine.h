@@ -3,6 +3,7 @@
 
 #include "engine/candidate.h"
 #include "engine/key_input.h"
+#include "suggest/before_table.h"
 #include "typing/typing_settings.h"
 
 #include <cstdint>
@@ -42,6 +43,10 @@ class CompositionEngine {
     std::string display_text() const;
     std::string as_typed_text() const;
     void recompute();
+    // The text before the word (none when it is not known): the word before
+    // reorders the near candidates. The list is made again when a word is typed.
+    void set_text_before(std::optional<std::string_view> text);
+    BeforeContext before() const { return before_; }
 
     const std::string& keys() const { return keys_; }
     const std::vector<Candidate>& candidates() const { return candidates_; }
@@ -76,6 +81,7 @@ class CompositionEngine {
     std::string keys_;
     std::vector<Candidate> candidates_;
     std::optional<PendingPick> pending_pick_;
+    BeforeContext before_;
     unsigned suggestion_count_ = TypingSettings{}.suggestion_count;
     std::size_t selected_ = 0;
     std::size_t default_index_ = 0;

@@ -44,4 +44,11 @@ constexpr std::uint16_t kOem5 = 0xDC;
 constexpr std::uint16_t kOem6 = 0xDD;
 constexpr std::uint16_t kOem7 = 0xDE;
 
+// Shift, Ctrl, Alt, Caps Lock and the Windows keys: pressed alone they neither
+// type nor move the caret.
+constexpr bool is_modifier(std::uint16_t key) {
+    return key == kShift || key == kControl || key == kMenu || key == kCapital || key == kLWin ||
+           key == kRWin || (key >= kLShift && key <= kRMenu);
+}
+
 }  // namespace vantoli::vk

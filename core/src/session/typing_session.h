@@ -45,11 +45,12 @@ class TypingSession {
     const TypingSettings& settings() const { return settings_; }
 
     // The user's choice between Nepali and English.
+    // What is typed in English is not followed: the text before is forgotten.
     bool nepali_on() const { return nepali_on_; }
-    void set_nepali_on(bool on) { nepali_on_ = on; }
+    void set_nepali_on(bool on);
     // A password, PIN or other private field types English whatever the choice.
     bool private_field() const { return private_field_; }
-    void set_private_field(bool is_private) { private_field_ = is_private; }
+    void set_private_field(bool is_private);
     // Whether keys type Nepali now.
     bool types_nepali() const { return nepali_on_ && !private_field_; }
 
@@ -70,6 +71,17 @@ class TypingSession {
     // The word store's words changed: the list of the word being typed is made again.
     void words_changed() { engine_.recompute(); }
 
+    // The text before the caret, read from the document by a front end that
+    // can (before the key that starts a word): the word before reorders the
+    // near candidates. Without it the session goes by what it committed itself
+    // in this field since it last forgot. Kept in memory only, never stored.
+    void set_text_before(std::string_view text);
+    // The caret moved, the user clicked or the focus changed: what was
+    // committed before is no longer known to be before the next word.
+    void forget_text_before() { before_.reset(); }
+    // A key the front end let reach the program without key().
+    void key_passed(KeyPress press) { note_before(press, EngineOutcome::pass_through()); }
+
     // What Space would make of `word` typed into a fresh engine with these
     // settings: for keyboards that send whole words instead of keys. Letters
     // without a key are kept as they are.
@@ -84,11 +96,16 @@ class TypingSession {
     }
     // Gives the outcome with the line of the pick it made, when it made one.
     TypingStep learned(EngineOutcome outcome);
+    // Follows what a key did to the text before the caret.
+    void note_before(KeyPress press, const EngineOutcome& outcome);
+    void append_before(std::string_view text);
 
     CompositionEngine engine_;
     TypingSettings settings_;
     bool nepali_on_ = true;
     bool private_field_ = false;
+    // The end of the text before the caret, as far as it is known.
+    std::optional<std::string> before_;
 };
 
 }  // namespace vantoli

@@ -26,6 +26,7 @@ struct RankedEntry {
     // A composed form's stem and ending (source Form).
     std::string stem;
     std::string_view ending;
+    bool moved_by_before = false;  // moved up by the word before (reorder_by_before)
 };
 
 // A word that matched the typed letters, with its score (lower is better).

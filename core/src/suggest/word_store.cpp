@@ -8,7 +8,7 @@ namespace vantoli {
 
 WordStore::WordStore(BuiltinWords builtin) : builtin_words_(builtin) {}
 
-WordStore::WordStore(WordIndex own) : own_(std::move(own)) {
+WordStore::WordStore(WordIndex own, BeforeTables before) : own_(std::move(own)), before_(before) {
     builtin_words_.list = own_.tables();
 }
 
@@ -76,9 +76,13 @@ bool WordStore::learn(const std::string& key, const std::string& word) {
     return true;
 }
 
+BeforeContext WordStore::before_context(std::string_view text_before) const {
+    return find_before_context(before_, text_before);
+}
+
 std::vector<RankedEntry> WordStore::rank(std::string_view letters, std::size_t dots,
                                          std::string as_typed, unsigned suggestion_count,
-                                         bool use_learned) {
+                                         bool use_learned, BeforeContext before) {
     const LayeredIndex& built_in = builtin();
     const std::lock_guard learned_lock(learned_mutex_);
     const std::lock_guard user_lock(user_mutex_);
@@ -88,8 +92,11 @@ std::vector<RankedEntry> WordStore::rank(std::string_view letters, std::size_t d
         if (it != learned_.end())
             learned = &it->second;
     }
-    return rank_suggestions(letters, dots, std::move(as_typed), suggestion_count, learned,
-                            {&built_in, &user_}, word_forms_);
+    std::vector<RankedEntry> list =
+        rank_suggestions(letters, dots, std::move(as_typed), suggestion_count, learned,
+                         {&built_in, &user_}, word_forms_);
+    reorder_by_before(list, learned, {&before_, before, before_rule_});
+    return list;
 }
 
 }  // namespace vantoli

@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "suggest/before_table.h"
 #include "suggest/builtin_index.h"
 #include "suggest/layered_index.h"
 #include "suggest/learned_picks.h"
 #include "suggest/rank_suggestions.h"
+#include "suggest/reorder_by_before.h"
 #include "suggest/word_index.h"
 
 #include <atomic>
@@ -25,8 +27,10 @@ namespace vantoli {
 class WordStore {
   public:
     explicit WordStore(BuiltinWords builtin = embedded_builtin_words());
-    // An index of the caller's own in place of the built-in data.
-    explicit WordStore(WordIndex own);
+    // An index of the caller's own in place of the built-in data, and the
+    // table of the words that follow words (the built-in one unless given;
+    // the caller keeps a table it gives alive).
+    explicit WordStore(WordIndex own, BeforeTables before = embedded_before_tables());
     WordStore(const WordStore&) = delete;
     WordStore& operator=(const WordStore&) = delete;
 
@@ -51,17 +55,26 @@ class WordStore {
     // Whether the lists offer stem + ending forms that no index holds (on
     // unless a tool turns it off to show the lists without them).
     void set_word_forms(bool on) { word_forms_ = on; }
+    // The contexts that `text_before`, the text before a word, gives it.
+    BeforeContext before_context(std::string_view text_before) const;
+    // How far the word before moves words; for the measuring tools, set
+    // before the store is first used.
+    void set_before_rule(BeforeRule rule) { before_rule_ = rule; }
 
     // The ranked list for a plain word (see rank_suggestions), searched in the
     // built-in index and then the user's words, with the learned word for the
-    // typed letters when `use_learned`.
+    // typed letters when `use_learned`, its near words reordered by the word
+    // before (see reorder_by_before).
     std::vector<RankedEntry> rank(std::string_view letters, std::size_t dots, std::string as_typed,
-                                  unsigned suggestion_count, bool use_learned);
+                                  unsigned suggestion_count, bool use_learned,
+                                  BeforeContext before = {});
 
   private:
     BuiltinWords builtin_words_;
     WordIndex own_;
     std::atomic<bool> word_forms_ = true;
+    BeforeTables before_ = embedded_before_tables();
+    BeforeRule before_rule_;
 
     std::mutex starter_mutex_;
     std::optional<std::string> downloaded_;  // never changes once set

@@ -99,6 +99,28 @@ STDMETHODIMP HostRange::SetText(TfEditCookie ec, DWORD, const WCHAR* text, LONG 
     return S_OK;
 }
 
+// As documented: the start moves by up to `count` characters and stops at the
+// ends of the document; moved past the end, it takes the end along. Only the
+// halt condition without conditions is played.
+STDMETHODIMP HostRange::ShiftStart(TfEditCookie ec, LONG count, LONG* shifted,
+                                   const TF_HALTCOND* halt) {
+    if (shifted == nullptr)
+        return E_INVALIDARG;
+    *shifted = 0;
+    if (calls().fails("ITfRange::ShiftStart"))
+        return E_FAIL;
+    if (!document_.cookie_valid(ec))
+        return TF_E_NOLOCK;
+    if (halt != nullptr && (halt->pHaltRange != nullptr || halt->dwFlags != 0))
+        return E_NOTIMPL;
+    const auto size = static_cast<LONG>(document_.text().size());
+    const LONG start = std::clamp(span_.start + count, LONG{0}, size);
+    *shifted = start - span_.start;
+    span_.start = start;
+    span_.end = std::max(span_.end, start);
+    return S_OK;
+}
+
 STDMETHODIMP HostRange::IsEmpty(TfEditCookie ec, BOOL* empty) {
     if (calls().fails("ITfRange::IsEmpty"))
         return E_FAIL;

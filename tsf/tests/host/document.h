@@ -42,9 +42,8 @@ class HostRange final : public HostObject<ITfRange> {
         return E_NOTIMPL;
     }
     STDMETHODIMP InsertEmbedded(TfEditCookie, DWORD, IDataObject*) override { return E_NOTIMPL; }
-    STDMETHODIMP ShiftStart(TfEditCookie, LONG, LONG*, const TF_HALTCOND*) override {
-        return E_NOTIMPL;
-    }
+    STDMETHODIMP ShiftStart(TfEditCookie ec, LONG count, LONG* shifted,
+                            const TF_HALTCOND* halt) override;
     STDMETHODIMP ShiftEnd(TfEditCookie, LONG, LONG*, const TF_HALTCOND*) override {
         return E_NOTIMPL;
     }
