@@ -6,6 +6,7 @@
 
 #include "com_ptr.h"
 #include "edit_session.h"
+#include "palette.h"
 
 #include <memory>
 #include <optional>
@@ -101,22 +102,23 @@ void ModeHint::paint(HWND window) {
     const HDC hdc = dc.get();
     const double s = ui_scale();
     const Fonts fonts = make_fonts(s);
+    const Palette colours = current_palette();
     RECT c{};
     GetClientRect(window, &c);
 
     SetBkMode(hdc, TRANSPARENT);
-    fill(hdc, c, colour::kBackground);
+    fill(hdc, c, colours.background);
     const int side = scaled(kBadge, s);
     const int offset = (scaled(kHeight, s) - side) / 2;
     const RECT badge{c.left + offset, c.top + offset, c.left + offset + side,
                      c.top + offset + side};
-    fill(hdc, badge, colour::kAccent);
-    draw(hdc, fonts.strong.get(), colour::kBackground, badge_letter(nepali_), badge,
+    fill(hdc, badge, colours.accent);
+    draw(hdc, fonts.strong.get(), colours.accent_text, badge_letter(nepali_), badge,
          DT_NOPREFIX | DT_SINGLELINE | DT_VCENTER | DT_CENTER);
     const RECT text{badge.right + scaled(10, s), c.top, c.right - scaled(10, s), c.bottom};
-    draw(hdc, fonts.word.get(), colour::kText, label(nepali_), text,
+    draw(hdc, fonts.word.get(), colours.text, label(nepali_), text,
          DT_NOPREFIX | DT_SINGLELINE | DT_VCENTER);
-    frame(hdc, c, colour::kBorder);
+    frame(hdc, c, colours.border);
 }
 
 }  // namespace vantoli::tsf

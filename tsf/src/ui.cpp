@@ -42,6 +42,12 @@ LRESULT CALLBACK window_procedure(HWND window, UINT message, WPARAM w, LPARAM l)
             return 1;  // the paint covers every pixel
         case WM_MOUSEACTIVATE:
             return MA_NOACTIVATE;
+        // A theme or colour change (high contrast on or off) shows at once.
+        case WM_SYSCOLORCHANGE:
+        case WM_SETTINGCHANGE:
+        case WM_THEMECHANGED:
+            InvalidateRect(window, nullptr, FALSE);
+            break;
         case WM_TIMER:
             try {
                 if (PopupContent* content = content_of(window); content && content->timer(w))

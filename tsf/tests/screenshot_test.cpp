@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Screenshots of the real windows, kept in docs/screenshots, and the pixel
 // probes that check them: the accent of the selection bar and badges, the
-// badge and selection fills, the rules and the border.
+// badge and selection fills, the rules and the border; in a high-contrast
+// theme, the system's colours instead.
 
+#include "host/high_contrast.h"
 #include "service_test.h"
 
 #include "store/settings_store.h"
@@ -97,6 +99,60 @@ TEST_F(ScreenshotTest, HintInBothModes) {
         EXPECT_PIXEL(shot, offset - 2, offset - 2, kBackground);
         EXPECT_PIXEL(shot, shot.width - 3, 2, kBackground);
     }
+}
+
+// The same list and hint in a high-contrast theme: the window colour behind,
+// the highlight on the selected row, the window-text colour for the rules,
+// border and text.
+TEST_F(ScreenshotTest, HighContrastUsesTheSystemColours) {
+    const HighContrastTheme theme;
+    ASSERT_TRUE(theme.on());
+    using T = HighContrastTheme;
+    host.type("bidyalay");
+    host.pump(200);
+    const HWND list = find_window(L"VantoliCandidates");
+    ASSERT_NE(list, nullptr);
+    const Screenshot shot = capture(list);
+    keep(shot, "candidates-high-contrast");
+    const int header = at_scale(26);
+    const int row = at_scale(36);
+    const int padding = at_scale(10);
+    EXPECT_PIXEL(shot, 0, 0, T::kWindowText);
+    EXPECT_PIXEL(shot, shot.width - 3, 3, T::kWindow);
+    EXPECT_PIXEL(shot, shot.width / 2, header - 1, T::kWindowText);
+    EXPECT_PIXEL(shot, 1, header + row / 2, T::kHighlightText);
+    EXPECT_PIXEL(shot, at_scale(3) + 1, header + 2, T::kHighlight);
+    EXPECT_PIXEL(shot, padding + 2, header + at_scale(8) + 2, T::kHighlightText);
+    EXPECT_PIXEL(shot, 1, header + row + row / 2, T::kWindow);
+    EXPECT_PIXEL(shot, shot.width - 3, header + row + 2, T::kWindow);
+
+    host.press('G', Keys{.ctrl = true});
+    host.pump(100);
+    const HWND hint = find_window(L"VantoliHint");
+    ASSERT_NE(hint, nullptr);
+    const Screenshot hint_shot = capture(hint);
+    keep(hint_shot, "hint-english-high-contrast");
+    const int offset = (at_scale(34) - at_scale(24)) / 2;
+    EXPECT_PIXEL(hint_shot, 0, 0, T::kWindowText);
+    EXPECT_PIXEL(hint_shot, offset + 1, offset + 1, T::kHighlight);
+    EXPECT_PIXEL(hint_shot, hint_shot.width - 3, 2, T::kWindow);
+}
+
+// A theme change reaches a list already shown: it is painted again at once.
+TEST_F(ScreenshotTest, ShownListFollowsAThemeChange) {
+    host.type("ma");
+    host.pump(200);
+    const HWND list = find_window(L"VantoliCandidates");
+    ASSERT_NE(list, nullptr);
+    EXPECT_PIXEL(capture(list), 0, 0, kBorder);
+    const HighContrastTheme theme;
+    ASSERT_TRUE(theme.on());
+    // What Windows tells every top-level window when the theme is switched.
+    DWORD_PTR result = 0;
+    SendMessageTimeoutW(HWND_BROADCAST, WM_SETTINGCHANGE, SPI_SETHIGHCONTRAST, 0, SMTO_ABORTIFHUNG,
+                        1000, &result);
+    host.pump(100);
+    EXPECT_PIXEL(capture(list), 0, 0, HighContrastTheme::kWindowText);
 }
 
 }  // namespace
