@@ -6,6 +6,7 @@
 
 #include "com_ptr.h"
 #include "palette.h"
+#include "popup_accessible.h"
 
 #include "win/utf16.h"
 
@@ -68,10 +69,36 @@ bool CandidateWindow::show(TfEditCookie cookie, ITfContext* context, ITfRange* c
     const int height = scaled(50, s) + static_cast<int>(copy.entries.size()) * scaled(kRow, s);
     const POINT at = place_near(anchor, width, height, scaled(4, s));
 
+    const std::size_t selected = copy.selected;
     if (const auto shown = shown_.take())
         *shown = std::move(copy);
+    // The window's name is what screen readers announce as it appears.
+    SetWindowTextW(popup_.handle(), kListName);
     popup_.show_at(at, width, height);
+    NotifyWinEvent(EVENT_OBJECT_SELECTION, popup_.handle(), OBJID_CLIENT,
+                   static_cast<LONG>(selected) + 1);
     return true;
+}
+
+LRESULT CandidateWindow::client_object(HWND window, WPARAM w) {
+    AccessiblePopup list;
+    list.window = window;
+    list.name = kListName;
+    if (const auto shown = shown_.take()) {
+        list.typed = win::to_utf16(shown->typed);
+        for (const Candidate& entry : shown->entries)
+            list.entries.push_back(win::to_utf16(entry.text));
+        list.selected = shown->selected;
+    }
+    RECT rect{};
+    GetWindowRect(window, &rect);
+    const double s = ui_scale();
+    for (std::size_t i = 0; i < list.entries.size(); ++i) {
+        const int top = rect.top + scaled(kHeader, s) + static_cast<int>(i) * scaled(kRow, s);
+        list.rows.push_back(RECT{rect.left, top, rect.right, top + scaled(kRow, s)});
+    }
+    const auto object = make_com<PopupAccessible>(std::move(list));
+    return LresultFromObject(__uuidof(IAccessible), w, static_cast<IAccessible*>(object.get()));
 }
 
 std::optional<std::size_t> CandidateWindow::row_at(POINT cursor) {

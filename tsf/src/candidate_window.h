@@ -44,6 +44,7 @@ class CandidateWindow final : PopupContent {
 
     void paint(HWND window) override;
     bool timer(UINT_PTR) override { return false; }
+    LRESULT client_object(HWND window, WPARAM w) override;
 
     Popup popup_{L"VantoliCandidates", *this};
     FieldGroup<ShownList> shown_;

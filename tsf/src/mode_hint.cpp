@@ -7,9 +7,11 @@
 #include "com_ptr.h"
 #include "edit_session.h"
 #include "palette.h"
+#include "popup_accessible.h"
 
 #include <memory>
 #include <optional>
+#include <string>
 #include <string_view>
 
 namespace vantoli::tsf {
@@ -78,7 +80,10 @@ bool ModeHint::show(TfClientId client, ITfContext* context, bool nepali_on) {
     const int height = scaled(kHeight, s);
     const int width = label_width + (height - scaled(kBadge, s)) / 2 + scaled(44, s);
     const POINT at = place_near(*anchor, width, height, scaled(4, s));
+    SetWindowTextW(popup_.handle(), std::wstring(label(nepali_on)).c_str());
     popup_.show_at(at, width, height);
+    // The hint is an alert named by the mode: a screen reader says the new mode.
+    NotifyWinEvent(EVENT_OBJECT_NAMECHANGE, popup_.handle(), OBJID_CLIENT, CHILDID_SELF);
     SetTimer(popup_.handle(), kTimer, kShownMilliseconds, nullptr);
     return true;
 }
@@ -95,6 +100,15 @@ bool ModeHint::timer(UINT_PTR id) {
         return false;
     hide();
     return true;
+}
+
+LRESULT ModeHint::client_object(HWND window, WPARAM w) {
+    AccessiblePopup hint;
+    hint.window = window;
+    hint.name = label(nepali_);
+    hint.role = ROLE_SYSTEM_ALERT;
+    const auto object = make_com<PopupAccessible>(std::move(hint));
+    return LresultFromObject(__uuidof(IAccessible), w, static_cast<IAccessible*>(object.get()));
 }
 
 void ModeHint::paint(HWND window) {

@@ -29,6 +29,7 @@ STDMETHODIMP TextService::OnSetFocus(ITfDocumentMgr*, ITfDocumentMgr*) {
             *cache = {};
         reload_settings();
         module::word_files().reload();
+        refresh_mode_button();
         return S_OK;
     });
 }

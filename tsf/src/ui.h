@@ -21,6 +21,9 @@ class PopupContent {
     virtual void paint(HWND window) = 0;
     // WM_TIMER: whether timer `id` was this content's.
     virtual bool timer(UINT_PTR id) = 0;
+    // WM_GETOBJECT for the client area: the result for LresultFromObject's
+    // caller, or 0 for the system's own description of the window.
+    virtual LRESULT client_object(HWND, WPARAM) { return 0; }
 
   protected:
     ~PopupContent() = default;

@@ -32,6 +32,10 @@ extern "C" const GUID DECLSPEC_SELECTANY GUID_LBI_INPUTMODE = {
 #define TF_LBMENUF_GRAYED 0x00000010
 #endif
 
+#ifndef TF_INVALID_UIELEMENTID
+#define TF_INVALID_UIELEMENTID static_cast<DWORD>(-1)
+#endif
+
 #ifndef TF_CLUIE_DOCUMENTMGR
 // What changed in a candidate list (ITfCandidateListUIElement::GetUpdatedFlags).
 #define TF_CLUIE_DOCUMENTMGR 0x00000001
