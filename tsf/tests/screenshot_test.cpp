@@ -8,6 +8,7 @@
 #include "service_test.h"
 
 #include "store/settings_store.h"
+#include "win/tsf_ui_declarations.h"
 
 #include <cmath>
 #include <filesystem>
@@ -98,6 +99,58 @@ TEST_F(ScreenshotTest, HintInBothModes) {
         EXPECT_PIXEL(shot, offset + at_scale(24) - 2, offset + at_scale(24) - 2, kAccent);
         EXPECT_PIXEL(shot, offset - 2, offset - 2, kBackground);
         EXPECT_PIXEL(shot, shot.width - 3, 2, kBackground);
+    }
+}
+
+// The input mode's icon as the taskbar gets it, drawn on a grey square.
+Screenshot icon_picture(ITfLangBarItem* item) {
+    Screenshot shot;
+    ComPtr<ITfLangBarItemButton> button;
+    HICON icon = nullptr;
+    if (item == nullptr ||
+        FAILED(item->QueryInterface(__uuidof(ITfLangBarItemButton), button.put_void())) ||
+        FAILED(button->GetIcon(&icon)))
+        return shot;
+    const int side = GetSystemMetrics(SM_CXSMICON);
+    shot.width = shot.height = side;
+    const HDC screen = GetDC(nullptr);
+    const HDC memory = CreateCompatibleDC(screen);
+    const HBITMAP bitmap = CreateCompatibleBitmap(screen, side, side);
+    const HGDIOBJ previous = SelectObject(memory, bitmap);
+    const RECT all{0, 0, side, side};
+    const HBRUSH grey = CreateSolidBrush(RGB(128, 128, 128));
+    FillRect(memory, &all, grey);
+    DeleteObject(grey);
+    DrawIconEx(memory, 0, 0, icon, side, side, 0, nullptr, DI_NORMAL);
+    for (int y = 0; y < side; ++y)
+        for (int x = 0; x < side; ++x) {
+            const COLORREF c = GetPixel(memory, x, y);
+            shot.pixels.push_back((std::uint32_t{GetRValue(c)} << 16) |
+                                  (std::uint32_t{GetGValue(c)} << 8) | GetBValue(c));
+        }
+    SelectObject(memory, previous);
+    DeleteObject(bitmap);
+    DeleteDC(memory);
+    ReleaseDC(nullptr, screen);
+    DestroyIcon(icon);
+    return shot;
+}
+
+// अ and A on the accent colour, opaque to the corners, in the letter's colour
+// somewhere inside.
+TEST_F(ScreenshotTest, ModeIconInBothModes) {
+    for (const char* mode : {"nepali", "english"}) {
+        const Screenshot shot =
+            icon_picture(host.thread_manager().lang_bar().item(GUID_LBI_INPUTMODE));
+        ASSERT_EQ(shot.width, GetSystemMetrics(SM_CXSMICON));
+        keep(shot, std::string("mode-icon-") + mode);
+        EXPECT_PIXEL(shot, 0, 0, kAccent);
+        EXPECT_PIXEL(shot, shot.width - 1, shot.height - 1, kAccent);
+        int letter = 0;
+        for (const std::uint32_t pixel : shot.pixels)
+            letter += pixel == 0xFFFFFFu ? 1 : 0;
+        EXPECT_GT(letter, shot.width) << mode;
+        host.press('G', Keys{.ctrl = true});
     }
 }
 
