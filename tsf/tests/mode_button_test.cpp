@@ -92,6 +92,18 @@ TEST_F(ModeButtonTest, FollowsTheSwitchKeyAndTheField) {
     EXPECT_EQ(text(), kNepaliLetter);
 }
 
+// A change made in the settings program reaches the button at the next focus change.
+TEST_F(ModeButtonTest, FollowsTheSettingsAtAFocusChange) {
+    HostContext& other = host.add_context();
+    ASSERT_EQ(host.activate(), S_OK);
+    const std::size_t before = updates();
+    write_setting(store::kMode, 2);
+    host.focus(other);
+    EXPECT_EQ(show_button(item()).tooltip, L"Nepali (Preeti)");
+    EXPECT_GT(updates(), before);
+    EXPECT_TRUE(menu()->entries[2].flags & TF_LBMENUF_RADIOCHECKED);
+}
+
 TEST_F(ModeButtonTest, LeftClickSwitchesAsTheSwitchKeyDoes) {
     host.open_window();
     ASSERT_EQ(host.activate(), S_OK);
