@@ -72,12 +72,23 @@ bool CandidateWindow::show(TfEditCookie cookie, ITfContext* context, ITfRange* c
     const std::size_t selected = copy.selected;
     if (const auto shown = shown_.take())
         *shown = std::move(copy);
-    // The window's name is what screen readers announce as it appears.
     SetWindowTextW(popup_.handle(), kListName);
+    const bool was_shown = IsWindowVisible(popup_.handle()) != FALSE;
     popup_.show_at(at, width, height);
+    // Screen readers hear an input method's window appear or change, and the
+    // entry that is selected.
+    NotifyWinEvent(was_shown ? EVENT_OBJECT_IME_CHANGE : EVENT_OBJECT_IME_SHOW, popup_.handle(),
+                   OBJID_CLIENT, CHILDID_SELF);
     NotifyWinEvent(EVENT_OBJECT_SELECTION, popup_.handle(), OBJID_CLIENT,
                    static_cast<LONG>(selected) + 1);
     return true;
+}
+
+void CandidateWindow::hide() const {
+    if (!popup_.exists() || !IsWindowVisible(popup_.handle()))
+        return;
+    popup_.hide();
+    NotifyWinEvent(EVENT_OBJECT_IME_HIDE, popup_.handle(), OBJID_CLIENT, CHILDID_SELF);
 }
 
 LRESULT CandidateWindow::client_object(HWND window, WPARAM w) {

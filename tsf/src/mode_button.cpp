@@ -130,10 +130,8 @@ STDMETHODIMP ModeButton::GetIcon(HICON* icon) {
 // The right button opens the menu, which the language bar builds with InitMenu.
 STDMETHODIMP ModeButton::OnClick(TfLBIClick click, POINT, const RECT*) {
     return guard([&] {
-        if (click == TF_LBI_CLK_LEFT && target_ != nullptr) {
+        if (click == TF_LBI_CLK_LEFT && target_ != nullptr)
             target_->switch_language();
-            refresh();
-        }
         return S_OK;
     });
 }

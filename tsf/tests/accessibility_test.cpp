@@ -124,6 +124,8 @@ TEST_F(AccessibilityTest, CandidateWindowIsANamedListOfTheEntries) {
     }
     EXPECT_EQ(name_of(list.get(), 1), "नमस्ते");
     EXPECT_TRUE(i4_of(&IAccessible::get_accState, list.get(), 1) & STATE_SYSTEM_SELECTED);
+    EXPECT_TRUE(received(EVENT_OBJECT_IME_SHOW, window, OBJID_CLIENT, CHILDID_SELF))
+        << "the window announces itself as it appears";
     EXPECT_TRUE(received(EVENT_OBJECT_SELECTION, window, OBJID_CLIENT, 1));
 
     host.press(VK_DOWN);
@@ -137,6 +139,7 @@ TEST_F(AccessibilityTest, CandidateWindowIsANamedListOfTheEntries) {
     EXPECT_EQ(focus.lVal, 2);
     EXPECT_TRUE(received(EVENT_OBJECT_SELECTION, window, OBJID_CLIENT, 2))
         << "the reader hears the selection move";
+    EXPECT_TRUE(received(EVENT_OBJECT_IME_CHANGE, window, OBJID_CLIENT, CHILDID_SELF));
     long left = 0, top = 0, width = 0, height = 0;
     EXPECT_EQ(moved->accLocation(&left, &top, &width, &height, child_id(2)), S_OK);
     const RECT rect = window_rect(window);
@@ -144,6 +147,10 @@ TEST_F(AccessibilityTest, CandidateWindowIsANamedListOfTheEntries) {
     EXPECT_EQ(width, rect.right - rect.left);
     EXPECT_GT(top, rect.top);
     EXPECT_GT(height, 0);
+
+    host.press(VK_SPACE);
+    host.pump(100);
+    EXPECT_TRUE(received(EVENT_OBJECT_IME_HIDE, window, OBJID_CLIENT, CHILDID_SELF));
 }
 
 TEST_F(AccessibilityTest, TheSwitchGivesTheHintTheNewModeAsItsName) {
