@@ -139,6 +139,7 @@ class TextService final
     std::optional<FieldVerdict> cached_verdict(ITfContext* context);
     void cache_verdict(ITfContext* context, FieldVerdict verdict);
     FieldVerdict check_field(ITfContext* context);
+    void check_focused_field(ITfDocumentMgr* focus);
 
     void leave_stale_composition(TfEditCookie cookie, ITfContext* context, TypingSession& session);
     bool update_composition(TfEditCookie cookie, ITfContext* context,

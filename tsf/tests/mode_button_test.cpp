@@ -84,11 +84,11 @@ TEST_F(ModeButtonTest, FollowsTheSwitchKeyAndTheField) {
     EXPECT_EQ(text(), kNepaliLetter);
 
     host.focus(password);
+    EXPECT_EQ(text(), L"A") << "a private field types English, before its first key";
     host.type("a");
     EXPECT_EQ(host.text(), "a");
-    EXPECT_EQ(text(), L"A") << "a private field types English";
+    EXPECT_EQ(text(), L"A");
     host.focus(ordinary);
-    host.type("k");
     EXPECT_EQ(text(), kNepaliLetter);
 }
 
