@@ -66,7 +66,13 @@ HRESULT TextService::activate(ITfThreadMgr* thread_manager, TfClientId client_id
         module::word_files().reload();
         reload_settings();
         popups_.install_mouse_hook(*this);
+        ComPtr<ITfThreadMgr> manager;
+        if (const auto held = thread_manager_.take())
+            manager = *held;
+        popups_.offer_list_element(manager, *this);
+        add_mode_button(manager);
         set_nepali_on(true);
+        refresh_mode_button();
         debug_log_with([&] {
             return "activated, underline attribute: " +
                    (underline_atom_ ? std::to_string(*underline_atom_) : std::string("none"));
@@ -123,6 +129,7 @@ void TextService::reload_settings() {
 
 // Every release and unadvise failure is ignored: deactivation never fails.
 void TextService::deactivate() {
+    remove_mode_button();
     popups_.remove_mouse_hook();
     commit_pending(nullptr, true);
     popups_.destroy_windows();

@@ -5,6 +5,8 @@
 #include "candidate_window.h"
 
 #include "com_ptr.h"
+#include "palette.h"
+#include "popup_accessible.h"
 
 #include "win/utf16.h"
 
@@ -67,10 +69,47 @@ bool CandidateWindow::show(TfEditCookie cookie, ITfContext* context, ITfRange* c
     const int height = scaled(50, s) + static_cast<int>(copy.entries.size()) * scaled(kRow, s);
     const POINT at = place_near(anchor, width, height, scaled(4, s));
 
+    const std::size_t selected = copy.selected;
     if (const auto shown = shown_.take())
         *shown = std::move(copy);
+    SetWindowTextW(popup_.handle(), kListName);
+    const bool was_shown = IsWindowVisible(popup_.handle()) != FALSE;
     popup_.show_at(at, width, height);
+    // Screen readers hear an input method's window appear or change, and the
+    // entry that is selected.
+    NotifyWinEvent(was_shown ? EVENT_OBJECT_IME_CHANGE : EVENT_OBJECT_IME_SHOW, popup_.handle(),
+                   OBJID_CLIENT, CHILDID_SELF);
+    NotifyWinEvent(EVENT_OBJECT_SELECTION, popup_.handle(), OBJID_CLIENT,
+                   static_cast<LONG>(selected) + 1);
     return true;
+}
+
+void CandidateWindow::hide() const {
+    if (!popup_.exists() || !IsWindowVisible(popup_.handle()))
+        return;
+    popup_.hide();
+    NotifyWinEvent(EVENT_OBJECT_IME_HIDE, popup_.handle(), OBJID_CLIENT, CHILDID_SELF);
+}
+
+LRESULT CandidateWindow::client_object(HWND window, WPARAM w) {
+    AccessiblePopup list;
+    list.window = window;
+    list.name = kListName;
+    if (const auto shown = shown_.take()) {
+        list.typed = win::to_utf16(shown->typed);
+        for (const Candidate& entry : shown->entries)
+            list.entries.push_back(win::to_utf16(entry.text));
+        list.selected = shown->selected;
+    }
+    RECT rect{};
+    GetWindowRect(window, &rect);
+    const double s = ui_scale();
+    for (std::size_t i = 0; i < list.entries.size(); ++i) {
+        const int top = rect.top + scaled(kHeader, s) + static_cast<int>(i) * scaled(kRow, s);
+        list.rows.push_back(RECT{rect.left, top, rect.right, top + scaled(kRow, s)});
+    }
+    const auto object = make_com<PopupAccessible>(std::move(list));
+    return LresultFromObject(__uuidof(IAccessible), w, static_cast<IAccessible*>(object.get()));
 }
 
 std::optional<std::size_t> CandidateWindow::row_at(POINT cursor) {
@@ -94,6 +133,7 @@ void CandidateWindow::paint(HWND window) {
     ShownList list;
     if (const auto shown = shown_.take())
         list = *shown;
+    const Palette colours = current_palette();
     const double s = ui_scale();
     const Fonts fonts = make_fonts(s);
     const int p = scaled(kPadding, s);
@@ -103,39 +143,40 @@ void CandidateWindow::paint(HWND window) {
     const HDC hdc = dc.get();
 
     SetBkMode(hdc, TRANSPARENT);
-    fill(hdc, c, colour::kBackground);
+    fill(hdc, c, colours.background);
 
     const RECT header{c.left + p, c.top, c.right - p, c.top + scaled(kHeader, s)};
-    draw(hdc, fonts.small.get(), colour::kMuted, win::to_utf16(list.typed), header,
+    draw(hdc, fonts.small.get(), colours.muted, win::to_utf16(list.typed), header,
          DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX);
-    fill(hdc, {c.left, header.bottom - 1, c.right, header.bottom}, colour::kRule);
+    fill(hdc, {c.left, header.bottom - 1, c.right, header.bottom}, colours.rule);
 
     for (std::size_t i = 0; i < list.entries.size(); ++i) {
         const int top = header.bottom + static_cast<int>(i) * row_height;
         const bool selected = i == list.selected;
         if (selected) {
-            fill(hdc, {c.left, top, c.right, top + row_height}, colour::kSelection);
-            fill(hdc, {c.left, top, c.left + scaled(3, s), top + row_height}, colour::kAccent);
+            fill(hdc, {c.left, top, c.right, top + row_height}, colours.selection);
+            fill(hdc, {c.left, top, c.left + scaled(3, s), top + row_height}, colours.mark);
         }
         const RECT badge{c.left + p, top + scaled(8, s), c.left + scaled(30, s),
                          top + row_height - scaled(8, s)};
-        fill(hdc, badge, selected ? colour::kAccent : colour::kBadge);
-        draw(hdc, fonts.small.get(), selected ? colour::kBackground : colour::kMuted,
+        fill(hdc, badge, selected ? colours.mark : colours.badge);
+        draw(hdc, fonts.small.get(), selected ? colours.mark_text : colours.badge_text,
              std::to_wstring(i + 1), badge, DT_SINGLELINE | DT_VCENTER | DT_CENTER);
         const RECT text{badge.right + p, top, c.right - p, top + row_height};
-        draw(hdc, selected ? fonts.strong.get() : fonts.word.get(), colour::kText,
+        const COLORREF text_colour = selected ? colours.selected_text : colours.text;
+        draw(hdc, selected ? fonts.strong.get() : fonts.word.get(), text_colour,
              win::to_utf16(list.entries[i].text), text, DT_NOPREFIX | DT_SINGLELINE | DT_VCENTER);
         if (list.entries[i].as_typed)
-            draw(hdc, fonts.small.get(), colour::kMuted, kAsTyped, text,
-                 DT_SINGLELINE | DT_VCENTER | DT_RIGHT);
+            draw(hdc, fonts.small.get(), selected ? colours.selected_muted : colours.muted,
+                 kAsTyped, text, DT_SINGLELINE | DT_VCENTER | DT_RIGHT);
     }
 
     const RECT footer{c.left + p, c.bottom - scaled(kFooter, s), c.right - p, c.bottom};
-    fill(hdc, {c.left, footer.top, c.right, footer.top + 1}, colour::kRule);
-    draw(hdc, fonts.small.get(), colour::kMuted, footer_text(list.entries.size()), footer,
+    fill(hdc, {c.left, footer.top, c.right, footer.top + 1}, colours.rule);
+    draw(hdc, fonts.small.get(), colours.muted, footer_text(list.entries.size()), footer,
          DT_SINGLELINE | DT_VCENTER);
 
-    frame(hdc, c, colour::kBorder);
+    frame(hdc, c, colours.border);
 }
 
 }  // namespace vantoli::tsf

@@ -24,7 +24,7 @@ class CandidateWindow final : PopupContent {
     // there is nothing to choose. Whether the window is shown.
     bool show(TfEditCookie cookie, ITfContext* context, ITfRange* composition_range,
               const CompositionEngine& engine);
-    void hide() const { popup_.hide(); }
+    void hide() const;
     // At deactivation.
     void destroy() { popup_.destroy(); }
 
@@ -44,6 +44,7 @@ class CandidateWindow final : PopupContent {
 
     void paint(HWND window) override;
     bool timer(UINT_PTR) override { return false; }
+    LRESULT client_object(HWND window, WPARAM w) override;
 
     Popup popup_{L"VantoliCandidates", *this};
     FieldGroup<ShownList> shown_;

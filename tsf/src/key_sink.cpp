@@ -94,6 +94,7 @@ FieldVerdict TextService::check_field(ITfContext* context) {
                ", private: " + (result == FieldVerdict::Private ? "true" : "false");
     });
     cache_verdict(context, result);
+    refresh_mode_button();
     return result;
 }
 
@@ -207,7 +208,7 @@ STDMETHODIMP TextService::OnKeyUp(ITfContext*, WPARAM, LPARAM, BOOL* eaten) {
     return S_OK;
 }
 
-// Ctrl+G: commit the word, switch between Nepali and English, show the new state.
+// Ctrl+G.
 STDMETHODIMP TextService::OnPreservedKey(ITfContext* context, REFGUID guid, BOOL* eaten) {
     if (eaten == nullptr)
         return E_INVALIDARG;
@@ -215,21 +216,26 @@ STDMETHODIMP TextService::OnPreservedKey(ITfContext* context, REFGUID guid, BOOL
     if (is_null_address(&guid) || guid != kSwitchKeyGuid)
         return S_OK;
     return guard([&] {
-        bool on = !is_nepali_on();
-        TypingStep ended;
-        if (const auto session = session_.take()) {
-            session->set_nepali_on(!on);
-            const LanguageSwitch change = session->switch_language();
-            on = change.nepali_on;
-            ended = change.ended;
-        }
-        if (ended.outcome.kind == EngineOutcome::Kind::Commit)
-            commit_ended(context, ended, true);
-        set_nepali_on(on);
-        popups_.show_mode_hint(client_id_, context, on);
+        toggle_language(context);
         *eaten = TRUE;
         return S_OK;
     });
+}
+
+void TextService::toggle_language(ITfContext* context) {
+    bool on = !is_nepali_on();
+    TypingStep ended;
+    if (const auto session = session_.take()) {
+        session->set_nepali_on(!on);
+        const LanguageSwitch change = session->switch_language();
+        on = change.nepali_on;
+        ended = change.ended;
+    }
+    if (ended.outcome.kind == EngineOutcome::Kind::Commit)
+        commit_ended(context, ended, true);
+    set_nepali_on(on);
+    popups_.show_mode_hint(client_id_, context, on);
+    refresh_mode_button();
 }
 
 }  // namespace vantoli::tsf

@@ -6,9 +6,12 @@
 
 #include "com_ptr.h"
 #include "edit_session.h"
+#include "palette.h"
+#include "popup_accessible.h"
 
 #include <memory>
 #include <optional>
+#include <string>
 #include <string_view>
 
 namespace vantoli::tsf {
@@ -77,7 +80,10 @@ bool ModeHint::show(TfClientId client, ITfContext* context, bool nepali_on) {
     const int height = scaled(kHeight, s);
     const int width = label_width + (height - scaled(kBadge, s)) / 2 + scaled(44, s);
     const POINT at = place_near(*anchor, width, height, scaled(4, s));
+    SetWindowTextW(popup_.handle(), std::wstring(label(nepali_on)).c_str());
     popup_.show_at(at, width, height);
+    // The hint is an alert named by the mode: a screen reader says the new mode.
+    NotifyWinEvent(EVENT_OBJECT_NAMECHANGE, popup_.handle(), OBJID_CLIENT, CHILDID_SELF);
     SetTimer(popup_.handle(), kTimer, kShownMilliseconds, nullptr);
     return true;
 }
@@ -96,27 +102,37 @@ bool ModeHint::timer(UINT_PTR id) {
     return true;
 }
 
+LRESULT ModeHint::client_object(HWND window, WPARAM w) {
+    AccessiblePopup hint;
+    hint.window = window;
+    hint.name = label(nepali_);
+    hint.role = ROLE_SYSTEM_ALERT;
+    const auto object = make_com<PopupAccessible>(std::move(hint));
+    return LresultFromObject(__uuidof(IAccessible), w, static_cast<IAccessible*>(object.get()));
+}
+
 void ModeHint::paint(HWND window) {
     const win::PaintDc dc(window);
     const HDC hdc = dc.get();
     const double s = ui_scale();
     const Fonts fonts = make_fonts(s);
+    const Palette colours = current_palette();
     RECT c{};
     GetClientRect(window, &c);
 
     SetBkMode(hdc, TRANSPARENT);
-    fill(hdc, c, colour::kBackground);
+    fill(hdc, c, colours.background);
     const int side = scaled(kBadge, s);
     const int offset = (scaled(kHeight, s) - side) / 2;
     const RECT badge{c.left + offset, c.top + offset, c.left + offset + side,
                      c.top + offset + side};
-    fill(hdc, badge, colour::kAccent);
-    draw(hdc, fonts.strong.get(), colour::kBackground, badge_letter(nepali_), badge,
+    fill(hdc, badge, colours.accent);
+    draw(hdc, fonts.strong.get(), colours.accent_text, badge_letter(nepali_), badge,
          DT_NOPREFIX | DT_SINGLELINE | DT_VCENTER | DT_CENTER);
     const RECT text{badge.right + scaled(10, s), c.top, c.right - scaled(10, s), c.bottom};
-    draw(hdc, fonts.word.get(), colour::kText, label(nepali_), text,
+    draw(hdc, fonts.word.get(), colours.text, label(nepali_), text,
          DT_NOPREFIX | DT_SINGLELINE | DT_VCENTER);
-    frame(hdc, c, colour::kBorder);
+    frame(hdc, c, colours.border);
 }
 
 }  // namespace vantoli::tsf

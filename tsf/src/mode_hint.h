@@ -19,6 +19,7 @@ class ModeHint final : PopupContent {
   private:
     void paint(HWND window) override;
     bool timer(UINT_PTR id) override;
+    LRESULT client_object(HWND window, WPARAM w) override;
 
     Popup popup_{L"VantoliHint", *this};
     bool nepali_ = true;  // the mode the hint shows

@@ -3,6 +3,7 @@
 
 #include "com_object.h"
 #include "field_group.h"
+#include "mode_button.h"
 #include "module.h"
 #include "popups.h"
 #include "win/tsf_declarations.h"
@@ -41,7 +42,9 @@ enum class KeyOutcome : std::uint8_t { NotTaken = 0, Taken = 1, TakenReplay = 2,
 class TextService final
     : public ComObject<ITfTextInputProcessorEx, ITfKeyEventSink, ITfCompositionSink,
                        ITfThreadMgrEventSink, ITfDisplayAttributeProvider>,
-      public ClickTarget {
+      public ClickTarget,
+      public ListActions,
+      public ModeTarget {
   public:
     // ITfTextInputProcessor, ITfTextInputProcessorEx (activation.cpp)
     STDMETHODIMP Activate(ITfThreadMgr* thread_manager, TfClientId client_id) override;
@@ -101,6 +104,17 @@ class TextService final
     // no longer known to be before the next word.
     void forget_text_before() override;
 
+    // ListActions, for a program that draws the list (list_actions.cpp).
+    void select_row(std::size_t row) override;
+    void finalize_list() override;
+    void abort_list() override;
+
+    // ModeTarget, for the input-mode button (mode_item.cpp).
+    bool shows_nepali() override;
+    void switch_language() override { toggle_language(nullptr); }
+    TypingSettings typing_settings() override;
+    void change_settings(const TypingSettings& settings) override;
+
     // Passed with every edit session request and compartment write.
     TfClientId client_id() const { return client_id_; }
 
@@ -113,6 +127,14 @@ class TextService final
     void deactivate();
     void unadvise_sinks(const ComPtr<ITfThreadMgr>& thread_manager);
     void reload_settings();
+    // Commits the word in `context` (or where it is typed), switches between
+    // Nepali and English and shows the new state (key_sink.cpp).
+    void toggle_language(ITfContext* context);
+    // The input-mode button, added to the language bar at activation and
+    // removed at deactivation (mode_item.cpp).
+    void add_mode_button(const ComPtr<ITfThreadMgr>& thread_manager);
+    void remove_mode_button();
+    void refresh_mode_button();
     ComPtr<ITfCompartment> open_close_compartment();
 
     // The session follows the thread's open/close state and the field's verdict.
@@ -121,6 +143,7 @@ class TextService final
     void cache_verdict(ITfContext* context, FieldVerdict verdict);
     FieldVerdict check_field(ITfContext* context);
     void key_passed(KeyPress press);
+    void check_focused_field(ITfDocumentMgr* focus);
 
     void leave_stale_composition(TfEditCookie cookie, ITfContext* context, TypingSession& session);
     bool update_composition(TfEditCookie cookie, ITfContext* context,
@@ -148,6 +171,8 @@ class TextService final
     bool key_sink_advised_ = false;
     bool preserved_key_registered_ = false;
     Popups popups_;
+    ComPtr<ModeButton> mode_button_;
+    ComPtr<ITfLangBarItemMgr> lang_bar_;
 };
 
 }  // namespace vantoli::tsf

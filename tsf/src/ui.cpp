@@ -42,6 +42,23 @@ LRESULT CALLBACK window_procedure(HWND window, UINT message, WPARAM w, LPARAM l)
             return 1;  // the paint covers every pixel
         case WM_MOUSEACTIVATE:
             return MA_NOACTIVATE;
+        // A theme or colour change (high contrast on or off) shows at once.
+        case WM_SYSCOLORCHANGE:
+        case WM_SETTINGCHANGE:
+        case WM_THEMECHANGED:
+            InvalidateRect(window, nullptr, FALSE);
+            break;
+        case WM_GETOBJECT:
+            if (static_cast<LONG>(static_cast<DWORD>(l)) == OBJID_CLIENT) {
+                try {
+                    if (PopupContent* content = content_of(window))
+                        if (const LRESULT result = content->client_object(window, w))
+                            return result;
+                } catch (...) {
+                    return 0;  // nothing reaches the host program
+                }
+            }
+            break;
         case WM_TIMER:
             try {
                 if (PopupContent* content = content_of(window); content && content->timer(w))

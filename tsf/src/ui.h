@@ -13,17 +13,6 @@
 // popups there are or what they show.
 namespace vantoli::tsf {
 
-namespace colour {
-inline constexpr COLORREF kBackground = RGB(255, 255, 255);
-inline constexpr COLORREF kAccent = RGB(0, 56, 147);
-inline constexpr COLORREF kText = RGB(27, 31, 39);
-inline constexpr COLORREF kMuted = RGB(91, 99, 114);
-inline constexpr COLORREF kRule = RGB(223, 227, 234);
-inline constexpr COLORREF kSelection = RGB(238, 243, 251);
-inline constexpr COLORREF kBadge = RGB(238, 240, 244);
-inline constexpr COLORREF kBorder = RGB(201, 206, 216);
-}  // namespace colour
-
 // What a popup shows. The shared window procedure hands each popup's paints
 // and timers to the content the popup was made for, and knows nothing else of it.
 class PopupContent {
@@ -32,6 +21,9 @@ class PopupContent {
     virtual void paint(HWND window) = 0;
     // WM_TIMER: whether timer `id` was this content's.
     virtual bool timer(UINT_PTR id) = 0;
+    // WM_GETOBJECT for the client area: the result for LresultFromObject's
+    // caller, or 0 for the system's own description of the window.
+    virtual LRESULT client_object(HWND, WPARAM) { return 0; }
 
   protected:
     ~PopupContent() = default;

@@ -93,7 +93,13 @@ TEST_F(DebugLogTest, DeletedLogIsCreatedAgain) {
     delete_debug_log();
     write_data_file(store::kMyWordsFile, "झ्याप्प zzqx\n");
     host.focus(host.context());
-    EXPECT_EQ(debug_log_messages(), std::vector<std::string>{"my words loaded"});
+    const std::vector<std::string> expected{"my words loaded",
+                                            "input scope (caret, app): no scope object",
+                                            "input scope (caret, tip): no scope object",
+                                            "input scope (start, app): no scope object",
+                                            "input scope (start, tip): no scope object",
+                                            "field check at focus, private: false"};
+    EXPECT_EQ(debug_log_messages(), expected);
 }
 
 }  // namespace

@@ -153,10 +153,15 @@ TEST_F(FieldCacheTest, VerdictHoldsForTheContextUntilTheFocusMoves) {
     host.focus(password);
     host.type("ka");
     EXPECT_EQ(host.text(), "abcक") << "the focus change reset the verdict";
+    // The first key, then each focus change (the keys after it find its verdict).
     const auto messages = debug_log_messages();
     EXPECT_EQ(std::count_if(messages.begin(), messages.end(),
                             [](const std::string& m) { return m.rfind("field check: ", 0) == 0; }),
-              3);
+              1);
+    EXPECT_EQ(std::count_if(
+                  messages.begin(), messages.end(),
+                  [](const std::string& m) { return m.rfind("field check at focus, ", 0) == 0; }),
+              2);
 }
 
 // A context whose keyboard is disabled, or an empty context, gets every key
@@ -168,8 +173,8 @@ TEST_F(FieldCacheTest, ContextThatKeepsTextServicesOutGetsItsKeysUntouched) {
     for (const GUID& guid : {GUID_COMPARTMENT_KEYBOARD_DISABLED, GUID_COMPARTMENT_EMPTYCONTEXT}) {
         SCOPED_TRACE(guid == GUID_COMPARTMENT_EMPTYCONTEXT ? "empty context" : "keyboard disabled");
         HostContext& context = host.add_context();
-        host.focus(context);
         context.compartment(guid).set_number(1);
+        host.focus(context);
         const std::size_t passed_before = host.app_keys().size();
         host.type("ka");
         EXPECT_EQ(host.text(), "");

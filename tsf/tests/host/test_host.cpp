@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "test_host.h"
 
+#include "document_mgr.h"
+
 #include "win/utf16.h"
 
 #include <filesystem>
@@ -248,8 +250,9 @@ void TestHost::focus(HostContext& context) {
     focused_ = &context;
     if (ITfThreadMgrEventSink* sink = thread_manager_->event_sink()) {
         const auto held = ComPtr<ITfThreadMgrEventSink>::copy(sink);
+        const auto document = make_host<HostDocumentMgr>(&context);
         Calls::ServiceScope scope(calls());
-        held->OnSetFocus(nullptr, nullptr);
+        held->OnSetFocus(document.get(), nullptr);
         after_call();
     }
 }

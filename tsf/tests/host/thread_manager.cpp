@@ -19,6 +19,22 @@ bool HostThreadMgr::refuse_query(REFIID riid) {
     return false;
 }
 
+// Each a host object of its own: the service asks for them and uses them, and
+// never compares identities. QueryInterface counts the reference it hands out
+// on the thread manager, so it is moved to the object handed out.
+void* HostThreadMgr::find_more(REFIID riid) {
+    IUnknown* out = nullptr;
+    if (riid == __uuidof(ITfUIElementMgr))
+        out = static_cast<ITfUIElementMgr*>(ui_elements_.get());
+    else if (riid == __uuidof(ITfLangBarItemMgr))
+        out = static_cast<ITfLangBarItemMgr*>(lang_bar_.get());
+    if (out != nullptr) {
+        out->AddRef();
+        Release();
+    }
+    return out;
+}
+
 ITfThreadMgrEventSink* HostThreadMgr::event_sink() const {
     return event_sinks_.empty() ? nullptr : event_sinks_.begin()->second.get();
 }
@@ -28,6 +44,8 @@ void HostThreadMgr::shutdown() {
     event_sinks_.clear();
     compartments_.clear();
     preserved_.clear();
+    ui_elements_->shutdown();
+    lang_bar_->shutdown();
 }
 
 STDMETHODIMP HostThreadMgr::AdviseKeyEventSink(TfClientId tid, ITfKeyEventSink* sink,

@@ -4,6 +4,7 @@
 #include "category_mgr_base.h"
 #include "compartments.h"
 #include "host_object.h"
+#include "ui_managers.h"
 
 #include <map>
 #include <string>
@@ -26,6 +27,9 @@ class HostThreadMgr final
     ITfThreadMgrEventSink* event_sink() const;
     const std::vector<PreservedKey>& preserved() const { return preserved_; }
     HostCompartment& compartment(REFGUID guid) { return compartments_.get(guid); }
+    // Answered to QueryInterface as the framework's thread manager answers them.
+    HostUIElementMgr& ui_elements() { return *ui_elements_; }
+    HostLangBarItemMgr& lang_bar() { return *lang_bar_; }
     // Releases every sink and compartment (the host is done).
     void shutdown();
 
@@ -79,6 +83,7 @@ class HostThreadMgr final
 
   protected:
     bool refuse_query(REFIID riid) override;
+    void* find_more(REFIID riid) override;
 
   private:
     ComPtr<ITfKeyEventSink> key_sink_;
@@ -88,6 +93,8 @@ class HostThreadMgr final
     std::map<DWORD, ComPtr<ITfThreadMgrEventSink>> event_sinks_;
     DWORD next_cookie_ = 1;
     Compartments compartments_;
+    ComPtr<HostUIElementMgr> ui_elements_ = make_host<HostUIElementMgr>();
+    ComPtr<HostLangBarItemMgr> lang_bar_ = make_host<HostLangBarItemMgr>();
 };
 
 // The category manager the service creates with CoCreateInstance: registered

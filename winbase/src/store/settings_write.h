@@ -6,7 +6,8 @@
 #include <cstdint>
 
 // The settings program's half of the store: writing values, and the clock
-// that the stored times come from. The text service never links it.
+// that the stored times come from. The text service links it only for the
+// typing mode and scheme that its language-bar menu changes.
 namespace vantoli::store {
 
 // Creates the key when needed; callers ignore failures.

@@ -39,6 +39,42 @@ class GdiObject {
 
 using Font = GdiObject<HFONT>;
 using Brush = GdiObject<HBRUSH>;
+using Bitmap = GdiObject<HBITMAP>;
+
+// A memory device context compatible with the screen, deleted when the holder goes.
+class MemoryDc {
+  public:
+    MemoryDc() : dc_(CreateCompatibleDC(nullptr)) {}
+    MemoryDc(const MemoryDc&) = delete;
+    MemoryDc& operator=(const MemoryDc&) = delete;
+    ~MemoryDc() {
+        if (dc_)
+            DeleteDC(dc_);
+    }
+    HDC get() const { return dc_; }
+
+  private:
+    HDC dc_;
+};
+
+// Owns an icon and destroys it, unless it has been handed on.
+class Icon {
+  public:
+    explicit Icon(HICON icon = nullptr) : icon_(icon) {}
+    Icon(const Icon&) = delete;
+    Icon& operator=(const Icon&) = delete;
+    Icon(Icon&& other) noexcept : icon_(std::exchange(other.icon_, nullptr)) {}
+    ~Icon() {
+        if (icon_)
+            DestroyIcon(icon_);
+    }
+    HICON get() const { return icon_; }
+    // Hands the icon to a caller who destroys it.
+    HICON release() { return std::exchange(icon_, nullptr); }
+
+  private:
+    HICON icon_;
+};
 
 // A window's device context from GetDC.
 class WindowDc {
