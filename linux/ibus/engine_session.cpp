@@ -2,13 +2,17 @@
 #include "engine_session.h"
 
 #include "key_map.h"
-
 #include "typing_store.h"
 
 #include <string>
 
 namespace vantoli::ibus {
 namespace {
+
+static_assert(linuxbase::kShiftMask == IBUS_SHIFT_MASK && linuxbase::kLockMask == IBUS_LOCK_MASK &&
+              linuxbase::kControlMask == IBUS_CONTROL_MASK &&
+              linuxbase::kAltMask == IBUS_MOD1_MASK && linuxbase::kSuperMask == IBUS_SUPER_MASK &&
+              linuxbase::kHyperMask == IBUS_HYPER_MASK && linuxbase::kMetaMask == IBUS_META_MASK);
 
 // The "as typed" tag's colour, the candidate window's muted grey on Windows.
 constexpr guint kMutedColour = 0x5B6372;
@@ -95,14 +99,14 @@ void EngineSession::redraw() {
 bool EngineSession::process_key(std::uint32_t keyval, std::uint32_t state) {
     if (state & IBUS_RELEASE_MASK)
         return false;
-    if (is_switch_key(keyval, state)) {
+    if (linuxbase::is_switch_key(keyval, state)) {
         switch_language();
         return true;
     }
     // English keys reach the program as they are, with its own key handling.
     if (!session_.types_nepali() && !session_.composing())
         return false;
-    const TypingStep step = session_.key(key_press_for(keyval, state));
+    const TypingStep step = session_.key(linuxbase::key_press_for(keyval, state));
     switch (step.outcome.kind) {
         case EngineOutcome::Kind::PassThrough:
             return false;
