@@ -5,6 +5,7 @@
 #include "typing_store.h"
 
 #include <string>
+#include <utility>
 
 namespace vantoli::ibus {
 namespace {
@@ -17,6 +18,8 @@ static_assert(linuxbase::kShiftMask == IBUS_SHIFT_MASK && linuxbase::kLockMask =
 // The "as typed" tag's colour, the candidate window's muted grey on Windows.
 constexpr guint kMutedColour = 0x5B6372;
 constexpr char kAsTypedTag[] = "  as typed";
+// As long as the Windows hint stays after a switch.
+constexpr guint kHintMilliseconds = 1200;
 
 IBusText* underlined(const std::string& text) {
     IBusText* shown = ibus_text_new_from_string(text.c_str());
@@ -57,6 +60,7 @@ EngineSession::EngineSession(IBusEngine* engine, EngineServices& services)
 }
 
 EngineSession::~EngineSession() {
+    end_hint();
     if (settings_handler_ != 0)
         g_signal_handler_disconnect(settings_.get(), settings_handler_);
 }
@@ -139,12 +143,39 @@ void EngineSession::end_shown_word() {
 }
 
 // Ctrl+G: ends the word and switches between Nepali and English; the
-// panel's symbol shows which.
+// panel's symbol shows which, and a short hint by the caret says it.
 void EngineSession::switch_language() {
     const LanguageSwitch change = session_.switch_language();
     if (change.ended.outcome.kind == EngineOutcome::Kind::Commit)
         finish(change.ended);
     properties_.show_state(engine_, change.nepali_on, session_.settings());
+    show_hint(change.nepali_on);
+}
+
+// The auxiliary text is what the panel shows by the caret without a list.
+void EngineSession::show_hint(bool nepali_on) {
+    end_hint();
+    ibus_engine_update_auxiliary_text(
+        engine_, ibus_text_new_from_string(nepali_on ? "नेपाली" : "English"), TRUE);
+    hint_shown_ = true;
+    hint_timer_ = g_timeout_add(kHintMilliseconds, &EngineSession::on_hint_timeout, this);
+}
+
+gboolean EngineSession::on_hint_timeout(gpointer self) {
+    auto* session = static_cast<EngineSession*>(self);
+    session->hint_timer_ = 0;
+    if (session->hint_shown_) {
+        session->hint_shown_ = false;
+        ibus_engine_hide_auxiliary_text(session->engine_);
+    }
+    return G_SOURCE_REMOVE;
+}
+
+// The list, a commit or the end of the context takes the hint's place.
+void EngineSession::end_hint() {
+    hint_shown_ = false;
+    if (hint_timer_ != 0)
+        g_source_remove(std::exchange(hint_timer_, 0u));
 }
 
 void EngineSession::candidate_clicked(unsigned index) {
@@ -202,6 +233,7 @@ void EngineSession::show_composition(const std::string& text) {
 }
 
 void EngineSession::show_candidates() {
+    end_hint();
     const CompositionEngine& engine = session_.engine();
     const std::vector<Candidate>& candidates = engine.candidates();
     if (candidates.size() < 2) {
@@ -223,6 +255,7 @@ void EngineSession::show_candidates() {
 }
 
 void EngineSession::hide_candidates() {
+    end_hint();
     ibus_engine_hide_lookup_table(engine_);
     ibus_engine_hide_auxiliary_text(engine_);
 }

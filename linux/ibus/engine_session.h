@@ -54,6 +54,9 @@ class EngineSession {
     void finish(const TypingStep& step);
     void save_learned(const TypingStep& step);
     void open_preferences();
+    void show_hint(bool nepali_on);
+    static gboolean on_hint_timeout(gpointer self);
+    void end_hint();
 
     IBusEngine* engine_;
     EngineServices& services_;
@@ -61,6 +64,10 @@ class EngineSession {
     linuxbase::GRef<GSettings> settings_;
     gulong settings_handler_ = 0;
     EngineProperties properties_;
+    // The Nepali/English hint after a switch: its timer, and whether the
+    // auxiliary text shows it.
+    guint hint_timer_ = 0;
+    bool hint_shown_ = false;
 };
 
 // Password, PIN and e-mail fields, and fields marked private, type English,

@@ -56,6 +56,8 @@ IbusClient::IbusClient() {
     g_signal_connect(context_, "update-lookup-table", G_CALLBACK(on_table), this);
     g_signal_connect(context_, "hide-lookup-table", G_CALLBACK(on_hide_table), this);
     g_signal_connect(context_, "show-lookup-table", G_CALLBACK(on_show_table), this);
+    g_signal_connect(context_, "update-auxiliary-text", G_CALLBACK(on_aux), this);
+    g_signal_connect(context_, "hide-auxiliary-text", G_CALLBACK(on_hide_aux), this);
     g_signal_connect(context_, "register-properties", G_CALLBACK(on_register_properties), this);
     g_signal_connect(context_, "update-property", G_CALLBACK(on_property), this);
 }
@@ -243,6 +245,15 @@ void IbusClient::on_table(IBusInputContext*, IBusLookupTable* table, gboolean vi
 
 void IbusClient::on_hide_table(IBusInputContext*, gpointer self) {
     client(self).table_visible_ = false;
+}
+
+void IbusClient::on_aux(IBusInputContext*, IBusText* text, gboolean visible, gpointer self) {
+    client(self).aux_text_ = text_of(text);
+    client(self).aux_visible_ = visible != FALSE;
+}
+
+void IbusClient::on_hide_aux(IBusInputContext*, gpointer self) {
+    client(self).aux_visible_ = false;
 }
 
 void IbusClient::on_show_table(IBusInputContext*, gpointer self) {

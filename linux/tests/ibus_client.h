@@ -61,6 +61,9 @@ class IbusClient {
     bool table_visible() const { return table_visible_; }
     bool table_vertical() const { return table_vertical_; }
     int table_updates() const { return table_updates_; }
+    // The auxiliary text: the typed letters above the list, or the hint after a switch.
+    const std::string& aux_text() const { return aux_text_; }
+    bool aux_visible() const { return aux_visible_; }
     // Property key -> state, and the symbol of the Nepali/English entry.
     const std::map<std::string, unsigned>& property_states() const { return property_states_; }
     const std::string& input_mode_symbol() const { return input_mode_symbol_; }
@@ -74,6 +77,8 @@ class IbusClient {
                          gpointer self);
     static void on_hide_table(IBusInputContext*, gpointer self);
     static void on_show_table(IBusInputContext*, gpointer self);
+    static void on_aux(IBusInputContext*, IBusText* text, gboolean visible, gpointer self);
+    static void on_hide_aux(IBusInputContext*, gpointer self);
     static void on_register_properties(IBusInputContext*, IBusPropList* list, gpointer self);
     static void on_property(IBusInputContext*, IBusProperty* property, gpointer self);
     void note_property(IBusProperty* property);
@@ -92,6 +97,8 @@ class IbusClient {
     bool table_visible_ = false;
     bool table_vertical_ = false;
     int table_updates_ = 0;
+    std::string aux_text_;
+    bool aux_visible_ = false;
     std::map<std::string, unsigned> property_states_;
     std::string input_mode_symbol_;
 };

@@ -161,18 +161,30 @@ TEST_F(IbusEngineTest, CtrlGTypesEnglishAndBack) {
     client_.type("ram");
     const std::string shown = client_.preedit();
     EXPECT_TRUE(client_.press(IBUS_KEY_g, IBUS_CONTROL_MASK));
-    // The word is committed and the panel's symbol says English.
+    // The word is committed, the panel's symbol says English, and so does a
+    // hint by the caret.
     EXPECT_EQ(client_.take_committed(), shown);
     EXPECT_TRUE(client_.wait_until([&] { return client_.input_mode_symbol() == "A"; }));
+    EXPECT_TRUE(client_.wait_until(
+        [&] { return client_.aux_visible() && client_.aux_text() == "English"; }));
     // English keys go to the program as they are.
     EXPECT_FALSE(client_.press('n'));
     EXPECT_FALSE(client_.press(IBUS_KEY_space));
     EXPECT_EQ(client_.committed(), "");
     EXPECT_FALSE(client_.preedit_visible());
+    // The hint goes by itself, after about a second.
+    EXPECT_TRUE(client_.aux_visible());
+    EXPECT_TRUE(
+        client_.wait_until([&] { return !client_.aux_visible(); }, std::chrono::seconds(3)));
 
     EXPECT_TRUE(client_.press(IBUS_KEY_G, IBUS_CONTROL_MASK));
     EXPECT_TRUE(client_.wait_until([&] { return client_.input_mode_symbol() == "अ"; }));
-    client_.type("ma ");
+    EXPECT_TRUE(
+        client_.wait_until([&] { return client_.aux_visible() && client_.aux_text() == "नेपाली"; }));
+    // The word being typed takes the hint's place.
+    client_.type("ma");
+    EXPECT_FALSE(client_.aux_visible() && client_.aux_text() == "नेपाली");
+    client_.type(" ");
     EXPECT_EQ(client_.take_committed(), "म ");
 }
 
