@@ -239,9 +239,10 @@ void FcitxClient::note(const std::string& name, GVariant* parameters) {
 
 FcitxProcess::FcitxProcess() = default;
 
-bool FcitxProcess::start() {
+bool FcitxProcess::start(const std::string& addon) {
+    const std::string enable = "--enable=dbus,dbusfrontend,keyboard," + addon;
     gchar* argv[] = {const_cast<gchar*>("fcitx5"), const_cast<gchar*>("--disable=all"),
-                     const_cast<gchar*>("--enable=dbus,dbusfrontend,keyboard,vantoli"), nullptr};
+                     const_cast<gchar*>(enable.c_str()), nullptr};
     // Its messages go to a log beside the session's other files.
     const std::string log = std::string(g_get_user_runtime_dir()) + "/fcitx5.log";
     const int out = open(log.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0600);

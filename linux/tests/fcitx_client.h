@@ -95,7 +95,8 @@ class FcitxProcess {
     FcitxProcess& operator=(const FcitxProcess&) = delete;
     ~FcitxProcess() { stop(); }
 
-    bool start();
+    // Starts it with the addon of that name besides Fcitx's own.
+    bool start(const std::string& addon = "vantoli");
     void stop();
 
   private:

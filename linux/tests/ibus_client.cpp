@@ -119,6 +119,17 @@ bool IbusClient::start_engine(const char* name) {
     return false;
 }
 
+bool IbusClient::use_engine(const char* name) {
+    focus_in();
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(15);
+    while (std::chrono::steady_clock::now() < end) {
+        ibus_bus_set_global_engine(bus_, name);
+        if (wait_until([&] { return has_engine(); }, std::chrono::milliseconds(500)))
+            return true;
+    }
+    return false;
+}
+
 bool IbusClient::has_engine() {
     IBusEngineDesc* desc = ibus_input_context_get_engine(context_);
     if (desc == nullptr)

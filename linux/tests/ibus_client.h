@@ -26,6 +26,9 @@ class IbusClient {
     // Selects the engine and gives the context the focus; true once the
     // engine answers keys.
     bool start_engine(const char* name = "vantoli");
+    // Selects an engine of any program and gives the context the focus; true
+    // once the daemon has put it on the context.
+    bool use_engine(const char* name);
     // Whether the daemon has an engine on the context.
     bool has_engine();
     // Whether the engine program holds its name on the bus.

@@ -5,7 +5,7 @@
 # ADDON_LIBDIR holds libvantoli.so, ADDON_DATADIR the fcitx5/addon and
 # fcitx5/inputmethod files (a build's folders or a package's). Fcitx finds
 # the addon there beside its own; its profile lists English and Vantoli, and
-# a new field starts in Vantoli. The bus starts no services of its own, so the
+# a new field starts in Vantoli (or in VANTOLI_FCITX5_IM). The bus starts no services of its own, so the
 # machine's Fcitx is never started in its place; the user's folders and the
 # settings keyfile are scratch ones. The command (or the test it runs) starts
 # fcitx5 itself.
@@ -30,18 +30,19 @@ cat >"$scratch/bus.conf" <<'CONF'
   </policy>
 </busconfig>
 CONF
-cat >"$scratch/config/fcitx5/profile" <<'PROFILE'
+im="${VANTOLI_FCITX5_IM:-vantoli}"
+cat >"$scratch/config/fcitx5/profile" <<PROFILE
 [Groups/0]
 Name=Default
 Default Layout=us
-DefaultIM=vantoli
+DefaultIM=$im
 
 [Groups/0/Items/0]
 Name=keyboard-us
 Layout=
 
 [Groups/0/Items/1]
-Name=vantoli
+Name=$im
 Layout=
 
 [GroupOrder]

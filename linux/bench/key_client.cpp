@@ -1,0 +1,68 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "key_client.h"
+
+#include "fcitx_client.h"
+#include "ibus_client.h"
+
+#include <string>
+
+namespace vantoli::linuxbench {
+namespace {
+
+class IbusKeyClient final : public KeyClient {
+  public:
+    bool start(const std::string& engine) {
+        return client_.connected() && client_.use_engine(engine.c_str());
+    }
+    void begin() override {
+        client_.focus_in();
+        client_.drain();
+    }
+    void end() override {
+        client_.focus_out();
+        client_.drain();
+        client_.take_committed();
+    }
+    void type(char c) override { client_.type(std::string(1, c)); }
+
+  private:
+    ibus::test::IbusClient client_;
+};
+
+class FcitxKeyClient final : public KeyClient {
+  public:
+    bool start(const std::string& engine) {
+        return fcitx_.start(engine) && client_.create_context() &&
+               client_.wait_until([&] { return client_.input_method() == engine; });
+    }
+    void begin() override { client_.focus_in(); }
+    void end() override {
+        client_.focus_out();
+        client_.take_committed();
+    }
+    void type(char c) override { client_.type(std::string(1, c)); }
+
+  private:
+    fcitx5::test::FcitxProcess fcitx_;
+    fcitx5::test::FcitxClient client_;
+};
+
+template <typename Client>
+std::unique_ptr<KeyClient> started(const std::string& engine) {
+    auto client = std::make_unique<Client>();
+    if (!client->start(engine))
+        return nullptr;
+    return client;
+}
+
+}  // namespace
+
+std::unique_ptr<KeyClient> make_client(const std::string& framework, const std::string& engine) {
+    if (framework == "ibus")
+        return started<IbusKeyClient>(engine);
+    if (framework == "fcitx5")
+        return started<FcitxKeyClient>(engine);
+    return nullptr;
+}
+
+}  // namespace vantoli::linuxbench

@@ -1,0 +1,24 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <memory>
+#include <string>
+
+namespace vantoli::linuxbench {
+
+// A program's input context on the session's daemon, typing with one engine.
+class KeyClient {
+  public:
+    virtual ~KeyClient() = default;
+    // The field gets the focus before a round of keys, and loses it after.
+    virtual void begin() = 0;
+    virtual void end() = 0;
+    // Presses and releases the key of `c`, taking in what comes back.
+    virtual void type(char c) = 0;
+};
+
+// The client of the session's IBus daemon or fcitx5, with `engine` chosen;
+// none when it cannot be had.
+std::unique_ptr<KeyClient> make_client(const std::string& framework, const std::string& engine);
+
+}  // namespace vantoli::linuxbench
