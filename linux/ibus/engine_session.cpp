@@ -15,29 +15,8 @@ static_assert(linuxbase::kShiftMask == IBUS_SHIFT_MASK && linuxbase::kLockMask =
               linuxbase::kAltMask == IBUS_MOD1_MASK && linuxbase::kSuperMask == IBUS_SUPER_MASK &&
               linuxbase::kHyperMask == IBUS_HYPER_MASK && linuxbase::kMetaMask == IBUS_META_MASK);
 
-// The "as typed" tag's colour, the candidate window's muted grey on Windows.
-constexpr guint kMutedColour = 0x5B6372;
-constexpr char kAsTypedTag[] = "  as typed";
 // As long as the Windows hint stays after a switch.
 constexpr guint kHintMilliseconds = 1200;
-
-IBusText* underlined(const std::string& text) {
-    IBusText* shown = ibus_text_new_from_string(text.c_str());
-    ibus_text_append_attribute(shown, IBUS_ATTR_TYPE_UNDERLINE, IBUS_ATTR_UNDERLINE_SINGLE, 0u,
-                               static_cast<gint>(g_utf8_strlen(text.c_str(), -1)));
-    return shown;
-}
-
-IBusText* candidate_text(const Candidate& candidate) {
-    if (!candidate.as_typed)
-        return ibus_text_new_from_string(candidate.text.c_str());
-    const std::string shown = candidate.text + kAsTypedTag;
-    IBusText* text = ibus_text_new_from_string(shown.c_str());
-    const auto start = static_cast<guint>(g_utf8_strlen(candidate.text.c_str(), -1));
-    const auto end = static_cast<gint>(g_utf8_strlen(shown.c_str(), -1));
-    ibus_text_append_attribute(text, IBUS_ATTR_TYPE_FOREGROUND, kMutedColour, start, end);
-    return text;
-}
 
 }  // namespace
 
@@ -50,7 +29,8 @@ EngineSession::EngineSession(IBusEngine* engine, EngineServices& services)
     : engine_(engine),
       services_(services),
       session_(services.words),
-      settings_(linuxbase::open_typing_settings()) {
+      settings_(linuxbase::open_typing_settings()),
+      view_(engine) {
     if (settings_) {
         // One signal for each save (which writes every key), not one per key.
         settings_handler_ = g_signal_connect(settings_.get(), "change-event",
@@ -87,6 +67,7 @@ void EngineSession::use_settings(const TypingSettings& typing) {
 }
 
 void EngineSession::focus_in() {
+    view_.forget();
     services_.files.reload();
     read_settings();
     ibus_engine_register_properties(engine_, properties_.list());
@@ -94,10 +75,8 @@ void EngineSession::focus_in() {
 }
 
 void EngineSession::redraw() {
-    if (!session_.composing())
-        return;
-    show_composition(session_.engine().display_text());
-    show_candidates();
+    if (session_.composing())
+        show_word(session_.engine().display_text());
 }
 
 bool EngineSession::process_key(std::uint32_t keyval, std::uint32_t state) {
@@ -115,8 +94,7 @@ bool EngineSession::process_key(std::uint32_t keyval, std::uint32_t state) {
         case EngineOutcome::Kind::PassThrough:
             return false;
         case EngineOutcome::Kind::Update:
-            show_composition(step.outcome.text);
-            show_candidates();
+            show_word(step.outcome.text);
             return true;
         case EngineOutcome::Kind::Commit:
             finish(step);
@@ -138,7 +116,8 @@ void EngineSession::end_shown_word() {
     // sends after losing the focus would not arrive). The session ends the
     // word and learns the pick.
     const TypingStep step = session_.commit_pending();
-    hide_candidates();
+    end_hint();
+    view_.word_ended_by_program();
     save_learned(step);
 }
 
@@ -155,8 +134,7 @@ void EngineSession::switch_language() {
 // The auxiliary text is what the panel shows by the caret without a list.
 void EngineSession::show_hint(bool nepali_on) {
     end_hint();
-    ibus_engine_update_auxiliary_text(
-        engine_, ibus_text_new_from_string(nepali_on ? "नेपाली" : "English"), TRUE);
+    view_.show_aux(std::string(nepali_on ? "नेपाली" : "English"));
     hint_shown_ = true;
     hint_timer_ = g_timeout_add(kHintMilliseconds, &EngineSession::on_hint_timeout, this);
 }
@@ -166,7 +144,7 @@ gboolean EngineSession::on_hint_timeout(gpointer self) {
     session->hint_timer_ = 0;
     if (session->hint_shown_) {
         session->hint_shown_ = false;
-        ibus_engine_hide_auxiliary_text(session->engine_);
+        session->view_.show_aux(std::nullopt);
     }
     return G_SOURCE_REMOVE;
 }
@@ -226,48 +204,22 @@ void EngineSession::set_content_type(unsigned purpose, unsigned hints) {
     session_.set_private_field(now_private);
 }
 
-void EngineSession::show_composition(const std::string& text) {
-    const auto length = static_cast<guint>(g_utf8_strlen(text.c_str(), -1));
-    ibus_engine_update_preedit_text_with_mode(engine_, underlined(text), length, !text.empty(),
-                                              IBUS_ENGINE_PREEDIT_COMMIT);
-}
-
-void EngineSession::show_candidates() {
+// The word being typed, and the list of its suggestions under the typed letters.
+void EngineSession::show_word(const std::string& text) {
     end_hint();
     const CompositionEngine& engine = session_.engine();
-    const std::vector<Candidate>& candidates = engine.candidates();
-    if (candidates.size() < 2) {
-        hide_candidates();
-        return;
-    }
-    IBusLookupTable* table =
-        ibus_lookup_table_new(static_cast<guint>(candidates.size()), 0, TRUE, TRUE);
-    ibus_lookup_table_set_orientation(table, IBUS_ORIENTATION_VERTICAL);
-    for (std::size_t i = 0; i < candidates.size(); ++i) {
-        ibus_lookup_table_append_candidate(table, candidate_text(candidates[i]));
-        ibus_lookup_table_append_label(table,
-                                       ibus_text_new_from_string(std::to_string(i + 1).c_str()));
-    }
-    ibus_lookup_table_set_cursor_pos(table, static_cast<guint>(engine.selected()));
-    ibus_engine_update_auxiliary_text(engine_, ibus_text_new_from_string(engine.keys().c_str()),
-                                      TRUE);
-    ibus_engine_update_lookup_table(engine_, table, TRUE);
-}
-
-void EngineSession::hide_candidates() {
-    end_hint();
-    ibus_engine_hide_lookup_table(engine_);
-    ibus_engine_hide_auxiliary_text(engine_);
+    view_.show_word(text);
+    view_.show_list(engine.candidates(), engine.selected());
+    if (engine.candidates().size() >= 2)
+        view_.show_aux(engine.keys());
+    else
+        view_.show_aux(std::nullopt);
 }
 
 // Ends the composition with the step's text and saves the pick it may have made.
 void EngineSession::finish(const TypingStep& step) {
-    hide_candidates();
-    ibus_engine_update_preedit_text_with_mode(engine_, ibus_text_new_from_string(""), 0, FALSE,
-                                              IBUS_ENGINE_PREEDIT_CLEAR);
-    const std::string& text = step.outcome.text;
-    if (!text.empty())
-        ibus_engine_commit_text(engine_, ibus_text_new_from_string(text.c_str()));
+    end_hint();
+    view_.commit(step.outcome.text);
     save_learned(step);
 }
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "gobject_ref.h"
+#include "panel_view.h"
 #include "properties.h"
 #include "services.h"
 
@@ -45,9 +46,7 @@ class EngineSession {
     void use_settings(const TypingSettings& typing);
     void choose_typing(const PropertyChoice& choice);
     void switch_language();
-    void show_composition(const std::string& text);
-    void show_candidates();
-    void hide_candidates();
+    void show_word(const std::string& text);
     // Shows the word being typed again, if there is one.
     void redraw();
     // Shows what a step that ended the word did.
@@ -64,6 +63,7 @@ class EngineSession {
     linuxbase::GRef<GSettings> settings_;
     gulong settings_handler_ = 0;
     EngineProperties properties_;
+    PanelView view_;
     // The Nepali/English hint after a switch: its timer, and whether the
     // auxiliary text shows it.
     guint hint_timer_ = 0;
