@@ -15,11 +15,15 @@ bench="$build/linux/bench/key_time_bench"
 schemas="$build/linux/schemas"
 case "$framework" in
     ibus)
+        # Each session has a panel of its own, a process of its own as on a desktop.
+        panel="$build/linux/bench/vantoli-bench-panel"
         vantoli=("$tests/with-ibus.sh" "$build/linux/ibus/ibus-engine-vantoli" "$schemas"
-                 "$build/linux/vantoli.xml" "$bench" serve ibus vantoli "$presses")
+                 "$build/linux/vantoli.xml" sh -c '"$0" & exec "$@"' "$panel"
+                 "$bench" serve ibus vantoli "$presses")
         # Started by hand, the floor engine registers its own component.
         floor=("$tests/with-ibus.sh" "$build/linux/bench/vantoli-floor-engine" "$schemas" -
-               sh -c '"$VANTOLI_TEST_ENGINE" & exec "$0" "$@"' "$bench" serve ibus vantoli-floor "$presses")
+               sh -c '"$0" & "$VANTOLI_TEST_ENGINE" & exec "$@"' "$panel"
+               "$bench" serve ibus vantoli-floor "$presses")
         ;;
     fcitx5)
         vantoli=("$tests/with-fcitx5.sh" "$build/linux/fcitx5" "$build/linux/fcitx5/share" "$schemas"

@@ -9,10 +9,17 @@
 namespace vantoli::linuxbench {
 namespace {
 
+// As GTK's IBus module asks: the program shows the word, the panel the list.
+constexpr unsigned kProgramCapabilities =
+    IBUS_CAP_PREEDIT_TEXT | IBUS_CAP_FOCUS | IBUS_CAP_SURROUNDING_TEXT;
+
 class IbusKeyClient final : public KeyClient {
   public:
     bool start(const std::string& engine) {
-        return client_.connected() && client_.use_engine(engine.c_str());
+        if (!client_.connected())
+            return false;
+        client_.set_capabilities(kProgramCapabilities);
+        return client_.use_engine(engine.c_str());
     }
     void begin() override {
         client_.focus_in();

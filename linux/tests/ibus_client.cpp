@@ -158,6 +158,10 @@ void IbusClient::set_purpose(IBusInputPurpose purpose, unsigned hints) {
     ibus_input_context_set_content_type(context_, static_cast<guint>(purpose), hints);
 }
 
+void IbusClient::set_capabilities(unsigned capabilities) {
+    ibus_input_context_set_capabilities(context_, capabilities);
+}
+
 void IbusClient::become_panel() {
     // A click on a row reaches the engine from the panel: the test becomes the
     // panel, and the daemon tells it which context has the focus.

@@ -37,6 +37,8 @@ class IbusClient {
     void focus_out();
     void reset();
     void set_purpose(IBusInputPurpose purpose, unsigned hints = 0);
+    // What the context shows itself; the daemon sends the rest to the panel.
+    void set_capabilities(unsigned capabilities);
     // Takes the panel's place on the bus, so that it can click candidates.
     void become_panel();
     void click_candidate(unsigned index);
