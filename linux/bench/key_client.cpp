@@ -30,7 +30,11 @@ class IbusKeyClient final : public KeyClient {
         client_.drain();
         client_.take_committed();
     }
-    void type(char c) override { client_.type(std::string(1, c)); }
+    std::chrono::steady_clock::duration type(char c) override {
+        std::chrono::steady_clock::duration answered{};
+        client_.type(std::string(1, c), &answered);
+        return answered;
+    }
 
   private:
     ibus::test::IbusClient client_;
@@ -47,7 +51,11 @@ class FcitxKeyClient final : public KeyClient {
         client_.focus_out();
         client_.take_committed();
     }
-    void type(char c) override { client_.type(std::string(1, c)); }
+    std::chrono::steady_clock::duration type(char c) override {
+        std::chrono::steady_clock::duration answered{};
+        client_.type(std::string(1, c), &answered);
+        return answered;
+    }
 
   private:
     fcitx5::test::FcitxProcess fcitx_;

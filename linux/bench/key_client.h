@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <chrono>
 #include <memory>
 #include <string>
 
@@ -13,8 +14,9 @@ class KeyClient {
     // The field gets the focus before a round of keys, and loses it after.
     virtual void begin() = 0;
     virtual void end() = 0;
-    // Presses and releases the key of `c`, taking in what comes back.
-    virtual void type(char c) = 0;
+    // Presses and releases the key of `c`, taking in what comes back; gives
+    // the time the press took to be answered.
+    virtual std::chrono::steady_clock::duration type(char c) = 0;
 };
 
 // The client of the session's IBus daemon or fcitx5, with `engine` chosen;

@@ -7,7 +7,8 @@
 //   key_time_bench drive PRESSES ROUNDS VANTOLI_COMMAND... -- FLOOR_COMMAND...
 //   key_time_bench serve ibus|fcitx5 ENGINE PRESSES
 // A server reads "start count" lines, types those keys of the text and
-// answers with each key's time in milliseconds, then "end". A key is its
+// answers with each key's time in milliseconds (the press and the release,
+// then the press until it was answered), then "end". A key is its
 // press and its release, with everything the daemon sends back taken in, as
 // a program's input context does.
 
@@ -30,6 +31,10 @@ namespace {
 using vantoli::linuxbench::KeyClient;
 using vantoli::linuxbench::KeyTimes;
 
+double milliseconds(std::chrono::steady_clock::duration time) {
+    return std::chrono::duration<double, std::milli>(time).count();
+}
+
 int serve(const std::string& framework, const std::string& engine, std::size_t presses) {
     const std::string text = vantoli::linuxbench::typing_text(presses);
     std::unique_ptr<KeyClient> client = vantoli::linuxbench::make_client(framework, engine);
@@ -44,10 +49,9 @@ int serve(const std::string& framework, const std::string& engine, std::size_t p
         client->begin();
         for (std::size_t i = start; i < start + count && i < text.size(); ++i) {
             const auto began = std::chrono::steady_clock::now();
-            client->type(text[i]);
-            std::printf("%.6f\n", std::chrono::duration<double, std::milli>(
-                                      std::chrono::steady_clock::now() - began)
-                                      .count());
+            const auto answered = client->type(text[i]);
+            const auto whole = std::chrono::steady_clock::now() - began;
+            std::printf("%.6f %.6f\n", milliseconds(whole), milliseconds(answered));
         }
         client->end();
         std::printf("end\n");
@@ -79,15 +83,19 @@ class Server {
     bool started() const { return started_; }
 
     // Types `count` keys from `start`; false when the server has gone.
-    bool round(std::size_t start, std::size_t count, KeyTimes* times) {
+    bool round(std::size_t start, std::size_t count, KeyTimes* times, KeyTimes* answers) {
         std::fprintf(to_, "%zu %zu\n", start, count);
         std::fflush(to_);
         char line[64];
         while (std::fgets(line, sizeof line, from_) != nullptr) {
             if (std::strncmp(line, "end", 3) == 0)
                 return true;
+            char* rest = nullptr;
+            const double whole = std::strtod(line, &rest);
             if (times != nullptr)
-                times->add_milliseconds(std::strtod(line, nullptr));
+                times->add_milliseconds(whole);
+            if (answers != nullptr)
+                answers->add_milliseconds(std::strtod(rest, nullptr));
         }
         return false;
     }
@@ -106,21 +114,28 @@ int drive(std::size_t presses, int rounds, std::vector<char*> vantoli_command,
     if (!vantoli.started() || !floor.started())
         return 1;
     // A warm-up round each, not counted: the first keys load the word data.
-    if (!vantoli.round(0, 200, nullptr) || !floor.round(0, 200, nullptr))
+    if (!vantoli.round(0, 200, nullptr, nullptr) || !floor.round(0, 200, nullptr, nullptr))
         return 1;
     KeyTimes vantoli_times;
     KeyTimes floor_times;
+    KeyTimes vantoli_answers;
+    KeyTimes floor_answers;
     const std::size_t per_round = presses / static_cast<std::size_t>(rounds);
     for (int round = 0; round < rounds; ++round) {
         const std::size_t start = static_cast<std::size_t>(round) * per_round;
         // Each goes first in every other round.
-        Server& first = round % 2 == 0 ? vantoli : floor;
-        Server& second = round % 2 == 0 ? floor : vantoli;
-        if (!first.round(start, per_round, round % 2 == 0 ? &vantoli_times : &floor_times) ||
-            !second.round(start, per_round, round % 2 == 0 ? &floor_times : &vantoli_times))
+        const bool vantoli_first = round % 2 == 0;
+        const auto run = [&](bool is_vantoli) {
+            return is_vantoli ? vantoli.round(start, per_round, &vantoli_times, &vantoli_answers)
+                              : floor.round(start, per_round, &floor_times, &floor_answers);
+        };
+        if (!run(vantoli_first) || !run(!vantoli_first))
             return 1;
     }
-    vantoli::linuxbench::report(framework, vantoli_times, floor_times);
+    vantoli::linuxbench::report(framework, "a key: its press and release", vantoli_times,
+                                floor_times);
+    vantoli::linuxbench::report(framework, "a press until it is answered", vantoli_answers,
+                                floor_answers);
     return 0;
 }
 

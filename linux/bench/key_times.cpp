@@ -31,8 +31,9 @@ double KeyTimes::quantile(double q) const {
     return sorted[index];
 }
 
-void report(const char* framework, const KeyTimes& vantoli, const KeyTimes& floor) {
-    std::printf("%s, %zu keys each (ms per key)\n", framework, vantoli.count());
+void report(const char* framework, const char* what, const KeyTimes& vantoli,
+            const KeyTimes& floor) {
+    std::printf("%s, %s, %zu keys each (ms)\n", framework, what, vantoli.count());
     std::printf("%-8s %8s %8s %8s\n", "", "median", "p90", "p99");
     for (const auto& [name, times] : {std::pair{"vantoli", &vantoli}, std::pair{"floor", &floor}})
         std::printf("%-8s %8.3f %8.3f %8.3f\n", name, times->quantile(0.5), times->quantile(0.9),

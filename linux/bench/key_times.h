@@ -24,6 +24,7 @@ class KeyTimes {
 };
 
 // Prints the median, p90 and p99 of both, and Vantoli's against the floor.
-void report(const char* framework, const KeyTimes& vantoli, const KeyTimes& floor);
+void report(const char* framework, const char* what, const KeyTimes& vantoli,
+            const KeyTimes& floor);
 
 }  // namespace vantoli::linuxbench

@@ -41,6 +41,7 @@ EngineSession::EngineSession(IBusEngine* engine, EngineServices& services)
 
 EngineSession::~EngineSession() {
     end_hint();
+    cancel_list_update();
     if (settings_handler_ != 0)
         g_signal_handler_disconnect(settings_.get(), settings_handler_);
 }
@@ -117,6 +118,7 @@ void EngineSession::end_shown_word() {
     // word and learns the pick.
     const TypingStep step = session_.commit_pending();
     end_hint();
+    cancel_list_update();
     view_.word_ended_by_program();
     save_learned(step);
 }
@@ -204,22 +206,53 @@ void EngineSession::set_content_type(unsigned purpose, unsigned hints) {
     session_.set_private_field(now_private);
 }
 
-// The word being typed, and the list of its suggestions under the typed letters.
+// The word being typed goes to the program before the key is answered; the list goes to
+// the panel right after, so that the program's key does not wait for the
+// daemon to pass the list on. Ahead of every other source, so that the list
+// leaves before the engine reads its next message.
 void EngineSession::show_word(const std::string& text) {
     end_hint();
-    const CompositionEngine& engine = session_.engine();
     view_.show_word(text);
-    view_.show_list(engine.candidates(), engine.selected());
-    if (engine.candidates().size() >= 2)
+    update_list_soon();
+}
+
+void EngineSession::update_list_soon() {
+    if (list_update_ == 0)
+        list_update_ =
+            g_idle_add_full(G_PRIORITY_HIGH, &EngineSession::on_list_update, this, nullptr);
+}
+
+gboolean EngineSession::on_list_update(gpointer self) {
+    auto* session = static_cast<EngineSession*>(self);
+    session->list_update_ = 0;
+    session->show_list();
+    return G_SOURCE_REMOVE;
+}
+
+// The suggestions of the word being typed under the typed letters, or none
+// after a commit; the hint keeps the line while it lasts.
+void EngineSession::show_list() {
+    const CompositionEngine& engine = session_.engine();
+    const bool listed = session_.composing() && engine.candidates().size() >= 2;
+    view_.show_list(listed ? engine.candidates() : std::vector<Candidate>{}, engine.selected());
+    if (hint_shown_)
+        return;
+    if (listed)
         view_.show_aux(engine.keys());
     else
         view_.show_aux(std::nullopt);
+}
+
+void EngineSession::cancel_list_update() {
+    if (list_update_ != 0)
+        g_source_remove(std::exchange(list_update_, 0u));
 }
 
 // Ends the composition with the step's text and saves the pick it may have made.
 void EngineSession::finish(const TypingStep& step) {
     end_hint();
     view_.commit(step.outcome.text);
+    update_list_soon();
     save_learned(step);
 }
 

@@ -47,6 +47,11 @@ class EngineSession {
     void choose_typing(const PropertyChoice& choice);
     void switch_language();
     void show_word(const std::string& text);
+    // The panel's part goes after the key's answer.
+    void update_list_soon();
+    static gboolean on_list_update(gpointer self);
+    void show_list();
+    void cancel_list_update();
     // Shows the word being typed again, if there is one.
     void redraw();
     // Shows what a step that ended the word did.
@@ -67,6 +72,8 @@ class EngineSession {
     // The Nepali/English hint after a switch: its timer, and whether the
     // auxiliary text shows it.
     guint hint_timer_ = 0;
+    // The list's update after the key that changed it.
+    guint list_update_ = 0;
     bool hint_shown_ = false;
 };
 

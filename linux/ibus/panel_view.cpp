@@ -88,8 +88,6 @@ void PanelView::show_aux(const std::optional<std::string>& text) {
 }
 
 void PanelView::commit(const std::string& text) {
-    show_list({}, 0);
-    show_aux(std::nullopt);
     show_word("");
     if (!text.empty())
         ibus_engine_commit_text(engine_, ibus_text_new_from_string(text.c_str()));

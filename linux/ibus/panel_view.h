@@ -29,7 +29,7 @@ class PanelView {
     // The line above the list (the typed letters) or the hint after a switch;
     // none hides it.
     void show_aux(const std::optional<std::string>& text);
-    // The word ended: everything hidden, the word committed after it.
+    // The word ended: it is hidden and committed (the list is the caller's).
     void commit(const std::string& text);
     // The program has ended the word itself (the field lost the focus, the
     // caret moved): the list goes; the program has dropped what it showed.

@@ -153,9 +153,13 @@ void FcitxClient::select_candidate(int index) {
     settle();
 }
 
-bool FcitxClient::press(std::uint32_t keysym, std::uint32_t state) {
+bool FcitxClient::press(std::uint32_t keysym, std::uint32_t state,
+                        std::chrono::steady_clock::duration* answered) {
+    const auto start = std::chrono::steady_clock::now();
     GVariant* reply = call(kInputContext, path_.c_str(), "ProcessKeyEvent",
                            g_variant_new("(uuubu)", keysym, 0u, state, FALSE, 0u));
+    if (answered != nullptr)
+        *answered = std::chrono::steady_clock::now() - start;
     gboolean taken = FALSE;
     if (reply != nullptr) {
         g_variant_get(reply, "(b)", &taken);
@@ -166,10 +170,10 @@ bool FcitxClient::press(std::uint32_t keysym, std::uint32_t state) {
     return taken != FALSE;
 }
 
-void FcitxClient::type(const std::string& text) {
+void FcitxClient::type(const std::string& text, std::chrono::steady_clock::duration* answered) {
     for (const char c : text) {
         const KeyOf key = key_of(c);
-        press(key.keysym, key.shift ? kShift : 0);
+        press(key.keysym, key.shift ? kShift : 0, answered);
     }
 }
 

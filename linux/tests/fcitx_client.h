@@ -44,9 +44,11 @@ class FcitxClient {
     void select_candidate(int index);
 
     // One key press and its release; true when the press was taken.
-    bool press(std::uint32_t keysym, std::uint32_t state = 0);
+    // `answered`, when given, gets the time the press took to be answered.
+    bool press(std::uint32_t keysym, std::uint32_t state = 0,
+               std::chrono::steady_clock::duration* answered = nullptr);
     // Presses the keys of plain ASCII text, Shift where the text has it.
-    void type(const std::string& text);
+    void type(const std::string& text, std::chrono::steady_clock::duration* answered = nullptr);
 
     bool wait_until(const std::function<bool()>& done,
                     std::chrono::milliseconds limit = std::chrono::seconds(5));

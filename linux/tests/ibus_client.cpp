@@ -181,17 +181,21 @@ void IbusClient::activate_property(const char* name, unsigned state) {
     ibus_input_context_property_activate(context_, name, state);
 }
 
-bool IbusClient::press(std::uint32_t keyval, std::uint32_t state) {
+bool IbusClient::press(std::uint32_t keyval, std::uint32_t state,
+                       std::chrono::steady_clock::duration* answered) {
+    const auto start = std::chrono::steady_clock::now();
     const bool taken = ibus_input_context_process_key_event(context_, keyval, 0, state) != FALSE;
+    if (answered != nullptr)
+        *answered = std::chrono::steady_clock::now() - start;
     ibus_input_context_process_key_event(context_, keyval, 0, state | IBUS_RELEASE_MASK);
     drain();
     return taken;
 }
 
-void IbusClient::type(const std::string& text) {
+void IbusClient::type(const std::string& text, std::chrono::steady_clock::duration* answered) {
     for (char c : text) {
         const KeyOf key = key_of(c);
-        press(key.keyval, key.shift ? IBUS_SHIFT_MASK : 0);
+        press(key.keyval, key.shift ? IBUS_SHIFT_MASK : 0, answered);
     }
 }
 

@@ -45,9 +45,11 @@ class IbusClient {
     void activate_property(const char* name, unsigned state);
 
     // One key press and its release; true when the engine took the press.
-    bool press(std::uint32_t keyval, std::uint32_t state = 0);
+    // `answered`, when given, gets the time the press took to be answered.
+    bool press(std::uint32_t keyval, std::uint32_t state = 0,
+               std::chrono::steady_clock::duration* answered = nullptr);
     // Presses the keys of plain ASCII text, Shift where the text has it.
-    void type(const std::string& text);
+    void type(const std::string& text, std::chrono::steady_clock::duration* answered = nullptr);
 
     // Runs the main loop until `done` holds or the time is up.
     bool wait_until(const std::function<bool()>& done,
