@@ -6,7 +6,8 @@
 # their own: for IBus an ibus-daemon that starts Vantoli's engine from its
 # component file, or one that the floor engine registers with; for Fcitx 5 a
 # fcitx5 that loads the addon or the floor addon. One driver has both type
-# the same keys, in turns.
+# the same keys, in turns. VANTOLI_BENCH_IBUS_ENGINE names another build of
+# the IBus engine to measure against the same floor (a before and an after).
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 tests="$here/../tests"
@@ -17,7 +18,7 @@ case "$framework" in
     ibus)
         # Each session has a panel of its own, a process of its own as on a desktop.
         panel="$build/linux/bench/vantoli-bench-panel"
-        vantoli=("$tests/with-ibus.sh" "$build/linux/ibus/ibus-engine-vantoli" "$schemas"
+        vantoli=("$tests/with-ibus.sh" "${VANTOLI_BENCH_IBUS_ENGINE:-$build/linux/ibus/ibus-engine-vantoli}" "$schemas"
                  "$build/linux/vantoli.xml" sh -c '"$0" & exec "$@"' "$panel"
                  "$bench" serve ibus vantoli "$presses")
         # Started by hand, the floor engine registers its own component.
