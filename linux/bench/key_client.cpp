@@ -25,10 +25,10 @@ class IbusKeyClient final : public KeyClient {
         client_.focus_in();
         client_.drain();
     }
-    void end() override {
+    std::string end() override {
         client_.focus_out();
         client_.drain();
-        client_.take_committed();
+        return client_.take_committed();
     }
     std::chrono::steady_clock::duration type(char c) override {
         std::chrono::steady_clock::duration answered{};
@@ -47,9 +47,9 @@ class FcitxKeyClient final : public KeyClient {
                client_.wait_until([&] { return client_.input_method() == engine; });
     }
     void begin() override { client_.focus_in(); }
-    void end() override {
+    std::string end() override {
         client_.focus_out();
-        client_.take_committed();
+        return client_.take_committed();
     }
     std::chrono::steady_clock::duration type(char c) override {
         std::chrono::steady_clock::duration answered{};

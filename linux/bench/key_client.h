@@ -11,9 +11,10 @@ namespace vantoli::linuxbench {
 class KeyClient {
   public:
     virtual ~KeyClient() = default;
-    // The field gets the focus before a round of keys, and loses it after.
+    // The field gets the focus before a round of keys, and loses it after;
+    // end() gives what the round committed.
     virtual void begin() = 0;
-    virtual void end() = 0;
+    virtual std::string end() = 0;
     // Presses and releases the key of `c`, taking in what comes back; gives
     // the time the press took to be answered.
     virtual std::chrono::steady_clock::duration type(char c) = 0;

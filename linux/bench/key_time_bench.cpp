@@ -53,7 +53,12 @@ int serve(const std::string& framework, const std::string& engine, std::size_t p
             const auto whole = std::chrono::steady_clock::now() - began;
             std::printf("%.6f %.6f\n", milliseconds(whole), milliseconds(answered));
         }
-        client->end();
+        // A round that typed nothing measured a daemon without its engine.
+        if (client->end().empty()) {
+            std::fprintf(stderr, "key_time_bench: the %s engine %s committed nothing\n",
+                         framework.c_str(), engine.c_str());
+            return 1;
+        }
         std::printf("end\n");
         std::fflush(stdout);
     }
