@@ -4,9 +4,12 @@
 # from xdotool reach the field on a private Xvfb display, GTK's Fcitx module
 # hands them to the fcitx5 of the test session (with-fcitx5.sh), and the
 # field's text is read back.
-#   fcitx5_gtk_field_test.sh GTK_FIELD_PROGRAM
+#   fcitx5_gtk_field_test.sh GTK_FIELD_PROGRAM [SCREENSHOT_DIR]
+# With a folder for screenshots (take-screenshots.sh) Fcitx draws its own
+# panel, which is photographed with the list of "nepal" and with the hint
+# after Ctrl+G.
 set -euo pipefail
-field_program="$1"
+field_program="$1" shots="${2:-}"
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 source "$here/../../scripts/lib/display.sh"
 start_display
@@ -21,7 +24,9 @@ cleanup() {
 }
 trap cleanup EXIT
 
-fcitx5 --disable=all --enable=dbus,dbusfrontend,keyboard,vantoli >"$work/fcitx5.log" 2>&1 &
+addons=dbus,dbusfrontend,keyboard,vantoli
+[[ -z "$shots" ]] || addons+=,xcb,classicui
+fcitx5 --disable=all --enable="$addons" >"$work/fcitx5.log" 2>&1 &
 fcitx=$!
 on_bus() {
     gdbus call --session -d org.freedesktop.DBus -o /org/freedesktop/DBus \
@@ -55,3 +60,14 @@ xdotool type --delay 60 namaste
 xdotool key space
 wait_for_text "नमस्ते "
 echo "gtk field through fcitx5: नमस्ते "
+
+if [[ -n "$shots" ]]; then
+    xdotool type --delay 60 nepal
+    sleep 1
+    import -window root -crop 640x420+0+0 "$shots/linux-fcitx5-candidates.png"
+    xdotool key space
+    wait_for_text "नमस्ते नेपाल "
+    xdotool key ctrl+g
+    sleep 0.4
+    import -window root -crop 640x420+0+0 "$shots/linux-fcitx5-hint.png"
+fi
