@@ -83,6 +83,8 @@ StatusActions::StatusActions(fcitx::UserInterfaceManager& manager, StatusChoices
 void StatusActions::add_to(fcitx::InputContext& context, bool nepali_on,
                            const TypingSettings& typing) {
     fcitx::StatusArea& area = context.statusArea();
+    // Each focus adds them again: the group is made afresh, never doubled.
+    area.clearGroup(fcitx::StatusGroup::InputMethod);
     area.addAction(fcitx::StatusGroup::InputMethod, &input_mode_);
     area.addAction(fcitx::StatusGroup::InputMethod, &mode_);
     area.addAction(fcitx::StatusGroup::InputMethod, &scheme_);

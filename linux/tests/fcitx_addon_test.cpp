@@ -202,6 +202,44 @@ TEST_F(FcitxAddonTest, TraditionalAndPreetiModesFromSettings) {
     EXPECT_EQ(c.take_committed(), "का धर्म ");
 }
 
+// The panel's menu, through Fcitx's panel protocol: the entries of the
+// focused field, and a click on one of them.
+TEST(FcitxStatusEntries, ThePanelMenuSwitchesAndSetsTheModeForEveryProgram) {
+    std::error_code ignored;
+    fs::remove_all(data_folder(), ignored);
+    store_mode(0);
+    FcitxProcess fcitx;
+    ASSERT_TRUE(fcitx.start("vantoli,kimpanel"));
+    FcitxPanel panel;
+    ASSERT_TRUE(panel.start());
+    FcitxClient c;
+    ASSERT_TRUE(c.create_context());
+    ASSERT_TRUE(c.wait_until([&] { return c.input_method() == "vantoli"; }));
+    ASSERT_TRUE(c.wait_until([&] { return !panel.property("/Fcitx/vantoli-mode").empty(); }))
+        << "the panel heard of no entries of Vantoli's";
+    EXPECT_NE(panel.property("/Fcitx/vantoli-input-mode").find(":Nepali:"), std::string::npos);
+
+    panel.trigger("/Fcitx/vantoli-mode-preeti");
+    ASSERT_TRUE(c.wait_until([&] {
+        c.type("f");
+        const bool preeti = c.preedit() == "ा";
+        c.press(0xff1b);
+        c.take_committed();
+        return preeti;
+    }));
+    // Stored for every program: this one reads it back.
+    GSettings* settings = g_settings_new("org.freedesktop.ibus.engine.vantoli");
+    EXPECT_TRUE(c.wait_until([&] { return g_settings_get_uint(settings, "mode") == 2u; }));
+    g_object_unref(settings);
+
+    panel.trigger("/Fcitx/vantoli-input-mode");
+    EXPECT_TRUE(c.wait_until([&] {
+        return panel.property("/Fcitx/vantoli-input-mode").find(":English:") != std::string::npos;
+    }));
+    EXPECT_FALSE(c.press('n'));
+    store_mode(0);
+}
+
 TEST_F(FcitxAddonTest, ChangedMyWordsAreUsedAfterTheNextFocusIn) {
     FcitxClient& c = *client_;
     c.type("richika");

@@ -241,6 +241,83 @@ void FcitxClient::note(const std::string& name, GVariant* parameters) {
     }
 }
 
+FcitxPanel::FcitxPanel() {
+    bus_ = g_bus_get_sync(G_BUS_TYPE_SESSION, nullptr, nullptr);
+}
+
+FcitxPanel::~FcitxPanel() {
+    if (bus_ == nullptr)
+        return;
+    if (subscription_ != 0)
+        g_dbus_connection_signal_unsubscribe(bus_, subscription_);
+    g_object_unref(bus_);
+}
+
+bool FcitxPanel::start() {
+    if (bus_ == nullptr)
+        return false;
+    subscription_ = g_dbus_connection_signal_subscribe(
+        bus_, nullptr, "org.kde.kimpanel.inputmethod", nullptr, nullptr, nullptr,
+        G_DBUS_SIGNAL_FLAGS_NONE, &FcitxPanel::on_signal, this, nullptr);
+    GVariant* reply = g_dbus_connection_call_sync(
+        bus_, "org.freedesktop.DBus", "/org/freedesktop/DBus", "org.freedesktop.DBus",
+        "RequestName", g_variant_new("(su)", "org.kde.impanel", 0u), nullptr,
+        G_DBUS_CALL_FLAGS_NONE, 5000, nullptr, nullptr);
+    if (reply == nullptr)
+        return false;
+    g_variant_unref(reply);
+    emit("PanelCreated", nullptr);
+    return true;
+}
+
+void FcitxPanel::trigger(const std::string& property) {
+    emit("TriggerProperty", g_variant_new("(s)", property.c_str()));
+}
+
+void FcitxPanel::emit(const char* name, GVariant* parameters) {
+    g_dbus_connection_emit_signal(bus_, nullptr, "/org/kde/impanel", "org.kde.impanel", name,
+                                  parameters, nullptr);
+    g_dbus_connection_flush_sync(bus_, nullptr, nullptr);
+}
+
+std::string FcitxPanel::property(const std::string& key) const {
+    for (const std::string& entry : properties_) {
+        if (entry.compare(0, key.size() + 1, key + ":") == 0)
+            return entry;
+    }
+    return "";
+}
+
+void FcitxPanel::on_signal(GDBusConnection*, const gchar*, const gchar*, const gchar*,
+                           const gchar* name, GVariant* parameters, gpointer self) {
+    auto& panel = *static_cast<FcitxPanel*>(self);
+    const std::string signal = name;
+    if (signal == "RegisterProperties") {
+        panel.properties_.clear();
+        GVariant* list = g_variant_get_child_value(parameters, 0);
+        GVariantIter iter;
+        g_variant_iter_init(&iter, list);
+        const gchar* entry = nullptr;
+        while (g_variant_iter_next(&iter, "&s", &entry))
+            panel.properties_.emplace_back(entry);
+        g_variant_unref(list);
+    } else if (signal == "UpdateProperty") {
+        const gchar* entry = nullptr;
+        g_variant_get(parameters, "(&s)", &entry);
+        const std::string updated = entry;
+        const std::string key = updated.substr(0, updated.find(':'));
+        bool replaced = false;
+        for (std::string& known : panel.properties_) {
+            if (known.compare(0, key.size() + 1, key + ":") == 0) {
+                known = updated;
+                replaced = true;
+            }
+        }
+        if (!replaced)
+            panel.properties_.push_back(updated);
+    }
+}
+
 FcitxProcess::FcitxProcess() = default;
 
 bool FcitxProcess::start(const std::string& addon) {

@@ -88,6 +88,35 @@ class FcitxClient {
     std::string input_method_;
 };
 
+// The desktop panel's side of Fcitx's panel protocol (its "kimpanel"
+// addon): it holds the panel's name, hears the status entries of the focused
+// field, and triggers them as a click in the panel's menu does.
+class FcitxPanel {
+  public:
+    FcitxPanel();
+    FcitxPanel(const FcitxPanel&) = delete;
+    FcitxPanel& operator=(const FcitxPanel&) = delete;
+    ~FcitxPanel();
+
+    // Takes the panel's name and tells Fcitx that a panel is there.
+    bool start();
+    void trigger(const std::string& property);
+    // The entries as Fcitx last listed or updated them, each
+    // "key:label:icon:tip:hints".
+    const std::vector<std::string>& properties() const { return properties_; }
+    // The entry with that key, or "".
+    std::string property(const std::string& key) const;
+
+  private:
+    static void on_signal(GDBusConnection*, const gchar*, const gchar*, const gchar*,
+                          const gchar* name, GVariant* parameters, gpointer self);
+    void emit(const char* name, GVariant* parameters);
+
+    GDBusConnection* bus_ = nullptr;
+    guint subscription_ = 0;
+    std::vector<std::string> properties_;
+};
+
 // Starts fcitx5 for the test session as the environment sets it up, and
 // stops it when it goes. Only the addons the tests need run.
 class FcitxProcess {

@@ -264,6 +264,7 @@ void IbusClient::on_table(IBusInputContext*, IBusLookupTable* table, gboolean vi
 
 void IbusClient::on_hide_table(IBusInputContext*, gpointer self) {
     client(self).table_visible_ = false;
+    ++client(self).table_hides_;
 }
 
 void IbusClient::on_aux(IBusInputContext*, IBusText* text, gboolean visible, gpointer self) {

@@ -68,6 +68,7 @@ class IbusClient {
     bool table_visible() const { return table_visible_; }
     bool table_vertical() const { return table_vertical_; }
     int table_updates() const { return table_updates_; }
+    int table_hides() const { return table_hides_; }
     // The auxiliary text: the typed letters above the list, or the hint after a switch.
     const std::string& aux_text() const { return aux_text_; }
     bool aux_visible() const { return aux_visible_; }
@@ -104,6 +105,7 @@ class IbusClient {
     bool table_visible_ = false;
     bool table_vertical_ = false;
     int table_updates_ = 0;
+    int table_hides_ = 0;
     std::string aux_text_;
     bool aux_visible_ = false;
     std::map<std::string, unsigned> property_states_;

@@ -117,8 +117,12 @@ TEST_F(IbusEngineTest, DownAndSpaceCommitTheSecondEntryAndLearnIt) {
     client_.type("mero");
     ASSERT_GE(client_.candidates().size(), 3u);
     const std::string second = client_.candidates()[1];
+    const int updates = client_.table_updates();
     EXPECT_TRUE(client_.press(IBUS_KEY_Down));
     EXPECT_EQ(client_.cursor(), 1u);
+    // The moved highlight is one list sent, with the same entries.
+    EXPECT_EQ(client_.table_updates(), updates + 1);
+    EXPECT_EQ(client_.candidates()[1], second);
     EXPECT_EQ(client_.preedit(), second);
     EXPECT_TRUE(client_.press(IBUS_KEY_space));
     EXPECT_EQ(client_.take_committed(), second + " ");
@@ -227,11 +231,16 @@ TEST_F(IbusEngineTest, TraditionalAndPreetiModesFromSettings) {
     Settings settings;
     settings.set_uint("mode", 1);
     ASSERT_TRUE(mode_shown("mode.traditional"));
+    const int updates = client_.table_updates();
+    const int hides = client_.table_hides();
     EXPECT_TRUE(client_.press('k'));
     EXPECT_TRUE(client_.press('K', IBUS_SHIFT_MASK));
     EXPECT_TRUE(client_.press(IBUS_KEY_space));
     EXPECT_EQ(client_.take_committed(), "पफ ");
     EXPECT_FALSE(client_.table_visible());
+    // A list that is not there is neither sent nor hidden again.
+    EXPECT_EQ(client_.table_updates(), updates);
+    EXPECT_EQ(client_.table_hides(), hides);
 
     settings.set_uint("mode", 2);
     ASSERT_TRUE(mode_shown("mode.preeti"));
