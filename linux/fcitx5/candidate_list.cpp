@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "candidate_list.h"
 
+#include "guarded.h"
+
 #include <string>
 #include <utility>
 
@@ -17,8 +19,10 @@ class Entry final : public fcitx::CandidateWord {
     // Committing the entry clears the list this entry lives in: the call
     // runs on copies.
     void select(fcitx::InputContext*) const override {
-        const ChooseCandidate choose = choose_;
-        choose(index_);
+        guarded([&] {
+            const ChooseCandidate choose = choose_;
+            choose(index_);
+        });
     }
 
   private:

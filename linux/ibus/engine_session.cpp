@@ -4,6 +4,8 @@
 #include "key_map.h"
 #include "typing_store.h"
 
+#include <cstdio>
+#include <exception>
 #include <string>
 #include <utility>
 
@@ -17,6 +19,19 @@ static_assert(linuxbase::kShiftMask == IBUS_SHIFT_MASK && linuxbase::kLockMask =
 
 // As long as the Windows hint stays after a switch.
 constexpr guint kHintMilliseconds = 1200;
+
+// For GLib's callbacks: a failure is reported and swallowed, so that the
+// program the user types in keeps its input method.
+template <typename Action>
+void caught(Action action) noexcept {
+    try {
+        action();
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "ibus-engine-vantoli: %s\n", e.what());
+    } catch (...) {
+        std::fprintf(stderr, "ibus-engine-vantoli: unknown failure\n");
+    }
+}
 
 }  // namespace
 
@@ -48,8 +63,10 @@ EngineSession::~EngineSession() {
 
 gboolean EngineSession::on_settings_changed(GSettings*, gpointer, gint, gpointer self) {
     auto* session = static_cast<EngineSession*>(self);
-    if (session->read_settings())
-        session->redraw();
+    caught([&] {
+        if (session->read_settings())
+            session->redraw();
+    });
     // The per-key "changed" signals still follow.
     return FALSE;
 }
@@ -146,7 +163,7 @@ gboolean EngineSession::on_hint_timeout(gpointer self) {
     session->hint_timer_ = 0;
     if (session->hint_shown_) {
         session->hint_shown_ = false;
-        session->view_.show_aux(std::nullopt);
+        caught([&] { session->view_.show_aux(std::nullopt); });
     }
     return G_SOURCE_REMOVE;
 }
@@ -225,7 +242,7 @@ void EngineSession::update_list_soon() {
 gboolean EngineSession::on_list_update(gpointer self) {
     auto* session = static_cast<EngineSession*>(self);
     session->list_update_ = 0;
-    session->show_list();
+    caught([&] { session->show_list(); });
     return G_SOURCE_REMOVE;
 }
 
