@@ -218,6 +218,7 @@ TEST(FcitxStatusEntries, ThePanelMenuSwitchesAndSetsTheModeForEveryProgram) {
     ASSERT_TRUE(c.wait_until([&] { return !panel.property("/Fcitx/vantoli-mode").empty(); }))
         << "the panel heard of no entries of Vantoli's";
     EXPECT_NE(panel.property("/Fcitx/vantoli-input-mode").find(":Nepali:"), std::string::npos);
+    EXPECT_NE(panel.property("/Fcitx/im").find("label=अ"), std::string::npos);
 
     panel.trigger("/Fcitx/vantoli-mode-preeti");
     ASSERT_TRUE(c.wait_until([&] {
@@ -237,6 +238,9 @@ TEST(FcitxStatusEntries, ThePanelMenuSwitchesAndSetsTheModeForEveryProgram) {
         return panel.property("/Fcitx/vantoli-input-mode").find(":English:") != std::string::npos;
     }));
     EXPECT_FALSE(c.press('n'));
+    // The panel's symbol for the input method says so too.
+    EXPECT_TRUE(c.wait_until(
+        [&] { return panel.property("/Fcitx/im").find("label=A") != std::string::npos; }));
     store_mode(0);
 }
 
