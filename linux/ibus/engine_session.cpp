@@ -2,35 +2,36 @@
 #include "engine_session.h"
 
 #include "key_map.h"
-
 #include "typing_store.h"
 
 #include <algorithm>
+#include <cstdio>
+#include <exception>
 #include <string>
+#include <utility>
 
 namespace vantoli::ibus {
 namespace {
 
-// The "as typed" tag's colour, the candidate window's muted grey on Windows.
-constexpr guint kMutedColour = 0x5B6372;
-constexpr char kAsTypedTag[] = "  as typed";
+static_assert(linuxbase::kShiftMask == IBUS_SHIFT_MASK && linuxbase::kLockMask == IBUS_LOCK_MASK &&
+              linuxbase::kControlMask == IBUS_CONTROL_MASK &&
+              linuxbase::kAltMask == IBUS_MOD1_MASK && linuxbase::kSuperMask == IBUS_SUPER_MASK &&
+              linuxbase::kHyperMask == IBUS_HYPER_MASK && linuxbase::kMetaMask == IBUS_META_MASK);
 
-IBusText* underlined(const std::string& text) {
-    IBusText* shown = ibus_text_new_from_string(text.c_str());
-    ibus_text_append_attribute(shown, IBUS_ATTR_TYPE_UNDERLINE, IBUS_ATTR_UNDERLINE_SINGLE, 0u,
-                               static_cast<gint>(g_utf8_strlen(text.c_str(), -1)));
-    return shown;
-}
+// As long as the Windows hint stays after a switch.
+constexpr guint kHintMilliseconds = 1200;
 
-IBusText* candidate_text(const Candidate& candidate) {
-    if (!candidate.as_typed)
-        return ibus_text_new_from_string(candidate.text.c_str());
-    const std::string shown = candidate.text + kAsTypedTag;
-    IBusText* text = ibus_text_new_from_string(shown.c_str());
-    const auto start = static_cast<guint>(g_utf8_strlen(candidate.text.c_str(), -1));
-    const auto end = static_cast<gint>(g_utf8_strlen(shown.c_str(), -1));
-    ibus_text_append_attribute(text, IBUS_ATTR_TYPE_FOREGROUND, kMutedColour, start, end);
-    return text;
+// For GLib's callbacks: a failure is reported and swallowed, so that the
+// program the user types in keeps its input method.
+template <typename Action>
+void caught(Action action) noexcept {
+    try {
+        action();
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "ibus-engine-vantoli: %s\n", e.what());
+    } catch (...) {
+        std::fprintf(stderr, "ibus-engine-vantoli: unknown failure\n");
+    }
 }
 
 }  // namespace
@@ -44,7 +45,8 @@ EngineSession::EngineSession(IBusEngine* engine, EngineServices& services)
     : engine_(engine),
       services_(services),
       session_(services.words),
-      settings_(linuxbase::open_typing_settings()) {
+      settings_(linuxbase::open_typing_settings()),
+      view_(engine) {
     if (settings_) {
         // One signal for each save (which writes every key), not one per key.
         settings_handler_ = g_signal_connect(settings_.get(), "change-event",
@@ -54,14 +56,18 @@ EngineSession::EngineSession(IBusEngine* engine, EngineServices& services)
 }
 
 EngineSession::~EngineSession() {
+    end_hint();
+    cancel_list_update();
     if (settings_handler_ != 0)
         g_signal_handler_disconnect(settings_.get(), settings_handler_);
 }
 
 gboolean EngineSession::on_settings_changed(GSettings*, gpointer, gint, gpointer self) {
     auto* session = static_cast<EngineSession*>(self);
-    if (session->read_settings())
-        session->redraw();
+    caught([&] {
+        if (session->read_settings())
+            session->redraw();
+    });
     // The per-key "changed" signals still follow.
     return FALSE;
 }
@@ -81,6 +87,7 @@ void EngineSession::use_settings(const TypingSettings& typing) {
 
 void EngineSession::focus_in() {
     session_.forget_text_before();
+    view_.forget();
     services_.files.reload();
     read_settings();
     ibus_engine_register_properties(engine_, properties_.list());
@@ -88,16 +95,14 @@ void EngineSession::focus_in() {
 }
 
 void EngineSession::redraw() {
-    if (!session_.composing())
-        return;
-    show_composition(session_.engine().display_text());
-    show_candidates();
+    if (session_.composing())
+        show_word(session_.engine().display_text());
 }
 
 bool EngineSession::process_key(std::uint32_t keyval, std::uint32_t state) {
     if (state & IBUS_RELEASE_MASK)
         return false;
-    if (is_switch_key(keyval, state)) {
+    if (linuxbase::is_switch_key(keyval, state)) {
         switch_language();
         return true;
     }
@@ -106,13 +111,12 @@ bool EngineSession::process_key(std::uint32_t keyval, std::uint32_t state) {
         return false;
     if (!session_.composing())
         read_text_before();
-    const TypingStep step = session_.key(key_press_for(keyval, state));
+    const TypingStep step = session_.key(linuxbase::key_press_for(keyval, state));
     switch (step.outcome.kind) {
         case EngineOutcome::Kind::PassThrough:
             return false;
         case EngineOutcome::Kind::Update:
-            show_composition(step.outcome.text);
-            show_candidates();
+            show_word(step.outcome.text);
             return true;
         case EngineOutcome::Kind::Commit:
             finish(step);
@@ -153,17 +157,45 @@ void EngineSession::end_shown_word() {
     // sends after losing the focus would not arrive). The session ends the
     // word and learns the pick.
     const TypingStep step = session_.commit_pending();
-    hide_candidates();
+    end_hint();
+    cancel_list_update();
+    view_.word_ended_by_program();
     save_learned(step);
 }
 
 // Ctrl+G: ends the word and switches between Nepali and English; the
-// panel's symbol shows which.
+// panel's symbol shows which, and a short hint by the caret says it.
 void EngineSession::switch_language() {
     const LanguageSwitch change = session_.switch_language();
     if (change.ended.outcome.kind == EngineOutcome::Kind::Commit)
         finish(change.ended);
     properties_.show_state(engine_, change.nepali_on, session_.settings());
+    show_hint(change.nepali_on);
+}
+
+// The auxiliary text is what the panel shows by the caret without a list.
+void EngineSession::show_hint(bool nepali_on) {
+    end_hint();
+    view_.show_aux(std::string(nepali_on ? "नेपाली" : "English"));
+    hint_shown_ = true;
+    hint_timer_ = g_timeout_add(kHintMilliseconds, &EngineSession::on_hint_timeout, this);
+}
+
+gboolean EngineSession::on_hint_timeout(gpointer self) {
+    auto* session = static_cast<EngineSession*>(self);
+    session->hint_timer_ = 0;
+    if (session->hint_shown_) {
+        session->hint_shown_ = false;
+        caught([&] { session->view_.show_aux(std::nullopt); });
+    }
+    return G_SOURCE_REMOVE;
+}
+
+// The list, a commit or the end of the context takes the hint's place.
+void EngineSession::end_hint() {
+    hint_shown_ = false;
+    if (hint_timer_ != 0)
+        g_source_remove(std::exchange(hint_timer_, 0u));
 }
 
 void EngineSession::candidate_clicked(unsigned index) {
@@ -214,46 +246,53 @@ void EngineSession::set_content_type(unsigned purpose, unsigned hints) {
     session_.set_private_field(now_private);
 }
 
-void EngineSession::show_composition(const std::string& text) {
-    const auto length = static_cast<guint>(g_utf8_strlen(text.c_str(), -1));
-    ibus_engine_update_preedit_text_with_mode(engine_, underlined(text), length, !text.empty(),
-                                              IBUS_ENGINE_PREEDIT_COMMIT);
+// The word being typed goes to the program before the key is answered; the list goes to
+// the panel right after, so that the program's key does not wait for the
+// daemon to pass the list on. Ahead of every other source, so that the list
+// leaves before the engine reads its next message.
+void EngineSession::show_word(const std::string& text) {
+    end_hint();
+    view_.show_word(text);
+    update_list_soon();
 }
 
-void EngineSession::show_candidates() {
+void EngineSession::update_list_soon() {
+    if (list_update_ == 0)
+        list_update_ =
+            g_idle_add_full(G_PRIORITY_HIGH, &EngineSession::on_list_update, this, nullptr);
+}
+
+gboolean EngineSession::on_list_update(gpointer self) {
+    auto* session = static_cast<EngineSession*>(self);
+    session->list_update_ = 0;
+    caught([&] { session->show_list(); });
+    return G_SOURCE_REMOVE;
+}
+
+// The suggestions of the word being typed under the typed letters, or none
+// after a commit; the hint keeps the line while it lasts.
+void EngineSession::show_list() {
     const CompositionEngine& engine = session_.engine();
-    const std::vector<Candidate>& candidates = engine.candidates();
-    if (candidates.size() < 2) {
-        hide_candidates();
+    const bool listed = session_.composing() && engine.candidates().size() >= 2;
+    view_.show_list(listed ? engine.candidates() : std::vector<Candidate>{}, engine.selected());
+    if (hint_shown_)
         return;
-    }
-    IBusLookupTable* table =
-        ibus_lookup_table_new(static_cast<guint>(candidates.size()), 0, TRUE, TRUE);
-    ibus_lookup_table_set_orientation(table, IBUS_ORIENTATION_VERTICAL);
-    for (std::size_t i = 0; i < candidates.size(); ++i) {
-        ibus_lookup_table_append_candidate(table, candidate_text(candidates[i]));
-        ibus_lookup_table_append_label(table,
-                                       ibus_text_new_from_string(std::to_string(i + 1).c_str()));
-    }
-    ibus_lookup_table_set_cursor_pos(table, static_cast<guint>(engine.selected()));
-    ibus_engine_update_auxiliary_text(engine_, ibus_text_new_from_string(engine.keys().c_str()),
-                                      TRUE);
-    ibus_engine_update_lookup_table(engine_, table, TRUE);
+    if (listed)
+        view_.show_aux(engine.keys());
+    else
+        view_.show_aux(std::nullopt);
 }
 
-void EngineSession::hide_candidates() {
-    ibus_engine_hide_lookup_table(engine_);
-    ibus_engine_hide_auxiliary_text(engine_);
+void EngineSession::cancel_list_update() {
+    if (list_update_ != 0)
+        g_source_remove(std::exchange(list_update_, 0u));
 }
 
 // Ends the composition with the step's text and saves the pick it may have made.
 void EngineSession::finish(const TypingStep& step) {
-    hide_candidates();
-    ibus_engine_update_preedit_text_with_mode(engine_, ibus_text_new_from_string(""), 0, FALSE,
-                                              IBUS_ENGINE_PREEDIT_CLEAR);
-    const std::string& text = step.outcome.text;
-    if (!text.empty())
-        ibus_engine_commit_text(engine_, ibus_text_new_from_string(text.c_str()));
+    end_hint();
+    view_.commit(step.outcome.text);
+    update_list_soon();
     save_learned(step);
 }
 

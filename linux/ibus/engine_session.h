@@ -2,6 +2,7 @@
 #pragma once
 
 #include "gobject_ref.h"
+#include "panel_view.h"
 #include "properties.h"
 #include "services.h"
 
@@ -46,15 +47,21 @@ class EngineSession {
     void choose_typing(const PropertyChoice& choice);
     void switch_language();
     void read_text_before();
-    void show_composition(const std::string& text);
-    void show_candidates();
-    void hide_candidates();
+    void show_word(const std::string& text);
+    // The panel's part goes after the key's answer.
+    void update_list_soon();
+    static gboolean on_list_update(gpointer self);
+    void show_list();
+    void cancel_list_update();
     // Shows the word being typed again, if there is one.
     void redraw();
     // Shows what a step that ended the word did.
     void finish(const TypingStep& step);
     void save_learned(const TypingStep& step);
     void open_preferences();
+    void show_hint(bool nepali_on);
+    static gboolean on_hint_timeout(gpointer self);
+    void end_hint();
 
     IBusEngine* engine_;
     EngineServices& services_;
@@ -62,6 +69,13 @@ class EngineSession {
     linuxbase::GRef<GSettings> settings_;
     gulong settings_handler_ = 0;
     EngineProperties properties_;
+    PanelView view_;
+    // The Nepali/English hint after a switch: its timer, and whether the
+    // auxiliary text shows it.
+    guint hint_timer_ = 0;
+    // The list's update after the key that changed it.
+    guint list_update_ = 0;
+    bool hint_shown_ = false;
 };
 
 // Password, PIN and e-mail fields, and fields marked private, type English,

@@ -19,7 +19,7 @@ namespace vantoli::ibus {
 // ibus_main runs, and the program starts no thread of its own.
 struct EngineServices {
     WordStore words;
-    FolderWordFiles folder;
+    linuxbase::FolderWordFiles folder;
     UserWordFiles files{words, folder};
     std::string preferences_program;
 

@@ -16,7 +16,7 @@
 #include <sstream>
 #include <string>
 
-namespace vantoli::ibus {
+namespace vantoli::linuxbase {
 namespace {
 
 namespace fs = std::filesystem;
@@ -104,4 +104,4 @@ TEST_F(FileAppendTest, ProcessesAppendingAtOnceNeverMixTheirLines) {
 }
 
 }  // namespace
-}  // namespace vantoli::ibus
+}  // namespace vantoli::linuxbase

@@ -7,7 +7,7 @@
 #   gtk_field_test.sh GTK_FIELD_PROGRAM [SCREENSHOT.png]
 # With a screenshot path (take-screenshots.sh) the display and the daemon's
 # panel are already there, and the candidate list is photographed while
-# "nepal" is being typed.
+# "nepal" is being typed, and the hint after Ctrl+G (linux-hint.png beside it).
 set -euo pipefail
 field_program="$1" screenshot="${2:-}"
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
@@ -62,4 +62,9 @@ if [[ -n "$screenshot" ]]; then
     import -window root -crop 640x420+0+0 "$screenshot"
     xdotool key space
     wait_for_text "नमस्ते नेपाल "
+    # The hint by the caret after Ctrl+G, and back.
+    xdotool key ctrl+g
+    sleep 0.4
+    import -window root -crop 640x420+0+0 "$(dirname "$screenshot")/linux-hint.png"
+    xdotool key ctrl+g
 fi

@@ -56,6 +56,8 @@ IbusClient::IbusClient() {
     g_signal_connect(context_, "update-lookup-table", G_CALLBACK(on_table), this);
     g_signal_connect(context_, "hide-lookup-table", G_CALLBACK(on_hide_table), this);
     g_signal_connect(context_, "show-lookup-table", G_CALLBACK(on_show_table), this);
+    g_signal_connect(context_, "update-auxiliary-text", G_CALLBACK(on_aux), this);
+    g_signal_connect(context_, "hide-auxiliary-text", G_CALLBACK(on_hide_aux), this);
     g_signal_connect(context_, "register-properties", G_CALLBACK(on_register_properties), this);
     g_signal_connect(context_, "update-property", G_CALLBACK(on_property), this);
 }
@@ -117,6 +119,17 @@ bool IbusClient::start_engine(const char* name) {
     return false;
 }
 
+bool IbusClient::use_engine(const char* name) {
+    focus_in();
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(15);
+    while (std::chrono::steady_clock::now() < end) {
+        ibus_bus_set_global_engine(bus_, name);
+        if (wait_until([&] { return has_engine(); }, std::chrono::milliseconds(500)))
+            return true;
+    }
+    return false;
+}
+
 bool IbusClient::has_engine() {
     IBusEngineDesc* desc = ibus_input_context_get_engine(context_);
     if (desc == nullptr)
@@ -153,6 +166,10 @@ void IbusClient::set_purpose(IBusInputPurpose purpose, unsigned hints) {
     ibus_input_context_set_content_type(context_, static_cast<guint>(purpose), hints);
 }
 
+void IbusClient::set_capabilities(unsigned capabilities) {
+    ibus_input_context_set_capabilities(context_, capabilities);
+}
+
 void IbusClient::become_panel() {
     // A click on a row reaches the engine from the panel: the test becomes the
     // panel, and the daemon tells it which context has the focus.
@@ -172,17 +189,21 @@ void IbusClient::activate_property(const char* name, unsigned state) {
     ibus_input_context_property_activate(context_, name, state);
 }
 
-bool IbusClient::press(std::uint32_t keyval, std::uint32_t state) {
+bool IbusClient::press(std::uint32_t keyval, std::uint32_t state,
+                       std::chrono::steady_clock::duration* answered) {
+    const auto start = std::chrono::steady_clock::now();
     const bool taken = ibus_input_context_process_key_event(context_, keyval, 0, state) != FALSE;
+    if (answered != nullptr)
+        *answered = std::chrono::steady_clock::now() - start;
     ibus_input_context_process_key_event(context_, keyval, 0, state | IBUS_RELEASE_MASK);
     drain();
     return taken;
 }
 
-void IbusClient::type(const std::string& text) {
+void IbusClient::type(const std::string& text, std::chrono::steady_clock::duration* answered) {
     for (char c : text) {
         const KeyOf key = key_of(c);
-        press(key.keyval, key.shift ? IBUS_SHIFT_MASK : 0);
+        press(key.keyval, key.shift ? IBUS_SHIFT_MASK : 0, answered);
     }
 }
 
@@ -251,6 +272,16 @@ void IbusClient::on_table(IBusInputContext*, IBusLookupTable* table, gboolean vi
 
 void IbusClient::on_hide_table(IBusInputContext*, gpointer self) {
     client(self).table_visible_ = false;
+    ++client(self).table_hides_;
+}
+
+void IbusClient::on_aux(IBusInputContext*, IBusText* text, gboolean visible, gpointer self) {
+    client(self).aux_text_ = text_of(text);
+    client(self).aux_visible_ = visible != FALSE;
+}
+
+void IbusClient::on_hide_aux(IBusInputContext*, gpointer self) {
+    client(self).aux_visible_ = false;
 }
 
 void IbusClient::on_show_table(IBusInputContext*, gpointer self) {

@@ -26,6 +26,9 @@ class IbusClient {
     // Selects the engine and gives the context the focus; true once the
     // engine answers keys.
     bool start_engine(const char* name = "vantoli");
+    // Selects an engine of any program and gives the context the focus; true
+    // once the daemon has put it on the context.
+    bool use_engine(const char* name);
     // Whether the daemon has an engine on the context.
     bool has_engine();
     // Whether the engine program holds its name on the bus.
@@ -37,15 +40,19 @@ class IbusClient {
     // Says the program gives its text around the caret, and gives `before`
     // as the text before it, with the caret at its end.
     void set_text_before(const std::string& before);
+    // What the context shows itself; the daemon sends the rest to the panel.
+    void set_capabilities(unsigned capabilities);
     // Takes the panel's place on the bus, so that it can click candidates.
     void become_panel();
     void click_candidate(unsigned index);
     void activate_property(const char* name, unsigned state);
 
     // One key press and its release; true when the engine took the press.
-    bool press(std::uint32_t keyval, std::uint32_t state = 0);
+    // `answered`, when given, gets the time the press took to be answered.
+    bool press(std::uint32_t keyval, std::uint32_t state = 0,
+               std::chrono::steady_clock::duration* answered = nullptr);
     // Presses the keys of plain ASCII text, Shift where the text has it.
-    void type(const std::string& text);
+    void type(const std::string& text, std::chrono::steady_clock::duration* answered = nullptr);
 
     // Runs the main loop until `done` holds or the time is up.
     bool wait_until(const std::function<bool()>& done,
@@ -64,6 +71,10 @@ class IbusClient {
     bool table_visible() const { return table_visible_; }
     bool table_vertical() const { return table_vertical_; }
     int table_updates() const { return table_updates_; }
+    int table_hides() const { return table_hides_; }
+    // The auxiliary text: the typed letters above the list, or the hint after a switch.
+    const std::string& aux_text() const { return aux_text_; }
+    bool aux_visible() const { return aux_visible_; }
     // Property key -> state, and the symbol of the Nepali/English entry.
     const std::map<std::string, unsigned>& property_states() const { return property_states_; }
     const std::string& input_mode_symbol() const { return input_mode_symbol_; }
@@ -77,6 +88,8 @@ class IbusClient {
                          gpointer self);
     static void on_hide_table(IBusInputContext*, gpointer self);
     static void on_show_table(IBusInputContext*, gpointer self);
+    static void on_aux(IBusInputContext*, IBusText* text, gboolean visible, gpointer self);
+    static void on_hide_aux(IBusInputContext*, gpointer self);
     static void on_register_properties(IBusInputContext*, IBusPropList* list, gpointer self);
     static void on_property(IBusInputContext*, IBusProperty* property, gpointer self);
     void note_property(IBusProperty* property);
@@ -95,6 +108,9 @@ class IbusClient {
     bool table_visible_ = false;
     bool table_vertical_ = false;
     int table_updates_ = 0;
+    int table_hides_ = 0;
+    std::string aux_text_;
+    bool aux_visible_ = false;
     std::map<std::string, unsigned> property_states_;
     std::string input_mode_symbol_;
 };

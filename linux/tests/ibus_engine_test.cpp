@@ -145,8 +145,12 @@ TEST_F(IbusEngineTest, DownAndSpaceCommitTheSecondEntryAndLearnIt) {
     client_.type("mero");
     ASSERT_GE(client_.candidates().size(), 3u);
     const std::string second = client_.candidates()[1];
+    const int updates = client_.table_updates();
     EXPECT_TRUE(client_.press(IBUS_KEY_Down));
     EXPECT_EQ(client_.cursor(), 1u);
+    // The moved highlight is one list sent, with the same entries.
+    EXPECT_EQ(client_.table_updates(), updates + 1);
+    EXPECT_EQ(client_.candidates()[1], second);
     EXPECT_EQ(client_.preedit(), second);
     EXPECT_TRUE(client_.press(IBUS_KEY_space));
     EXPECT_EQ(client_.take_committed(), second + " ");
@@ -189,18 +193,30 @@ TEST_F(IbusEngineTest, CtrlGTypesEnglishAndBack) {
     client_.type("ram");
     const std::string shown = client_.preedit();
     EXPECT_TRUE(client_.press(IBUS_KEY_g, IBUS_CONTROL_MASK));
-    // The word is committed and the panel's symbol says English.
+    // The word is committed, the panel's symbol says English, and so does a
+    // hint by the caret.
     EXPECT_EQ(client_.take_committed(), shown);
     EXPECT_TRUE(client_.wait_until([&] { return client_.input_mode_symbol() == "A"; }));
+    EXPECT_TRUE(client_.wait_until(
+        [&] { return client_.aux_visible() && client_.aux_text() == "English"; }));
     // English keys go to the program as they are.
     EXPECT_FALSE(client_.press('n'));
     EXPECT_FALSE(client_.press(IBUS_KEY_space));
     EXPECT_EQ(client_.committed(), "");
     EXPECT_FALSE(client_.preedit_visible());
+    // The hint goes by itself, after about a second.
+    EXPECT_TRUE(client_.aux_visible());
+    EXPECT_TRUE(
+        client_.wait_until([&] { return !client_.aux_visible(); }, std::chrono::seconds(3)));
 
     EXPECT_TRUE(client_.press(IBUS_KEY_G, IBUS_CONTROL_MASK));
     EXPECT_TRUE(client_.wait_until([&] { return client_.input_mode_symbol() == "अ"; }));
-    client_.type("ma ");
+    EXPECT_TRUE(
+        client_.wait_until([&] { return client_.aux_visible() && client_.aux_text() == "नेपाली"; }));
+    // The word being typed takes the hint's place.
+    client_.type("ma");
+    EXPECT_FALSE(client_.aux_visible() && client_.aux_text() == "नेपाली");
+    client_.type(" ");
     EXPECT_EQ(client_.take_committed(), "म ");
 }
 
@@ -243,11 +259,16 @@ TEST_F(IbusEngineTest, TraditionalAndPreetiModesFromSettings) {
     Settings settings;
     settings.set_uint("mode", 1);
     ASSERT_TRUE(mode_shown("mode.traditional"));
+    const int updates = client_.table_updates();
+    const int hides = client_.table_hides();
     EXPECT_TRUE(client_.press('k'));
     EXPECT_TRUE(client_.press('K', IBUS_SHIFT_MASK));
     EXPECT_TRUE(client_.press(IBUS_KEY_space));
     EXPECT_EQ(client_.take_committed(), "पफ ");
     EXPECT_FALSE(client_.table_visible());
+    // A list that is not there is neither sent nor hidden again.
+    EXPECT_EQ(client_.table_updates(), updates);
+    EXPECT_EQ(client_.table_hides(), hides);
 
     settings.set_uint("mode", 2);
     ASSERT_TRUE(mode_shown("mode.preeti"));

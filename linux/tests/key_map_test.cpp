@@ -7,7 +7,7 @@
 #include <gtest/gtest.h>
 #include <ibus.h>
 
-namespace vantoli::ibus {
+namespace vantoli::linuxbase {
 namespace {
 
 struct KeyCase {
@@ -105,4 +105,4 @@ TEST(KeyMap, OnlyCtrlGAloneSwitches) {
 }
 
 }  // namespace
-}  // namespace vantoli::ibus
+}  // namespace vantoli::linuxbase

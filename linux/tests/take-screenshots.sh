@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Photographs the candidate list in a GTK window (IBus's own panel draws it)
-# and the preferences window, for docs/screenshots:
+# Photographs the candidate list and the hint after Ctrl+G in a GTK window
+# (IBus's own panel draws them, then Fcitx 5's) and the preferences window,
+# for docs/screenshots:
 #   take-screenshots.sh BUILD_DIR OUTPUT_DIR
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
@@ -16,6 +17,10 @@ VANTOLI_IBUS_CONFIG=/usr/libexec/ibus-memconf VANTOLI_GSETTINGS_BACKEND=dconf \
     "$here/with-ibus.sh" "$build/linux/ibus/ibus-engine-vantoli" "$build/linux/schemas" \
     "$build/linux/vantoli.xml" \
     "$here/gtk_field_test.sh" "$build/linux/tests/linux_gtk_field" "$out/linux-candidates.png"
+
+# The same under Fcitx 5, which draws its own panel.
+"$here/with-fcitx5.sh" "$build/linux/fcitx5" "$build/linux/fcitx5/share" "$build/linux/schemas" \
+    "$here/fcitx5_gtk_field_test.sh" "$build/linux/tests/linux_gtk_field" "$out"
 
 # The preferences window, page by page, with some words learned.
 data="$(mktemp -d)"

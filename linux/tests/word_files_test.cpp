@@ -17,7 +17,7 @@
 #include <filesystem>
 #include <fstream>
 
-namespace vantoli::ibus {
+namespace vantoli::linuxbase {
 namespace {
 
 namespace fs = std::filesystem;
@@ -113,4 +113,4 @@ TEST(DataFolder, FollowsXdgDataHomeAndElseTheHomeFolder) {
 }
 
 }  // namespace
-}  // namespace vantoli::ibus
+}  // namespace vantoli::linuxbase

@@ -19,6 +19,7 @@ import shlex
 import sys
 
 PROGRAMS = [
+    "linux/fcitx5",
     "tsf",
     "settings",
     "linux/ibus",

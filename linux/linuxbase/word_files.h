@@ -8,7 +8,7 @@
 #include <string_view>
 
 // The user's word files, learned.tsv and my-words.txt, in the data folder.
-namespace vantoli::ibus {
+namespace vantoli::linuxbase {
 
 // The files as this platform knows them: a present file by its modification
 // time, size and inode, so that a replaced file is noticed even within one
@@ -29,4 +29,4 @@ class FolderWordFiles final : public UserWordFileAccess {
     std::optional<std::filesystem::path> folder_;
 };
 
-}  // namespace vantoli::ibus
+}  // namespace vantoli::linuxbase

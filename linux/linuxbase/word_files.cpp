@@ -9,11 +9,10 @@
 
 #include <sys/stat.h>
 
-namespace vantoli::ibus {
+namespace vantoli::linuxbase {
 
 std::filesystem::path FolderWordFiles::path(UserWordFile file) const {
-    return *folder_ /
-           (file == UserWordFile::Learned ? linuxbase::kLearnedFile : linuxbase::kMyWordsFile);
+    return *folder_ / (file == UserWordFile::Learned ? kLearnedFile : kMyWordsFile);
 }
 
 std::optional<FileStamp> FolderWordFiles::look(UserWordFile file) {
@@ -37,8 +36,8 @@ std::optional<std::string> FolderWordFiles::read(UserWordFile file) {
 bool FolderWordFiles::append_line(UserWordFile file, std::string_view line) {
     if (!folder_)
         return false;
-    linuxbase::make_data_folder(*folder_);
+    make_data_folder(*folder_);
     return append_whole_line(path(file), line) == 0;
 }
 
-}  // namespace vantoli::ibus
+}  // namespace vantoli::linuxbase

@@ -4,7 +4,7 @@
 #include <filesystem>
 #include <string_view>
 
-namespace vantoli::ibus {
+namespace vantoli::linuxbase {
 
 // Appends one whole line (ending in LF) to the file, creating the file (not
 // its folder) when missing, readable by the user alone. Every appender holds the file's lock around
@@ -14,4 +14,4 @@ namespace vantoli::ibus {
 // errno.
 int append_whole_line(const std::filesystem::path& path, std::string_view line);
 
-}  // namespace vantoli::ibus
+}  // namespace vantoli::linuxbase

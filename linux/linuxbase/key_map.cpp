@@ -3,11 +3,11 @@
 
 #include "engine/virtual_keys.h"
 
-#include <ibus.h>
+#include <xkbcommon/xkbcommon-keysyms.h>
 
 #include <optional>
 
-namespace vantoli::ibus {
+namespace vantoli::linuxbase {
 namespace {
 
 // A virtual key that types nothing and is not a modifier: any key the engine
@@ -29,38 +29,38 @@ struct Named {
 
 // Keys without a character (and the number pad, which types its own digits).
 constexpr Named kNamedKeys[] = {
-    {IBUS_KEY_BackSpace, vk::kBack},
-    {IBUS_KEY_Tab, vk::kTab},
-    {IBUS_KEY_ISO_Left_Tab, vk::kTab},
-    {IBUS_KEY_Return, vk::kReturn},
-    {IBUS_KEY_KP_Enter, vk::kReturn},
-    {IBUS_KEY_Escape, vk::kEscape},
-    {IBUS_KEY_Up, vk::kUp},
-    {IBUS_KEY_Down, vk::kDown},
-    {IBUS_KEY_KP_Up, vk::kUp},
-    {IBUS_KEY_KP_Down, vk::kDown},
-    {IBUS_KEY_KP_Multiply, vk::kMultiply},
-    {IBUS_KEY_KP_Add, vk::kAdd},
-    {IBUS_KEY_KP_Subtract, vk::kSubtract},
-    {IBUS_KEY_KP_Decimal, vk::kDecimal},
-    {IBUS_KEY_KP_Divide, vk::kDivide},
-    {IBUS_KEY_Shift_L, vk::kLShift},
-    {IBUS_KEY_Shift_R, kRShift},
-    {IBUS_KEY_Control_L, kLControl},
-    {IBUS_KEY_Control_R, kRControl},
-    {IBUS_KEY_Alt_L, kLMenu},
-    {IBUS_KEY_Alt_R, vk::kRMenu},
-    {IBUS_KEY_Meta_L, vk::kMenu},
-    {IBUS_KEY_Meta_R, vk::kMenu},
-    {IBUS_KEY_ISO_Level3_Shift, vk::kMenu},
-    {IBUS_KEY_ISO_Level5_Shift, vk::kMenu},
-    {IBUS_KEY_Mode_switch, vk::kMenu},
-    {IBUS_KEY_Caps_Lock, vk::kCapital},
-    {IBUS_KEY_Shift_Lock, vk::kCapital},
-    {IBUS_KEY_Super_L, vk::kLWin},
-    {IBUS_KEY_Super_R, vk::kRWin},
-    {IBUS_KEY_Hyper_L, vk::kLWin},
-    {IBUS_KEY_Hyper_R, vk::kRWin},
+    {XKB_KEY_BackSpace, vk::kBack},
+    {XKB_KEY_Tab, vk::kTab},
+    {XKB_KEY_ISO_Left_Tab, vk::kTab},
+    {XKB_KEY_Return, vk::kReturn},
+    {XKB_KEY_KP_Enter, vk::kReturn},
+    {XKB_KEY_Escape, vk::kEscape},
+    {XKB_KEY_Up, vk::kUp},
+    {XKB_KEY_Down, vk::kDown},
+    {XKB_KEY_KP_Up, vk::kUp},
+    {XKB_KEY_KP_Down, vk::kDown},
+    {XKB_KEY_KP_Multiply, vk::kMultiply},
+    {XKB_KEY_KP_Add, vk::kAdd},
+    {XKB_KEY_KP_Subtract, vk::kSubtract},
+    {XKB_KEY_KP_Decimal, vk::kDecimal},
+    {XKB_KEY_KP_Divide, vk::kDivide},
+    {XKB_KEY_Shift_L, vk::kLShift},
+    {XKB_KEY_Shift_R, kRShift},
+    {XKB_KEY_Control_L, kLControl},
+    {XKB_KEY_Control_R, kRControl},
+    {XKB_KEY_Alt_L, kLMenu},
+    {XKB_KEY_Alt_R, vk::kRMenu},
+    {XKB_KEY_Meta_L, vk::kMenu},
+    {XKB_KEY_Meta_R, vk::kMenu},
+    {XKB_KEY_ISO_Level3_Shift, vk::kMenu},
+    {XKB_KEY_ISO_Level5_Shift, vk::kMenu},
+    {XKB_KEY_Mode_switch, vk::kMenu},
+    {XKB_KEY_Caps_Lock, vk::kCapital},
+    {XKB_KEY_Shift_Lock, vk::kCapital},
+    {XKB_KEY_Super_L, vk::kLWin},
+    {XKB_KEY_Super_R, vk::kRWin},
+    {XKB_KEY_Hyper_L, vk::kLWin},
+    {XKB_KEY_Hyper_R, vk::kRWin},
 };
 
 std::optional<std::uint16_t> named_key(std::uint32_t keyval) {
@@ -68,8 +68,8 @@ std::optional<std::uint16_t> named_key(std::uint32_t keyval) {
         if (named.keyval == keyval)
             return named.virtual_key;
     }
-    if (keyval >= IBUS_KEY_KP_0 && keyval <= IBUS_KEY_KP_9)
-        return static_cast<std::uint16_t>(vk::kNumpad0 + (keyval - IBUS_KEY_KP_0));
+    if (keyval >= XKB_KEY_KP_0 && keyval <= XKB_KEY_KP_9)
+        return static_cast<std::uint16_t>(vk::kNumpad0 + (keyval - XKB_KEY_KP_0));
     return std::nullopt;
 }
 
@@ -77,7 +77,7 @@ std::optional<std::uint16_t> named_key(std::uint32_t keyval) {
 
 KeyPress key_press_for(std::uint32_t keyval, std::uint32_t state) {
     KeyPress input;
-    if (state & (IBUS_CONTROL_MASK | IBUS_MOD1_MASK | IBUS_SUPER_MASK | IBUS_META_MASK))
+    if (state & (kControlMask | kAltMask | kSuperMask | kMetaMask))
         input.modifiers |= kModCtrlOrAlt;
     // Key symbols of printable ASCII are the characters themselves.
     if (keyval >= 0x20 && keyval <= 0x7E) {
@@ -88,17 +88,16 @@ KeyPress key_press_for(std::uint32_t keyval, std::uint32_t state) {
             return input;
         }
     }
-    if (state & IBUS_SHIFT_MASK)
+    if (state & kShiftMask)
         input.modifiers |= kModShift;
     input.virtual_key = named_key(keyval).value_or(kUnknownKey);
     return input;
 }
 
 bool is_switch_key(std::uint32_t keyval, std::uint32_t state) {
-    constexpr std::uint32_t kOthers =
-        IBUS_SHIFT_MASK | IBUS_MOD1_MASK | IBUS_SUPER_MASK | IBUS_META_MASK | IBUS_HYPER_MASK;
-    return (keyval == IBUS_KEY_g || keyval == IBUS_KEY_G) && (state & IBUS_CONTROL_MASK) &&
+    constexpr std::uint32_t kOthers = kShiftMask | kAltMask | kSuperMask | kMetaMask | kHyperMask;
+    return (keyval == XKB_KEY_g || keyval == XKB_KEY_G) && (state & kControlMask) &&
            !(state & kOthers);
 }
 
-}  // namespace vantoli::ibus
+}  // namespace vantoli::linuxbase

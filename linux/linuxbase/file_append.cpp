@@ -12,7 +12,7 @@
 #include <cerrno>
 #include <string>
 
-namespace vantoli::ibus {
+namespace vantoli::linuxbase {
 namespace {
 
 // A writer holds the lock for one write only; one that does not let go in
@@ -63,4 +63,4 @@ int append_whole_line(const std::filesystem::path& path, std::string_view line) 
     return error;
 }
 
-}  // namespace vantoli::ibus
+}  // namespace vantoli::linuxbase
