@@ -7,10 +7,14 @@
 
 #include <fcitx-utils/capabilityflags.h>
 #include <fcitx-utils/keysym.h>
+#include <fcitx-utils/utf8.h>
 #include <fcitx/inputpanel.h>
+#include <fcitx/surroundingtext.h>
 #include <fcitx/text.h>
 
+#include <algorithm>
 #include <ctime>
+#include <string_view>
 
 namespace vantoli::fcitx5 {
 namespace {
@@ -43,6 +47,7 @@ ContextSession::ContextSession(fcitx::InputContext& context, AddonServices& serv
 }
 
 void ContextSession::focus_in() {
+    session_.forget_text_before();
     services_.files.reload();
     const TypingSettings stored = services_.stored_settings();
     if (stored != session_.settings())
@@ -72,6 +77,8 @@ bool ContextSession::key(std::uint32_t keysym, std::uint32_t states) {
     // English keys reach the program as they are, with its own key handling.
     if (!session_.types_nepali() && !session_.composing())
         return false;
+    if (!session_.composing())
+        read_text_before();
     const TypingStep step = session_.key(linuxbase::key_press_for(keysym, states));
     switch (step.outcome.kind) {
         case EngineOutcome::Kind::PassThrough:
@@ -84,6 +91,28 @@ bool ContextSession::key(std::uint32_t keysym, std::uint32_t states) {
             return step.outcome.eaten;
     }
     return false;
+}
+
+// The program's text before the caret, where it gives its surrounding text
+// (a selection is replaced by what is typed, so the text before it counts).
+void ContextSession::read_text_before() {
+    if (!context_.capabilityFlags().test(fcitx::CapabilityFlag::SurroundingText))
+        return;
+    const fcitx::SurroundingText& around = context_.surroundingText();
+    if (!around.isValid())
+        return;
+    const std::string& text = around.text();
+    const std::size_t characters = fcitx::utf8::lengthValidated(text);
+    if (characters == fcitx::utf8::INVALID_LENGTH)
+        return;
+    const std::size_t end =
+        std::min<std::size_t>(std::min(around.cursor(), around.anchor()), characters);
+    const int bytes = fcitx::utf8::ncharByteLength(text.begin(), end);
+    session_.set_text_before(std::string_view(text).substr(0, static_cast<std::size_t>(bytes)));
+}
+
+void ContextSession::forget_text_before() {
+    session_.forget_text_before();
 }
 
 void ContextSession::commit_word() {

@@ -30,6 +30,9 @@ class ContextSession final : public fcitx::InputContextProperty {
     // Ends the word as it is shown: the field left, a reset by the program,
     // another input method chosen, a change of the typing mode.
     void commit_word();
+    // The caret moved or the program reset the field: what came before the
+    // next word is no longer the session's last commit.
+    void forget_text_before();
     // Ctrl+G or the panel's Nepali/English entry; `hint` shows the new state by the caret.
     void switch_language(bool hint);
     // A click on candidate `index` of the list.
@@ -42,6 +45,7 @@ class ContextSession final : public fcitx::InputContextProperty {
 
   private:
     void follow_field();
+    void read_text_before();
     void show_word(const std::string& text);
     void finish(const TypingStep& step);
     void save_learned(const TypingStep& step);

@@ -70,7 +70,10 @@ void VantoliEngine::deactivate(const fcitx::InputMethodEntry&, fcitx::InputConte
 }
 
 void VantoliEngine::reset(const fcitx::InputMethodEntry&, fcitx::InputContextEvent& event) {
-    guarded([&] { session(*event.inputContext()).commit_word(); });
+    guarded([&] {
+        session(*event.inputContext()).commit_word();
+        session(*event.inputContext()).forget_text_before();
+    });
 }
 
 std::string VantoliEngine::subMode(const fcitx::InputMethodEntry&, fcitx::InputContext& context) {

@@ -88,6 +88,25 @@ TEST_F(FcitxAddonTest, NamasteAndSpaceCommitsTheWordAndASpace) {
     EXPECT_TRUE(c.candidates().empty());
 }
 
+TEST_F(FcitxAddonTest, TheTextBeforeTheCaretOrdersTheList) {
+    FcitxClient& c = *client_;
+    c.type("jana");
+    ASSERT_FALSE(c.candidates().empty());
+    EXPECT_EQ(c.candidates()[0], "जान") << "nothing before";
+    c.press(kEscape);
+    c.take_committed();
+    // What the addon committed itself is forgotten with the focus.
+    c.focus_out();
+    c.focus_in();
+
+    c.set_capabilities(kCapPreedit | kCapFormattedPreedit | kCapClientSideInputPanel |
+                       kCapSurroundingText);
+    c.set_text_before("उनका ४ ");
+    c.type("jana");
+    ASSERT_FALSE(c.candidates().empty());
+    EXPECT_EQ(c.candidates()[0], "जना") << "a number before the caret";
+}
+
 TEST_F(FcitxAddonTest, ListFollowsTheKeysAndEscapeKeepsWhatWasTyped) {
     FcitxClient& c = *client_;
     c.type("nepal");

@@ -136,6 +136,12 @@ void FcitxClient::focus_in() {
     settle();
 }
 
+void FcitxClient::set_text_before(const std::string& before) {
+    const auto caret = static_cast<guint32>(g_utf8_strlen(before.c_str(), -1));
+    call_context("SetSurroundingText", g_variant_new("(suu)", before.c_str(), caret, caret));
+    settle();
+}
+
 void FcitxClient::focus_out() {
     call_context("FocusOut");
     settle();

@@ -15,6 +15,7 @@ namespace vantoli::fcitx5::test {
 inline constexpr std::uint64_t kCapPreedit = 1ull << 1;
 inline constexpr std::uint64_t kCapPassword = 1ull << 3;
 inline constexpr std::uint64_t kCapFormattedPreedit = 1ull << 4;
+inline constexpr std::uint64_t kCapSurroundingText = 1ull << 6;
 inline constexpr std::uint64_t kCapClientSideInputPanel = 1ull << 39;
 // X modifier bits, as Fcitx reads them.
 inline constexpr std::uint32_t kShift = 1u << 0;
@@ -39,6 +40,8 @@ class FcitxClient {
     void set_capabilities(std::uint64_t capabilities);
     void focus_in();
     void focus_out();
+    // Gives `before` as the text around the caret, with the caret at its end.
+    void set_text_before(const std::string& before);
     // Makes `name` the context's input method; true once Fcitx says it is.
     bool use_input_method(const std::string& name);
     void select_candidate(int index);
