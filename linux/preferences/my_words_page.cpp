@@ -8,7 +8,7 @@
 #include "replace_file.h"
 
 #include "session/my_words_file.h"
-#include "suggest/word_counts.h"
+#include "suggest/my_words_lines.h"
 #include "text/files.h"
 #include "text/lines.h"
 
@@ -110,7 +110,7 @@ bool save_my_words(PreferencesState& state, bool forced) {
         return false;
     }
     gtk_text_buffer_set_modified(buffer(state), FALSE);
-    set_label_text(state.save_result, saved_words_text(count_my_words(text)));
+    set_label_text(state.save_result, my_words_saved_text(text));
     return true;
 }
 

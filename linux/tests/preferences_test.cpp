@@ -124,17 +124,21 @@ TEST_F(PreferencesTest, MyWordsAreSavedWithLfAndCounted) {
     ASSERT_TRUE(save_my_words(state_, true));
     EXPECT_EQ(read_file(folder_ / "my-words.txt"),
               "नमस्ते namaste\nनमस्ते namaskar\n# note\nhello नमस्ते");
-    EXPECT_EQ(text_of(state_.save_result), "Saved: 1 word.");
+    EXPECT_EQ(text_of(state_.save_result),
+              "Saved: 1 word, from 2 of 3 lines.\nLine 4 was not used: \"hello\" is not a word in "
+              "Nepali letters. Start the line with the Nepali word.");
     EXPECT_EQ(fs::status(folder_).permissions(), fs::perms::owner_all);
     EXPECT_EQ(fs::status(folder_ / "my-words.txt").permissions(),
               fs::perms::owner_read | fs::perms::owner_write);
 
     // Leaving the page saves a changed text; an unchanged one is left alone.
     gtk_stack_set_visible_child(GTK_STACK(state_.stack), state_.my_words_page);
-    gtk_text_buffer_set_text(buffer, "ऋचिका richika\nनमस्ते\nघर ghar", -1);
+    gtk_text_buffer_set_text(buffer, "ऋचिका richika\nश्रेया श्रेय\nघर ghar", -1);
     gtk_stack_set_visible_child_name(GTK_STACK(state_.stack), "typing");
-    EXPECT_EQ(read_file(folder_ / "my-words.txt"), "ऋचिका richika\nनमस्ते\nघर ghar");
-    EXPECT_EQ(text_of(state_.save_result), "Saved: 3 words.");
+    EXPECT_EQ(read_file(folder_ / "my-words.txt"), "ऋचिका richika\nश्रेया श्रेय\nघर ghar");
+    EXPECT_EQ(text_of(state_.save_result),
+              "Saved: 2 words, from 2 of 3 lines.\nLine 2 was not used: the spelling \"श्रेय\" is "
+              "not in Latin letters. Press Ctrl+G before typing spellings.");
     fs::remove(folder_ / "my-words.txt");
     gtk_stack_set_visible_child(GTK_STACK(state_.stack), state_.my_words_page);
     gtk_stack_set_visible_child_name(GTK_STACK(state_.stack), "suggestions");

@@ -6,7 +6,7 @@
 #include "app/pages.h"
 #include "session/my_words_file.h"
 #include "store/settings_store.h"
-#include "suggest/word_counts.h"
+#include "suggest/my_words_lines.h"
 #include "text/files.h"
 #include "text/lines.h"
 #include "update/file_write.h"
@@ -52,14 +52,7 @@ std::string editor_text_utf8(HWND editor) {
 }  // namespace
 
 std::wstring editor_text_from_file(std::string_view file_text) {
-    std::string with_crlf;
-    with_crlf.reserve(file_text.size());
-    for (char c : file_text) {
-        if (c == '\n')
-            with_crlf += '\r';
-        with_crlf += c;
-    }
-    return win::to_utf16(with_crlf);
+    return win::to_utf16(lf_to_crlf(file_text));
 }
 
 void load_my_words(const SettingsWindowState& state) {
@@ -97,7 +90,7 @@ bool save_my_words(const SettingsWindowState& state, bool forced) {
         return false;
     }
     SendMessageW(editor, EM_SETMODIFY, FALSE, 0);
-    set_control_text(state, id::kSaveResult, saved_words_text(count_my_words(text)));
+    set_control_text(state, id::kSaveResult, lf_to_crlf(my_words_saved_text(text)));
     return true;
 }
 
