@@ -5,15 +5,14 @@
 #include "widgets.h"
 
 #include "data_folder.h"
+#include "own_file.h"
 #include "replace_file.h"
 
 #include "session/my_words_file.h"
 #include "suggest/my_words_lines.h"
-#include "text/files.h"
 #include "text/lines.h"
 
 #include <string>
-#include <system_error>
 
 namespace vantoli::preferences {
 namespace {
@@ -31,13 +30,10 @@ class FolderMyWords final : public MyWordsFileAccess {
   public:
     explicit FolderMyWords(std::filesystem::path path) : path_(std::move(path)) {}
 
-    bool exists() override {
-        std::error_code error;
-        return std::filesystem::exists(path_, error);
-    }
-    std::optional<std::string> read() override { return read_whole_file(path_); }
+    bool exists() override { return linuxbase::own_file_status(path_).has_value(); }
+    std::optional<std::string> read() override { return linuxbase::read_own_file(path_); }
     bool keep_copy() override {
-        const std::optional<std::string> bytes = read_whole_file(path_);
+        const std::optional<std::string> bytes = linuxbase::read_own_file(path_);
         std::filesystem::path copy = path_;
         copy += ".bak";
         return bytes && linuxbase::replace_file(copy, *bytes);

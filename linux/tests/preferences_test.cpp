@@ -11,7 +11,13 @@
 #include "test_files.h"
 
 #include <gtest/gtest.h>
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
+
+#include <chrono>
+#include <thread>
+#include <vector>
 
 #include <filesystem>
 
@@ -164,6 +170,31 @@ TEST_F(PreferencesTest, AFileThatCannotBeReadIsSaidToBeSo) {
     EXPECT_EQ(text_of(state_.save_result),
               "my-words.txt could not be read. Saving replaces it with what is shown here.");
     EXPECT_FALSE(fs::exists(folder_ / "my-words.txt.bak"));
+}
+
+// FIFOs in the files' places are passed over: the window opens at once,
+// empty. The test holds their write ends and lets them go after a while, so
+// that a window that waited on them would open late rather than never.
+TEST_F(PreferencesTest, FifosInTheFilesPlacesDoNotHoldTheWindowUp) {
+    fs::create_directories(folder_);
+    std::vector<int> writers;
+    for (const char* name : {"learned.tsv", "my-words.txt"}) {
+        ASSERT_EQ(mkfifo((folder_ / name).c_str(), 0600), 0);
+        writers.push_back(::open((folder_ / name).c_str(), O_RDWR | O_CLOEXEC));
+        ASSERT_GE(writers.back(), 0);
+    }
+    std::thread letting_go([&] {
+        std::this_thread::sleep_for(std::chrono::seconds(5));
+        for (int fd : writers)
+            close(fd);
+    });
+    const auto start = std::chrono::steady_clock::now();
+    open();
+    const auto took = std::chrono::steady_clock::now() - start;
+    letting_go.join();
+    EXPECT_LT(took, std::chrono::seconds(4));
+    EXPECT_EQ(text_of(state_.learned_count), "Nothing learned yet.");
+    EXPECT_EQ(text_of(state_.save_result), "");
 }
 
 TEST_F(PreferencesTest, WithoutADataFolderSavingSaysSo) {
