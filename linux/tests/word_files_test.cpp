@@ -10,8 +10,8 @@
 #include "scratch_folder.h"
 #include "test_files.h"
 
-#include <gtest/gtest.h>
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
