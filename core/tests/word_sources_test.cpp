@@ -150,6 +150,7 @@ TEST(LearnedPicksFile, OnlyLearnablePicksAreReadOrKept) {
     EXPECT_EQ(picks.at("k"), longest);
     EXPECT_EQ(learned_lines_to_keep(text), "nmst\tनमस्ते\n" + longest + "\tx\nk\t" + longest + "\n");
     EXPECT_EQ(learned_lines_to_keep("no picks here\n"), "");
+    EXPECT_EQ(learned_lines_to_keep("k\tx\r"), "") << "a CR would not read back";
 
     WordStore store;
     EXPECT_FALSE(store.learn("k", too_long));

@@ -34,7 +34,9 @@ bool learnable_pick(std::string_view key, std::string_view word) {
         return is_ascii_letter(u) || is_ascii_digit(u);
     };
     return !key.empty() && key.size() <= kMaxLearnedBytes && !word.empty() &&
-           word.size() <= kMaxLearnedBytes && std::all_of(key.begin(), key.end(), key_letter);
+           word.size() <= kMaxLearnedBytes &&
+           word.find_first_of("\r\n") == std::string_view::npos &&
+           std::all_of(key.begin(), key.end(), key_letter);
 }
 
 LearnedPicks load_learned_picks(std::string_view text) {

@@ -15,8 +15,9 @@ using LearnedPicks = std::unordered_map<std::string, std::string>;
 // any word, and small enough that a stray huge line never reaches the lists.
 inline constexpr std::size_t kMaxLearnedBytes = 256;
 
-// A pick worth keeping: a key of ASCII letters and digits and a word, neither
-// empty nor longer than kMaxLearnedBytes.
+// A pick worth keeping: a key of ASCII letters and digits and a word without
+// a line break (a last line's CR stays in it), neither empty nor longer than
+// kMaxLearnedBytes.
 bool learnable_pick(std::string_view key, std::string_view word);
 
 // Reads learned.tsv text; a later line for a key replaces an earlier one, and
