@@ -7,9 +7,9 @@
 #include "session/my_words_file.h"
 #include "store/settings_store.h"
 #include "suggest/my_words_lines.h"
-#include "text/files.h"
 #include "text/lines.h"
 #include "update/file_write.h"
+#include "win/own_file.h"
 #include "win/utf16.h"
 
 #include <optional>
@@ -29,8 +29,11 @@ class FolderMyWords final : public MyWordsFileAccess {
   public:
     explicit FolderMyWords(std::filesystem::path path) : path_(std::move(path)) {}
 
-    bool exists() override { return GetFileAttributesW(path_.c_str()) != INVALID_FILE_ATTRIBUTES; }
-    std::optional<std::string> read() override { return read_whole_file(path_); }
+    bool exists() override {
+        const DWORD attributes = GetFileAttributesW(path_.c_str());
+        return attributes != INVALID_FILE_ATTRIBUTES && !win::not_own_file(attributes);
+    }
+    std::optional<std::string> read() override { return win::read_own_file(path_); }
     bool keep_copy() override {
         std::filesystem::path copy = path_;
         copy += L".bak";
