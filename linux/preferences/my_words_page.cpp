@@ -72,11 +72,12 @@ GtkWidget* my_words_page(PreferencesState& state) {
 
     GtkWidget* save = gtk_button_new_with_mnemonic("_Save my words");
     g_signal_connect(save, "clicked", G_CALLBACK(on_save), &state);
-    state.save_result = note("");
     GtkWidget* row = gtk_box_new(GTK_ORIENTATION_HORIZONTAL, 16);
     gtk_box_pack_start(GTK_BOX(row), save, FALSE, FALSE, 0);
-    gtk_box_pack_start(GTK_BOX(row), state.save_result, FALSE, FALSE, 0);
     gtk_box_pack_start(GTK_BOX(page), row, FALSE, FALSE, 0);
+    // Under the button: what a save says may take a line for each line it tells about.
+    state.save_result = note("");
+    gtk_box_pack_start(GTK_BOX(page), state.save_result, FALSE, FALSE, 0);
     return page;
 }
 
