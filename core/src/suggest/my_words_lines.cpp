@@ -60,10 +60,6 @@ std::string spelling_advice(const std::vector<std::string_view>& left_out) {
                        : "Spellings are the letters a to z only.";
 }
 
-std::string spellings_noun(const std::vector<std::string_view>& tokens) {
-    return tokens.size() == 1 ? "the spelling " : "the spellings ";
-}
-
 std::string line_note(std::size_t number, const MyWordsLine& line) {
     const std::string at = "Line " + std::to_string(number);
     if (line.problem == MyWordsProblem::NotNepaliWord)
@@ -72,14 +68,15 @@ std::string line_note(std::size_t number, const MyWordsLine& line) {
     if (line.problem == MyWordsProblem::NoSpelling && line.left_out.empty())
         return at + " was not used: " + quoted(line.word) +
                " has no spelling. Add the Latin letters you type for it, as in \"ऋचिका richika\".";
-    const std::string which = spellings_noun(line.left_out) + quoted_list(line.left_out);
-    const std::string not_latin =
-        line.left_out.size() == 1 ? " is not in Latin letters. " : " are not in Latin letters. ";
-    if (line.problem == MyWordsProblem::NoSpelling)
-        return at + " was not used: " + which + not_latin + spelling_advice(line.left_out);
     const bool one = line.left_out.size() == 1;
+    const std::string which =
+        (one ? "the spelling " : "the spellings ") + quoted_list(line.left_out);
+    const std::string advice = spelling_advice(line.left_out);
+    if (line.problem == MyWordsProblem::NoSpelling)
+        return at + " was not used: " + which + (one ? " is" : " are") + " not in Latin letters. " +
+               advice;
     return at + ": " + which + (one ? " was left out, as it is" : " were left out, as they are") +
-           " not in Latin letters. " + spelling_advice(line.left_out);
+           " not in Latin letters. " + advice;
 }
 
 std::string words_text(std::size_t n) {
