@@ -18,6 +18,7 @@ TEST(TextLines, SplitAndTrim) {
     EXPECT_EQ(trim_white_space("\uFEFFx"), "\uFEFFx") << "a byte-order mark is not white space";
     EXPECT_EQ(split_white_space(" a\u2003b  c "), (std::vector<std::string_view>{"a", "b", "c"}));
     EXPECT_EQ(crlf_to_lf("a\r\nb\r\r\nc\rd\r"), "a\nb\r\nc\rd\r");
+    EXPECT_EQ(lf_to_crlf("a\nb\r\nc\rd\n"), "a\r\nb\r\r\nc\rd\r\n");
 }
 
 }  // namespace

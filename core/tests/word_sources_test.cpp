@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "suggest/word_sources.h"
 #include "suggest/learned_picks.h"
+#include "suggest/word_store.h"
 
 #include <gtest/gtest.h>
 
@@ -95,10 +96,13 @@ TEST(MyWords, LinesToRecords) {
     EXPECT_EQ(my_words_to_list_line("नमस्ते namaste nam4ste Namaskar"), "नमस्ते\t1\tnamaste,Namaskar");
     EXPECT_EQ(my_words_to_list_line("#नमस्ते namaste"), std::nullopt);
     EXPECT_EQ(my_words_to_list_line("   "), std::nullopt);
-    EXPECT_EQ(my_words_to_list_line("घर"), "घर\t1\t");
+    EXPECT_EQ(my_words_to_list_line("घर"), std::nullopt) << "no spelling to type it by";
+    EXPECT_EQ(my_words_to_list_line("café cafe"), std::nullopt);
+    EXPECT_EQ(my_words_to_list_line("श्रेया श्रेय"), std::nullopt);
+    EXPECT_EQ(my_words_to_list_line("श्रे\u200dया shreya"), "श्रे\u200dया\t1\tshreya");
 
     const std::vector<WordRecord> records =
-        load_my_words_records("# mine\r\nनमस्ते namaste\r\nskip this\nघर\n");
+        load_my_words_records("# mine\r\nनमस्ते namaste\r\nskip this\nघर ghar\n");
     ASSERT_EQ(records.size(), 2u);
     EXPECT_EQ(records[0].word, "नमस्ते");
     EXPECT_EQ(records[0].also_typed_as, Strings{"namaste"});
@@ -131,6 +135,27 @@ TEST(LearnedPicksFile, LaterLinesWinAndBadLinesAreSkipped) {
     EXPECT_EQ(picks.size(), 2u);
     EXPECT_EQ(picks.at("nmst"), "नमस्कार");
     EXPECT_EQ(picks.at("k"), " a b ") << "key and word are not trimmed";
+}
+
+// A huge or broken line is passed over when read, and an import keeps only
+// the lines that reading takes.
+TEST(LearnedPicksFile, OnlyLearnablePicksAreReadOrKept) {
+    const std::string longest(kMaxLearnedBytes, 'a');
+    const std::string too_long(kMaxLearnedBytes + 1, 'a');
+    const std::string text = "nmst\tनमस्ते\r\n" + longest + "\tx\n" + too_long + "\tx\nk\t" +
+                             too_long + "\nk-y\tx\nनम\tx\n\x01junk\n\tx\nab\t\nk\t" + longest;
+    const LearnedPicks picks = load_learned_picks(text);
+    EXPECT_EQ(picks.size(), 3u);
+    EXPECT_EQ(picks.at(longest), "x");
+    EXPECT_EQ(picks.at("k"), longest);
+    EXPECT_EQ(learned_lines_to_keep(text), "nmst\tनमस्ते\n" + longest + "\tx\nk\t" + longest + "\n");
+    EXPECT_EQ(learned_lines_to_keep("no picks here\n"), "");
+    EXPECT_EQ(learned_lines_to_keep("k\tx\r"), "") << "a CR would not read back";
+
+    WordStore store;
+    EXPECT_FALSE(store.learn("k", too_long));
+    EXPECT_FALSE(store.learn(too_long, "x"));
+    EXPECT_TRUE(store.learn("k", longest));
 }
 
 }  // namespace

@@ -403,12 +403,13 @@ def group_chain(h):
         site = work / f"site-{version}"
         code, out, err = run([h.args.release, version, "--site-host", host, "--key", str(work / "release.key"),
                               "--notes", f"Vantoli {version}: faster suggestions.", "--out", str(site),
-                              "--build-dir", h.args.release_build, "--no-setup", *extra],
+                              "--build-dir", h.args.release_build, "--no-setup",
+                              "--key-pin", str(work / "release-key.pub"), *extra],
                              env=dict(os.environ, CMAKE_BUILD_PARALLEL_LEVEL="4"), timeout=900)
         h.check(f"scripts/release {version}", code == 0, (out + err)[-3000:])
         return site
 
-    first = release("1.0.1")
+    first = release("1.0.1", "--new-key")
     (work / "starter.csv").write_bytes(update_test.STARTER)
     second = release("1.0.2", "--sign-cert", str(work / "sign.pfx"),
                      "--sign-password-file", str(work / "sign.pass"),

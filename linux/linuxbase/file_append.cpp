@@ -40,10 +40,17 @@ bool ends_inside_a_line(int fd, off_t size) {
 }  // namespace
 
 int append_whole_line(const std::filesystem::path& path, std::string_view line) {
-    const linuxbase::FileDescriptor file(
-        open(path.c_str(), O_RDWR | O_APPEND | O_CREAT | O_CLOEXEC, 0600));
+    const linuxbase::FileDescriptor file(open(
+        path.c_str(), O_RDWR | O_APPEND | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0600));
     if (file.get() < 0)
         return errno;
+    // Only a regular file of the user's own takes the line: not a link's
+    // target, nor a FIFO or a device that would hold the key up.
+    struct stat opened {};
+    if (fstat(file.get(), &opened) != 0)
+        return errno;
+    if (!S_ISREG(opened.st_mode))
+        return EINVAL;
     // Without the lock the line is still written in one append; the lock only
     // keeps the end-of-file checks below from racing another appender.
     const bool locked = lock_with_deadline(file.get());

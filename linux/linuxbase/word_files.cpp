@@ -4,10 +4,7 @@
 #include "file_append.h"
 
 #include "data_folder.h"
-
-#include "text/files.h"
-
-#include <sys/stat.h>
+#include "own_file.h"
 
 namespace vantoli::linuxbase {
 
@@ -18,19 +15,19 @@ std::filesystem::path FolderWordFiles::path(UserWordFile file) const {
 std::optional<FileStamp> FolderWordFiles::look(UserWordFile file) {
     if (!folder_)
         return std::nullopt;
-    struct stat info {};
-    if (stat(path(file).c_str(), &info) != 0)
+    const std::optional<struct stat> info = linuxbase::own_file_status(path(file));
+    if (!info)
         return FileStamp::absent();
-    return FileStamp::present({.time = static_cast<std::int64_t>(info.st_mtim.tv_sec),
-                               .nanoseconds = static_cast<std::int64_t>(info.st_mtim.tv_nsec),
-                               .size = static_cast<std::int64_t>(info.st_size),
-                               .file_number = static_cast<std::uint64_t>(info.st_ino)});
+    return FileStamp::present({.time = static_cast<std::int64_t>(info->st_mtim.tv_sec),
+                               .nanoseconds = static_cast<std::int64_t>(info->st_mtim.tv_nsec),
+                               .size = static_cast<std::int64_t>(info->st_size),
+                               .file_number = static_cast<std::uint64_t>(info->st_ino)});
 }
 
 std::optional<std::string> FolderWordFiles::read(UserWordFile file) {
     if (!folder_)
         return std::nullopt;
-    return read_whole_file(path(file));
+    return linuxbase::read_own_file(path(file));
 }
 
 bool FolderWordFiles::append_line(UserWordFile file, std::string_view line) {

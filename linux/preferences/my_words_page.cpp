@@ -5,15 +5,14 @@
 #include "widgets.h"
 
 #include "data_folder.h"
+#include "own_file.h"
 #include "replace_file.h"
 
 #include "session/my_words_file.h"
-#include "suggest/word_counts.h"
-#include "text/files.h"
+#include "suggest/my_words_lines.h"
 #include "text/lines.h"
 
 #include <string>
-#include <system_error>
 
 namespace vantoli::preferences {
 namespace {
@@ -31,13 +30,10 @@ class FolderMyWords final : public MyWordsFileAccess {
   public:
     explicit FolderMyWords(std::filesystem::path path) : path_(std::move(path)) {}
 
-    bool exists() override {
-        std::error_code error;
-        return std::filesystem::exists(path_, error);
-    }
-    std::optional<std::string> read() override { return read_whole_file(path_); }
+    bool exists() override { return linuxbase::own_file_status(path_).has_value(); }
+    std::optional<std::string> read() override { return linuxbase::read_own_file(path_); }
     bool keep_copy() override {
-        const std::optional<std::string> bytes = read_whole_file(path_);
+        const std::optional<std::string> bytes = linuxbase::read_own_file(path_);
         std::filesystem::path copy = path_;
         copy += ".bak";
         return bytes && linuxbase::replace_file(copy, *bytes);
@@ -76,11 +72,12 @@ GtkWidget* my_words_page(PreferencesState& state) {
 
     GtkWidget* save = gtk_button_new_with_mnemonic("_Save my words");
     g_signal_connect(save, "clicked", G_CALLBACK(on_save), &state);
-    state.save_result = note("");
     GtkWidget* row = gtk_box_new(GTK_ORIENTATION_HORIZONTAL, 16);
     gtk_box_pack_start(GTK_BOX(row), save, FALSE, FALSE, 0);
-    gtk_box_pack_start(GTK_BOX(row), state.save_result, FALSE, FALSE, 0);
     gtk_box_pack_start(GTK_BOX(page), row, FALSE, FALSE, 0);
+    // Under the button: what a save says may take a line for each line it tells about.
+    state.save_result = note("");
+    gtk_box_pack_start(GTK_BOX(page), state.save_result, FALSE, FALSE, 0);
     return page;
 }
 
@@ -110,7 +107,7 @@ bool save_my_words(PreferencesState& state, bool forced) {
         return false;
     }
     gtk_text_buffer_set_modified(buffer(state), FALSE);
-    set_label_text(state.save_result, saved_words_text(count_my_words(text)));
+    set_label_text(state.save_result, my_words_saved_text(text));
     return true;
 }
 

@@ -5,9 +5,10 @@
 #include "widgets.h"
 
 #include "data_folder.h"
+#include "own_file.h"
 
 #include "suggest/word_counts.h"
-#include "text/files.h"
+#include "text/utf8.h"
 
 #include <string>
 
@@ -80,7 +81,8 @@ GtkWidget* suggestions_page(PreferencesState& state) {
 void refresh_learned_count(PreferencesState& state) {
     std::size_t count = 0;
     if (state.folder) {
-        if (auto text = read_utf8_file(*state.folder / linuxbase::kLearnedFile))
+        const auto text = linuxbase::read_own_file(*state.folder / linuxbase::kLearnedFile);
+        if (text && is_valid_utf8(*text))
             count = count_learned_keys(*text);
     }
     gtk_label_set_text(GTK_LABEL(state.learned_count), learned_count_text(count).c_str());

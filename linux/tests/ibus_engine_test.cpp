@@ -333,6 +333,21 @@ TEST_F(IbusEngineTest, ChangedMyWordsAreUsedAfterTheNextFocusIn) {
     EXPECT_EQ(client_.take_committed(), "ऋचिका ");
 }
 
+// FIFOs in the word files' places, with nobody writing to them, are passed
+// over: keys are answered at once, and a pick is not written into one.
+TEST_F(IbusEngineTest, FifosInTheWordFilesPlacesNeverHoldAKeyUp) {
+    fs::create_directories(data_folder());
+    for (const char* name : {"learned.tsv", "my-words.txt"})
+        ASSERT_EQ(mkfifo((data_folder() / name).c_str(), 0600), 0);
+    client_.focus_out();
+    client_.focus_in();
+    client_.type("namaste");
+    client_.press(IBUS_KEY_Down);
+    client_.press(IBUS_KEY_space);
+    EXPECT_FALSE(client_.take_committed().empty());
+    EXPECT_TRUE(fs::is_fifo(data_folder() / "learned.tsv"));
+}
+
 // Only where the preferences program is installed beside the engine (the
 // package's files) and a display is there for its window.
 TEST_F(IbusEngineTest, ThePanelMenuOpensThePreferencesWindow) {

@@ -10,8 +10,14 @@
 #include "scratch_folder.h"
 #include "test_files.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
+
+#include <chrono>
+#include <thread>
+#include <vector>
 
 #include <filesystem>
 
@@ -124,17 +130,21 @@ TEST_F(PreferencesTest, MyWordsAreSavedWithLfAndCounted) {
     ASSERT_TRUE(save_my_words(state_, true));
     EXPECT_EQ(read_file(folder_ / "my-words.txt"),
               "नमस्ते namaste\nनमस्ते namaskar\n# note\nhello नमस्ते");
-    EXPECT_EQ(text_of(state_.save_result), "Saved: 1 word.");
+    EXPECT_EQ(text_of(state_.save_result),
+              "Saved: 1 word, from 2 of 3 lines.\nLine 4 was not used: \"hello\" is not a word in "
+              "Nepali letters. Start the line with the Nepali word.");
     EXPECT_EQ(fs::status(folder_).permissions(), fs::perms::owner_all);
     EXPECT_EQ(fs::status(folder_ / "my-words.txt").permissions(),
               fs::perms::owner_read | fs::perms::owner_write);
 
     // Leaving the page saves a changed text; an unchanged one is left alone.
     gtk_stack_set_visible_child(GTK_STACK(state_.stack), state_.my_words_page);
-    gtk_text_buffer_set_text(buffer, "ऋचिका richika\nनमस्ते\nघर ghar", -1);
+    gtk_text_buffer_set_text(buffer, "ऋचिका richika\nश्रेया श्रेय\nघर ghar", -1);
     gtk_stack_set_visible_child_name(GTK_STACK(state_.stack), "typing");
-    EXPECT_EQ(read_file(folder_ / "my-words.txt"), "ऋचिका richika\nनमस्ते\nघर ghar");
-    EXPECT_EQ(text_of(state_.save_result), "Saved: 3 words.");
+    EXPECT_EQ(read_file(folder_ / "my-words.txt"), "ऋचिका richika\nश्रेया श्रेय\nघर ghar");
+    EXPECT_EQ(text_of(state_.save_result),
+              "Saved: 2 words, from 2 of 3 lines.\nLine 2 was not used: the spelling \"श्रेय\" is "
+              "not in Latin letters. Press Ctrl+G before typing spellings.");
     fs::remove(folder_ / "my-words.txt");
     gtk_stack_set_visible_child(GTK_STACK(state_.stack), state_.my_words_page);
     gtk_stack_set_visible_child_name(GTK_STACK(state_.stack), "suggestions");
@@ -160,6 +170,31 @@ TEST_F(PreferencesTest, AFileThatCannotBeReadIsSaidToBeSo) {
     EXPECT_EQ(text_of(state_.save_result),
               "my-words.txt could not be read. Saving replaces it with what is shown here.");
     EXPECT_FALSE(fs::exists(folder_ / "my-words.txt.bak"));
+}
+
+// FIFOs in the files' places are passed over: the window opens at once,
+// empty. The test holds their write ends and lets them go after a while, so
+// that a window that waited on them would open late rather than never.
+TEST_F(PreferencesTest, FifosInTheFilesPlacesDoNotHoldTheWindowUp) {
+    fs::create_directories(folder_);
+    std::vector<int> writers;
+    for (const char* name : {"learned.tsv", "my-words.txt"}) {
+        ASSERT_EQ(mkfifo((folder_ / name).c_str(), 0600), 0);
+        writers.push_back(::open((folder_ / name).c_str(), O_RDWR | O_CLOEXEC));
+        ASSERT_GE(writers.back(), 0);
+    }
+    std::thread letting_go([&] {
+        std::this_thread::sleep_for(std::chrono::seconds(5));
+        for (int fd : writers)
+            close(fd);
+    });
+    const auto start = std::chrono::steady_clock::now();
+    open();
+    const auto took = std::chrono::steady_clock::now() - start;
+    letting_go.join();
+    EXPECT_LT(took, std::chrono::seconds(4));
+    EXPECT_EQ(text_of(state_.learned_count), "Nothing learned yet.");
+    EXPECT_EQ(text_of(state_.save_result), "");
 }
 
 TEST_F(PreferencesTest, WithoutADataFolderSavingSaysSo) {

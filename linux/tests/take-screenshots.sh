@@ -26,7 +26,7 @@ VANTOLI_IBUS_CONFIG=/usr/libexec/ibus-memconf VANTOLI_GSETTINGS_BACKEND=dconf \
 data="$(mktemp -d)"
 mkdir -p "$data/vantoli"
 printf 'nmste\tनमस्ते\nmero\tमेरी\nghr\tघर\n' >"$data/vantoli/learned.tsv"
-printf 'ऋचिका richika\nनमस्ते namaste namaskar\n' >"$data/vantoli/my-words.txt"
+printf 'ऋचिका richika\nनमस्ते namaste namaskar\nश्रेया श्रेय\n' >"$data/vantoli/my-words.txt"
 XDG_DATA_HOME="$data" GSETTINGS_SCHEMA_DIR="$build/linux/schemas" GSETTINGS_BACKEND=memory \
     dbus-run-session -- bash -c '
     "$1/linux/preferences/vantoli-preferences" &
@@ -39,6 +39,9 @@ XDG_DATA_HOME="$data" GSETTINGS_SCHEMA_DIR="$build/linux/schemas" GSETTINGS_BACK
     sleep 0.5
     import -window "$window" "$2/linux-preferences-suggestions.png"
     xdotool mousemove 80 155 click 1
+    sleep 0.5
+    # Saved, so that the page says what it made of each line.
+    xdotool mousemove 334 424 click 1
     sleep 0.5
     import -window "$window" "$2/linux-preferences-my-words.png"
     kill "$prefs"

@@ -10,12 +10,15 @@
 #include "scratch_folder.h"
 #include "test_files.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <future>
 
 namespace vantoli::linuxbase {
 namespace {
@@ -93,6 +96,46 @@ TEST_F(WordFilesTest, NotUtf8CountsAsEmpty) {
     UserWordFiles files(words_, access);
     files.reload();
     EXPECT_EQ(first_for("richika"), "as typed");
+}
+
+// A FIFO in a word file's place is passed over at once. The test holds the
+// FIFO's write end, so that a reader that waited on it would be let go (and
+// seen to have waited) when the end closes.
+TEST_F(WordFilesTest, AFifoInAFilesPlaceCountsAsAbsentAndNeverWaits) {
+    fs::create_directories(folder_);
+    for (const char* name : {"learned.tsv", "my-words.txt"}) {
+        SCOPED_TRACE(name);
+        ASSERT_EQ(mkfifo((folder_ / name).c_str(), 0600), 0);
+        const int writer = open((folder_ / name).c_str(), O_RDWR | O_CLOEXEC);
+        ASSERT_GE(writer, 0);
+        FolderWordFiles access(folder_);
+        UserWordFiles files(words_, access);
+        auto reloaded = std::async(std::launch::async, [&] { return files.reload(); });
+        EXPECT_EQ(reloaded.wait_for(std::chrono::seconds(5)), std::future_status::ready);
+        close(writer);
+        reloaded.get();
+        if (std::string_view(name) == "learned.tsv") {
+            EXPECT_FALSE(files.save_learned_line("nmst\tनमस्ते\n"));
+        }
+        fs::remove(folder_ / name);
+    }
+}
+
+// A link in learned.tsv's place is neither read nor written through: its
+// target may be anyone's file, readable by anyone.
+TEST_F(WordFilesTest, ALinkInAFilesPlaceIsNotFollowed) {
+    fs::create_directories(folder_);
+    const fs::path target = folder_ / "elsewhere.tsv";
+    write_file(target, "richika\tऋचिका\n");
+    fs::create_symlink(target, folder_ / "learned.tsv");
+    write_file(folder_ / "other.txt", "ऋचिका richika\n");
+    fs::create_symlink(folder_ / "other.txt", folder_ / "my-words.txt");
+    FolderWordFiles access(folder_);
+    UserWordFiles files(words_, access);
+    files.reload();
+    EXPECT_EQ(first_for("richika"), "as typed");
+    EXPECT_FALSE(files.save_learned_line("nmst\tनमस्ते\n"));
+    EXPECT_EQ(test::read_file(target), "richika\tऋचिका\n");
 }
 
 TEST(DataFolder, FollowsXdgDataHomeAndElseTheHomeFolder) {

@@ -12,12 +12,12 @@
 #include "data/named_table.h"
 #include "signed_files/envelope.h"
 #include "signed_files/limits.h"
-#include "text/files.h"
 
 #include <array>
 #include <charconv>
 #include <exception>
 #include <filesystem>
+#include <fstream>
 #include <system_error>
 
 namespace vantoli::release {
@@ -81,25 +81,54 @@ std::filesystem::path path_of(const std::string& utf8) {
         std::u8string(reinterpret_cast<const char8_t*>(utf8.data()), utf8.size()));
 }
 
-std::optional<std::string> read_file(const std::string& path, std::string& error) {
+// A key file holds a line of Base64; anything much longer is not one.
+constexpr std::uint64_t kSecretKeyFileLimit = 4096;
+
+// The file, when it holds at most `limit` bytes. A regular file's size is
+// checked before anything is read, and any read stops one byte past the
+// limit, so that neither a huge file nor an endless one (a device, a pipe)
+// is ever taken into memory.
+std::optional<std::string> read_file(const std::string& path, std::uint64_t limit,
+                                     std::string& error) {
+    const std::filesystem::path file = path_of(path);
     std::error_code code;
-    if (std::filesystem::is_directory(path_of(path), code)) {
+    const std::filesystem::file_status status = std::filesystem::status(file, code);
+    if (std::filesystem::is_directory(status)) {
         error = path + " is a folder";
         return std::nullopt;
     }
-    std::optional<std::string> bytes;
+    if (std::filesystem::is_regular_file(status)) {
+        const std::uintmax_t size = std::filesystem::file_size(file, code);
+        if (!code && size > limit) {
+            error = path + " is " + with_thousands(size) + " bytes, over the limit of " +
+                    with_thousands(limit) + " bytes";
+            return std::nullopt;
+        }
+    }
+    std::ifstream in(file, std::ios::binary);
+    std::string bytes(static_cast<std::size_t>(limit) + 1, '\0');
     try {
-        bytes = read_whole_file(path_of(path));
+        if (in)
+            in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
     } catch (const std::exception&) {
         // A read error is reported like a file that cannot be opened.
+        in.setstate(std::ios::badbit);
     }
-    if (!bytes)
+    if (!in && (in.bad() || !in.eof())) {
         error = "cannot read " + path;
+        return std::nullopt;
+    }
+    bytes.resize(static_cast<std::size_t>(in.gcount()));
+    if (bytes.size() > limit) {
+        error = path + " is over the limit of " + with_thousands(limit) + " bytes";
+        return std::nullopt;
+    }
     return bytes;
 }
 
 std::optional<SecretKey> load_secret_key(const Arguments& a, std::string& error) {
-    const std::optional<std::string> text = read_file(*a.value("--secret-key"), error);
+    const std::optional<std::string> text =
+        read_file(*a.value("--secret-key"), kSecretKeyFileLimit, error);
     if (!text)
         return std::nullopt;
     std::optional<SecretKey> key = SecretKey::from_file_text(*text);
@@ -144,9 +173,11 @@ int sign_update(const Arguments& a) {
     const std::optional<SecretKey> key = load_secret_key(a, error);
     if (!key)
         return refuse(error);
-    const std::optional<std::string> description = read_file(a.operands[0], error);
+    const std::optional<std::string> description =
+        read_file(a.operands[0], signed_files::kUpdateFileLimit, error);
     const std::optional<std::string> installer =
-        description ? read_file(*a.value("--installer"), error) : std::nullopt;
+        description ? read_file(*a.value("--installer"), signed_files::kInstallerLimit, error)
+                    : std::nullopt;
     if (!installer)
         return refuse(error);
     const Result<std::string> made = update_payload(*description, *installer);
@@ -168,7 +199,8 @@ int sign_words(const Arguments& a) {
     const std::optional<SecretKey> key = load_secret_key(a, error);
     if (!key)
         return refuse(error);
-    const std::optional<std::string> csv = read_file(a.operands[0], error);
+    const std::optional<std::string> csv =
+        read_file(a.operands[0], signed_files::kWordListLimit, error);
     if (!csv)
         return refuse(error);
     const Result<std::string> made = word_list_payload(*csv, version, *a.value("--published"));

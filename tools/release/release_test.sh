@@ -113,6 +113,16 @@ refused "a 4.3 MB starter list" 4,194,304 "${tool[@]}" sign-words --secret-key s
 truncate -s 209715201 huge.exe
 refused "an installer one byte over 200 MiB" 209,715,200 "${tool[@]}" sign-update --secret-key secret.key --installer huge.exe release.json
 rm -f huge.exe big.csv
+truncate -s 300000000 huge.exe
+refused "an installer far over 200 MiB, refused before it is read" 209,715,200 "${tool[@]}" sign-update --secret-key secret.key --installer huge.exe release.json
+expect "the installer is named" grep -qF "huge.exe is 300,000,000 bytes" err
+rm -f huge.exe
+{ cat secret.key; head -c 5000 /dev/zero | tr '\0' A; } >long.key
+refused "a secret key file of 5,000 bytes" 4,096 "${tool[@]}" public-key --secret-key long.key
+if (($# == 1)); then
+    # An endless file: the key is read with a small cap, never to its end.
+    refused "an endless secret key file" 4,096 timeout 20 "${tool[@]}" public-key --secret-key /dev/zero
+fi
 mkdir folder.exe
 check "an installer that is a folder" 1 "${tool[@]}" sign-update --secret-key secret.key --installer folder.exe release.json
 expect "the folder is named" grep -qF "folder.exe is a folder" err

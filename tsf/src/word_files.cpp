@@ -9,7 +9,8 @@
 
 #include "store/settings_store.h"
 #include "suggest/word_store.h"
-#include "text/files.h"
+#include "text/utf8.h"
+#include "win/own_file.h"
 #include "win/utf16.h"
 
 #include <windows.h>
@@ -47,7 +48,8 @@ std::optional<FileStamp> DataFolderWordFiles::look(UserWordFile file) {
     if (!path)
         return std::nullopt;
     WIN32_FILE_ATTRIBUTE_DATA data{};
-    if (!GetFileAttributesExW(path->c_str(), GetFileExInfoStandard, &data))
+    if (!GetFileAttributesExW(path->c_str(), GetFileExInfoStandard, &data) ||
+        win::not_own_file(data.dwFileAttributes))
         return FileStamp::absent();
     const auto time = (static_cast<unsigned long long>(data.ftLastWriteTime.dwHighDateTime) << 32) |
                       data.ftLastWriteTime.dwLowDateTime;
@@ -58,7 +60,7 @@ std::optional<std::string> DataFolderWordFiles::read(UserWordFile file) {
     const auto path = path_of(file);
     if (!path)
         return std::nullopt;
-    return read_whole_file(*path);
+    return win::read_own_file(*path);
 }
 
 bool DataFolderWordFiles::append_line(UserWordFile file, std::string_view line) {
@@ -85,8 +87,8 @@ void WordFiles::load_downloaded_starter_list_once() {
     const auto folder = store::data_folder();
     if (!folder)
         return;
-    const std::optional<std::string> text = read_utf8_file(*folder / store::kStarterWordsFile);
-    if (!text)
+    const std::optional<std::string> text = win::read_own_file(*folder / store::kStarterWordsFile);
+    if (!text || !is_valid_utf8(*text))
         return;
     const bool in_use = words_.accept_downloaded_starter_list(version, std::string_view(*text));
     debug_log_with([&] {

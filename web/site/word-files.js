@@ -7,6 +7,12 @@ import { download, whenFileChosen } from "./files.js";
 import { $, say } from "./page.js";
 import * as store from "./store.js";
 
+// The text with each lone UTF-16 surrogate made U+FFFD, as the settings
+// programs convert an editor's text: passed on as it is, a lone one would
+// take the character after it along into one broken character.
+const wellFormed = (text) =>
+  text.replace(/[\uD800-\uDBFF](?![\uDC00-\uDFFF])|(?<![\uD800-\uDBFF])[\uDC00-\uDFFF]/g, "\uFFFD");
+
 export class WordFiles {
   constructor({ engine, session }) {
     Object.assign(this, { engine, session });
@@ -33,11 +39,11 @@ export class WordFiles {
   }
 
   loadLearned() {
-    this.showLearnedCount(this.session.loadLearned(store.loadLearned()));
+    this.showLearnedCount(this.session.loadLearned(wellFormed(store.loadLearned())));
   }
 
   loadMyWords() {
-    this.session.loadMyWords(store.loadMyWords());
+    this.session.loadMyWords(wellFormed(store.loadMyWords()));
   }
 
   // A pick the session learned and tried to store; the count is of what is stored.
@@ -62,20 +68,23 @@ export class WordFiles {
 
   importLearned(file, { text, problem }) {
     if (problem) return say(problem);
-    // Lines read later win, so the imported picks replace the page's own for
-    // the same spellings and the rest of both are kept.
-    if (!store.appendLearned(text)) return say("The browser's storage is full; nothing was imported.");
+    // Only the lines that loading takes are stored. Lines read later win, so
+    // the imported picks replace the page's own for the same spellings and
+    // the rest of both are kept.
+    const lines = this.engine.learnedLinesToKeep(text);
+    if (lines === "") return say(`${file.name} holds no learned words; nothing was imported.`);
+    if (!store.appendLearned(lines)) return say("The browser's storage is full; nothing was imported.");
     this.loadLearned();
     say(`Imported ${file.name}.`);
   }
 
   saveMyWords() {
-    const text = this.myWords.value.replaceAll("\r\n", "\n");
+    const text = wellFormed(this.myWords.value).replaceAll("\r\n", "\n");
     if (!store.saveMyWords(text)) {
       this.myWordsResult.textContent = "Could not save. Try again.";
       return;
     }
     this.session.loadMyWords(text);
-    this.myWordsResult.textContent = this.engine.savedWordsText(this.engine.myWordsCount(text));
+    this.myWordsResult.textContent = this.engine.myWordsSavedText(text);
   }
 }

@@ -4,6 +4,8 @@
 #include "document_conversion.h"
 #include "page_session.h"
 
+#include "suggest/learned_picks.h"
+#include "suggest/my_words_lines.h"
 #include "suggest/word_counts.h"
 
 #include <emscripten/bind.h>
@@ -177,11 +179,11 @@ val us_key(unsigned c) {
 std::string learned_text(unsigned count) {
     return learned_count_text(count);
 }
-unsigned my_words_count(const std::string& text) {
-    return static_cast<unsigned>(count_my_words(text));
+std::string my_words_saved(const std::string& text) {
+    return my_words_saved_text(text);
 }
-std::string saved_text(unsigned count) {
-    return saved_words_text(count);
+std::string learned_to_keep(const std::string& text) {
+    return learned_lines_to_keep(text);
 }
 
 }  // namespace
@@ -210,6 +212,6 @@ EMSCRIPTEN_BINDINGS(vantoli) {
         .function("step", &Conversion::step);
     emscripten::function("usKey", &us_key);
     emscripten::function("learnedCountText", &learned_text);
-    emscripten::function("myWordsCount", &my_words_count);
-    emscripten::function("savedWordsText", &saved_text);
+    emscripten::function("myWordsSavedText", &my_words_saved);
+    emscripten::function("learnedLinesToKeep", &learned_to_keep);
 }

@@ -47,19 +47,22 @@ class WordFilesTest(PageTest):
         self.type_keys("namaste")
         self.assertEqual(self.options()[0][0], second)
 
-    def test_learned_picks_are_counted_as_the_settings_programs_count_them(self):
-        # The cases the settings programs' shared count is checked with: distinct
-        # keys, a line with nothing after its TAB included.
+    def test_an_import_keeps_only_the_picks_that_loading_takes(self):
+        # The keys are counted as the settings programs count them, of the
+        # lines an import keeps: a key of letters and digits and a word, each
+        # of a sensible length.
+        junk = "k\t" + "न" * 400 + "\n\x01\x02 junk\nमेरो\tx\nmero\tमेरी\n"
         cases = [
-            ("abc\t\n", "1 word learned."),
-            ("\tनमस्ते\nno tab here\n", "Nothing learned yet."),
-            ("nmste\tनमस्ते\nnmste\tनमस्कार\nmero\tमेरी\n", "2 words learned."),
-            ("a\tx\r\nb\ty\r\na\tz", "2 words learned."),
-            ("a\tx\na\r\tx\n", "2 words learned."),
+            ("abc\t\n", None, "Nothing learned yet."),
+            ("\tनमस्ते\nno tab here\n", None, "Nothing learned yet."),
+            ("nmste\tनमस्ते\nnmste\tनमस्कार\nmero\tमेरी\n", "Imported", "2 words learned."),
+            ("a\tx\r\nb\ty\r\na\tz", "Imported", "2 words learned."),
+            ("a\tx\na\r\tx\n", "Imported", "1 word learned."),
+            (junk, "Imported", "1 word learned."),
         ]
         with tempfile.TemporaryDirectory() as folder:
-            for number, (text, shown) in enumerate(cases):
-                with self.subTest(text=text):
+            for number, (text, said, shown) in enumerate(cases):
+                with self.subTest(text=text[:40]):
                     self.reset_storage()
                     self.open_page()
                     count = self.driver.find_element(By.ID, "vantoli-learned-count")
@@ -67,15 +70,19 @@ class WordFilesTest(PageTest):
                     path = pathlib.Path(folder) / f"learned-{number}.tsv"
                     path.write_bytes(text.encode())
                     self.driver.find_element(By.ID, "vantoli-learned-import").send_keys(str(path))
-                    self.wait_for(lambda: status.text == f"Imported {path.name}.")
+                    expected = (f"Imported {path.name}." if said else
+                                f"{path.name} holds no learned words; nothing was imported.")
+                    self.wait_for(lambda: status.text == expected)
                     self.assertEqual(count.text, shown)
+        self.driver.find_element(By.ID, "vantoli-learned-export").click()
+        self.assertEqual(self.downloaded("learned.tsv"), "mero\tमेरी\n".encode())
 
         # A pick adds to the count only when its spelling is new; what the page
         # counts as it learns is what it counts in the stored file.
         self.type_keys("namaste", Keys.DOWN, " ", "namaste", Keys.DOWN, Keys.DOWN, " ")
-        self.assertEqual(count.text, "3 words learned.")
+        self.assertEqual(count.text, "2 words learned.")
         self.open_page()
-        self.assertEqual(self.driver.find_element(By.ID, "vantoli-learned-count").text, "3 words learned.")
+        self.assertEqual(self.driver.find_element(By.ID, "vantoli-learned-count").text, "2 words learned.")
 
     def test_what_another_tab_stores_reaches_this_one(self):
         my_words = self.profile / "my-words.txt"
@@ -112,6 +119,30 @@ class WordFilesTest(PageTest):
         self.assertIn("सुनकोशी", [text for text, _ in self.options()])
         self.driver.find_element(By.ID, "vantoli-my-words-export").click()
         self.assertEqual(self.downloaded("my-words.txt"), "ऋचिका richika\nसुनकोशी sunkoshi sunkosi\n# नोट\n".encode())
+
+    def test_a_save_says_which_lines_gave_no_word_and_why(self):
+        # A lone surrogate (put in by the page's script: the driver carries
+        # only whole characters) stands alone: it does not take the line break
+        # after it, and the line behind it keeps its word.
+        cases = [
+            ("श्रेया श्रेय\nराम ram",
+             "Saved: 1 word, from 1 of 2 lines.\nLine 1 was not used: the spelling \"श्रेय\" is not in "
+             "Latin letters. Press Ctrl+G before typing spellings."),
+            ("<lone>\nऋचिका richika",
+             "Saved: 1 word, from 1 of 2 lines.\nLine 1 was not used: \"\ufffd\" is not a word in Nepali "
+             "letters. Start the line with the Nepali word."),
+        ]
+        editor = self.driver.find_element(By.ID, "vantoli-my-words")
+        result = self.driver.find_element(By.ID, "vantoli-my-words-result")
+        for text, shown in cases:
+            with self.subTest(text=text):
+                self.driver.execute_script(
+                    "arguments[0].value = arguments[1].replace('<lone>', String.fromCharCode(0xd800));",
+                    editor, text)
+                self.driver.find_element(By.ID, "vantoli-my-words-save").click()
+                self.assertEqual(result.text, shown)
+        self.type_keys("richika")
+        self.assertEqual(self.options()[0][0], "ऋचिका")
 
     def test_a_file_that_cannot_be_taken_says_why(self):
         # A folder stands for a file that cannot be read (one moved after it

@@ -1,11 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "suggest/word_counts.h"
 
-#include "suggest/word_sources.h"
 #include "text/lines.h"
 
 #include <set>
-#include <utility>
 
 namespace vantoli {
 namespace {
@@ -39,17 +37,6 @@ std::string learned_count_text(std::size_t count) {
     if (count == 1)
         return "1 word learned.";
     return std::to_string(count) + " words learned.";
-}
-
-std::size_t count_my_words(std::string_view file_text) {
-    std::set<std::string> words;
-    for (WordRecord& record : load_my_words_records(file_text))
-        words.insert(std::move(record.word));
-    return words.size();
-}
-
-std::string saved_words_text(std::size_t count) {
-    return "Saved: " + std::to_string(count) + (count == 1 ? " word." : " words.");
 }
 
 }  // namespace vantoli

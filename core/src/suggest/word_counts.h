@@ -24,9 +24,4 @@ std::set<std::string> learned_keys(std::string_view learned_text);
 // "Nothing learned yet." / "1 word learned." / "{n} words learned."
 std::string learned_count_text(std::size_t count);
 
-// The number of distinct words the text service's user index will hold for this text.
-std::size_t count_my_words(std::string_view file_text);
-// "Saved: 1 word." / "Saved: 3 words."
-std::string saved_words_text(std::size_t count);
-
 }  // namespace vantoli

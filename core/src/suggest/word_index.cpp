@@ -8,6 +8,7 @@
 #include <array>
 #include <limits>
 #include <unordered_map>
+#include <unordered_set>
 #include <utility>
 
 namespace vantoli {
@@ -80,11 +81,10 @@ void store_entries(const std::vector<WordEntry>& entries, IndexStorage& s) {
         s.word_start.push_back(static_cast<std::uint32_t>(s.word_bytes.size()));
         // Scoring takes the smallest distance over the strict keys, so each
         // distinct key is kept once.
-        std::vector<std::string_view> kept;
+        std::unordered_set<std::string_view> kept;
         for (const std::string& k : e.strict_keys) {
-            if (std::find(kept.begin(), kept.end(), k) != kept.end())
+            if (!kept.insert(k).second)
                 continue;
-            kept.push_back(k);
             s.strict_bytes.insert(s.strict_bytes.end(), k.begin(), k.end());
             s.strict_key_start.push_back(static_cast<std::uint32_t>(s.strict_bytes.size()));
         }

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "suggest/word_sources.h"
 
+#include "suggest/my_words_lines.h"
+
 #include "text/char_sets.h"
 #include "text/lines.h"
 #include "text/utf8.h"
@@ -17,14 +19,6 @@ bool all_devanagari(std::string_view s) {
             return false;
     }
     return !chars.empty();
-}
-
-bool all_ascii(std::string_view s) {
-    for (char c : s) {
-        if (static_cast<unsigned char>(c) >= 0x80)
-            return false;
-    }
-    return true;
 }
 
 // Field splitting of a starter row: commas outside double quotes separate
@@ -144,19 +138,15 @@ std::optional<WordRecord> parse_list_line(std::string_view line, std::uint32_t p
 }
 
 std::optional<std::string> my_words_to_list_line(std::string_view line) {
-    const std::vector<std::string_view> tokens = split_white_space(line);
-    if (tokens.empty() || tokens[0].front() == '#' || all_ascii(tokens[0]))
+    const MyWordsLine read = read_my_words_line(line);
+    if (read.use != MyWordsLineUse::Used)
         return std::nullopt;
-    std::string out(tokens[0]);
+    std::string out(read.word);
     out += "\t1\t";
-    bool first = true;
-    for (std::size_t i = 1; i < tokens.size(); ++i) {
-        if (!all_ascii_letters(tokens[i]))
-            continue;
-        if (!first)
+    for (std::size_t i = 0; i < read.spellings.size(); ++i) {
+        if (i > 0)
             out += ',';
-        out += tokens[i];
-        first = false;
+        out += read.spellings[i];
     }
     return out;
 }

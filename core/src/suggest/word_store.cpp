@@ -67,7 +67,7 @@ void WordStore::replace_user_index(WordIndex index) {
 
 bool WordStore::learn(const std::string& key, const std::string& word) {
     const std::lock_guard lock(learned_mutex_);
-    if (key.empty())
+    if (!learnable_pick(key, word))
         return false;
     const auto it = learned_.find(key);
     if (it != learned_.end() && it->second == word)

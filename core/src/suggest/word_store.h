@@ -48,8 +48,8 @@ class WordStore {
 
     void replace_learned_picks(LearnedPicks picks);
     void replace_user_index(WordIndex index);
-    // Sets the word learned for a loose key; false when the key is empty or
-    // already maps to exactly this word.
+    // Sets the word learned for a loose key; false when it is not a learnable
+    // pick (see learnable_pick) or the key already maps to exactly this word.
     bool learn(const std::string& key, const std::string& word);
 
     // Whether the lists offer stem + ending forms that no index holds (on

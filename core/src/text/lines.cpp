@@ -73,4 +73,15 @@ std::string crlf_to_lf(std::string_view text) {
     return out;
 }
 
+std::string lf_to_crlf(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    for (char c : text) {
+        if (c == '\n')
+            out += '\r';
+        out += c;
+    }
+    return out;
+}
+
 }  // namespace vantoli

@@ -18,5 +18,7 @@ std::string_view trim_white_space(std::string_view text);
 std::vector<std::string_view> split_white_space(std::string_view text);
 // Every CR LF pair becomes LF; a CR on its own stays.
 std::string crlf_to_lf(std::string_view text);
+// Every LF gets a CR before it; everything else, a CR included, is copied.
+std::string lf_to_crlf(std::string_view text);
 
 }  // namespace vantoli

@@ -68,9 +68,10 @@ std::vector<ControlDef> make_table() {
         {kMyWordsPage, 216, 56, 520, 60, id::kNone, K::Text, 0,
          "Names and words the word list does not know. One per line: the Nepali word, then the "
          "Latin spellings you type for it, separated by spaces. For example:  ऋचिका richika"},
-        {kMyWordsPage, 216, 124, 520, 256, id::kMyWordsEditor, K::Editor, 1, ""},
-        {kMyWordsPage, 216, 392, 160, 32, id::kSaveMyWords, K::Button, 1, "&Save my words"},
-        {kMyWordsPage, 388, 398, 340, 20, id::kSaveResult, K::Text, 0, ""},
+        {kMyWordsPage, 216, 124, 520, 160, id::kMyWordsEditor, K::Editor, 1, ""},
+        {kMyWordsPage, 216, 296, 160, 32, id::kSaveMyWords, K::Button, 1, "&Save my words"},
+        // Room for what a save says about the lines it could not use.
+        {kMyWordsPage, 216, 336, 520, 112, id::kSaveResult, K::Text, 0, ""},
 
         {kUpdatesPage, 216, 16, 520, 34, id::kNone, K::Heading, 0, "Updates"},
         {kUpdatesPage, 216, 62, 520, 26, id::kUpdatesAsk, K::Radio, 1,

@@ -4,7 +4,8 @@
 #include "app/control_ids.h"
 #include "store/settings_store.h"
 #include "suggest/word_counts.h"
-#include "text/files.h"
+#include "text/utf8.h"
+#include "win/own_file.h"
 #include "win/utf16.h"
 
 #include <optional>
@@ -32,7 +33,7 @@ void delete_even_if_read_only(const std::filesystem::path& path) {
 void refresh_learned_count(const SettingsWindowState& state) {
     std::size_t count = 0;
     if (auto path = learned_path())
-        if (auto text = read_utf8_file(*path))
+        if (auto text = win::read_own_file(*path); text && is_valid_utf8(*text))
             count = count_learned_keys(*text);
     set_control_text(state, id::kLearnedCount, learned_count_text(count));
     set_enabled(state, id::kForgetLearned, count > 0);

@@ -6,10 +6,10 @@
 #include "app/pages.h"
 #include "session/my_words_file.h"
 #include "store/settings_store.h"
-#include "suggest/word_counts.h"
-#include "text/files.h"
+#include "suggest/my_words_lines.h"
 #include "text/lines.h"
 #include "update/file_write.h"
+#include "win/own_file.h"
 #include "win/utf16.h"
 
 #include <optional>
@@ -29,8 +29,11 @@ class FolderMyWords final : public MyWordsFileAccess {
   public:
     explicit FolderMyWords(std::filesystem::path path) : path_(std::move(path)) {}
 
-    bool exists() override { return GetFileAttributesW(path_.c_str()) != INVALID_FILE_ATTRIBUTES; }
-    std::optional<std::string> read() override { return read_whole_file(path_); }
+    bool exists() override {
+        const DWORD attributes = GetFileAttributesW(path_.c_str());
+        return attributes != INVALID_FILE_ATTRIBUTES && !win::not_own_file(attributes);
+    }
+    std::optional<std::string> read() override { return win::read_own_file(path_); }
     bool keep_copy() override {
         std::filesystem::path copy = path_;
         copy += L".bak";
@@ -52,14 +55,7 @@ std::string editor_text_utf8(HWND editor) {
 }  // namespace
 
 std::wstring editor_text_from_file(std::string_view file_text) {
-    std::string with_crlf;
-    with_crlf.reserve(file_text.size());
-    for (char c : file_text) {
-        if (c == '\n')
-            with_crlf += '\r';
-        with_crlf += c;
-    }
-    return win::to_utf16(with_crlf);
+    return win::to_utf16(lf_to_crlf(file_text));
 }
 
 void load_my_words(const SettingsWindowState& state) {
@@ -97,7 +93,7 @@ bool save_my_words(const SettingsWindowState& state, bool forced) {
         return false;
     }
     SendMessageW(editor, EM_SETMODIFY, FALSE, 0);
-    set_control_text(state, id::kSaveResult, saved_words_text(count_my_words(text)));
+    set_control_text(state, id::kSaveResult, lf_to_crlf(my_words_saved_text(text)));
     return true;
 }
 

@@ -91,10 +91,10 @@ std::vector<Expected> expected_controls() {
          "Names and words the word list does not know. One per line: the Nepali word, then the "
          "Latin spellings you type for it, separated by spaces. For example:  ऋचिका richika",
          kStatic},
-        {L"Edit", 400, 216, 124, 520, 256, "",
+        {L"Edit", 400, 216, 124, 520, 160, "",
          WS_VSCROLL | WS_TABSTOP | ES_MULTILINE | ES_AUTOVSCROLL | ES_WANTRETURN | kG},
-        {B, 401, 216, 392, 160, 32, "&Save my words", kButton | kG},
-        {S, 402, 388, 398, 340, 20, "", kStatic},
+        {B, 401, 216, 296, 160, 32, "&Save my words", kButton | kG},
+        {S, 402, 216, 336, 520, 112, "", kStatic},
         {S, 0, 216, 16, 520, 34, "Updates", kStatic},
         {B, 700, 216, 62, 520, 26, "&Ask me when an update is ready (checked once a week)",
          kRadio | kG},

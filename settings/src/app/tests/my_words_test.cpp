@@ -37,7 +37,12 @@ TEST_F(MyWordsTest, SaveButtonWritesLfLinesAndShowsTheCount) {
     };
     const Case cases[] = {
         {"नमस्ते namaste\r\nनमस्ते namaskar\r\n# note\r\nhello नमस्ते",
-         "नमस्ते namaste\nनमस्ते namaskar\n# note\nhello नमस्ते", "Saved: 1 word."},
+         "नमस्ते namaste\nनमस्ते namaskar\n# note\nhello नमस्ते",
+         "Saved: 1 word, from 2 of 3 lines.\r\nLine 4 was not used: \"hello\" is not a word in "
+         "Nepali letters. Start the line with the Nepali word."},
+        {"श्रेया श्रेय\r\nराम ram\r\n", "श्रेया श्रेय\nराम ram\n",
+         "Saved: 1 word, from 1 of 2 lines.\r\nLine 1 was not used: the spelling \"श्रेय\" is not "
+         "in Latin letters. Press Ctrl+G before typing spellings."},
         {"", "", "Saved: 0 words."},
         {"राम ram\r\nसीता sita\r\nगीता gita\r\n", "राम ram\nसीता sita\nगीता gita\n",
          "Saved: 3 words."},

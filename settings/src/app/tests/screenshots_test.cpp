@@ -99,7 +99,7 @@ class DevanagariCapableUiFont {
 void take_screenshots(int dpi) {
     reset_settings_and_files();
     write_file(data_folder() / store::kMyWordsFile,
-               "ऋचिका richika\nकाठमाडौं kathmandu ktm\nसगरमाथा sagarmatha everest\n");
+               "ऋचिका richika\nकाठमाडौं kathmandu ktm\nसगरमाथा sagarmatha everest\nश्रेया श्रेय\n");
     write_file(data_folder() / store::kLearnedFile, "nmste\tनमस्ते\nmero\tमेरी\nghr\tघर\n");
     store::write_dword(store::kLastUpdateCheck, store::now_unix_seconds() - 2 * 86400);
 
@@ -125,6 +125,8 @@ void take_screenshots(int dpi) {
     };
     for (int page = 0; page < 5; ++page) {
         select_page(w, page);
+        if (page == 2)
+            send_button_press(program.control(401));  // what a save says about each line
         RedrawWindow(w, nullptr, nullptr, RDW_INVALIDATE | RDW_ALLCHILDREN | RDW_UPDATENOW);
         Sleep(400);
         EXPECT_TRUE(capture_client_area(w, file(names[page])));
