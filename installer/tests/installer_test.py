@@ -697,6 +697,14 @@ def group_chain(h):
                                     "-in", str(prefix.unix(file))])
                 h.check(f"the installed {file} is signed", code == 0, err[-500:])
             h.check_activates("after the update", prefix, dll)
+
+            # The next start of the settings program removes the installer it downloaded.
+            download = prefix.unix(prefix.temp_folder()) / "Vantoli-Update"
+            h.check("the downloaded installer is there after the update",
+                    (download / "Vantoli-Setup-1.0.2.exe").is_file(), str(list(download.parent.iterdir())))
+            code, _, _ = prefix.wine(f"{DEFAULT_FOLDER}\\Vantoli-Settings.exe", "--check-now", timeout=120)
+            h.check("the next start: up to date, and the downloaded installer is gone",
+                    code == 5 and not download.exists(), f"exit {code}")
     finally:
         server.shutdown()
 
