@@ -544,7 +544,7 @@ def group_folders(h):
                 and snapshot(prefix.unix(own)) == before_files and not prefix.unix("C:\\Elsewhere").exists())
 
         # An uninstaller that is not in the recorded folder does nothing.
-        prefix.unix("C:\\Elsewhere").mkdir()
+        prefix.unix("C:\\Elsewhere").mkdir(exist_ok=True)
         shutil.copy(prefix.unix(own) / "uninstall.exe", prefix.unix("C:\\Elsewhere\\uninstall.exe"))
         for program, folder, name in [(own, chosen, "the installed uninstaller with _?=C:\\Tools"),
                                       ("C:\\Elsewhere", "C:\\Elsewhere", "a copy of the uninstaller elsewhere")]:
