@@ -43,3 +43,10 @@ FunctionEnd
     Call ${PREFIX}Regsvr32
     Pop ${RESULT}
 !macroend
+
+; The class and the service's TSF entries (profile, categories), removed
+; directly: the DLL that would unregister them may be gone.
+!macro VantoliForgetRegistration
+    DeleteRegKey HKLM "Software\Classes\CLSID\${VANTOLI_CLSID}"
+    DeleteRegKey HKLM "Software\Microsoft\CTF\TIP\${VANTOLI_CLSID}"
+!macroend

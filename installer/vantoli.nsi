@@ -8,9 +8,13 @@
 ;          [-DSIGN_COMMAND='command "%1"'] vantoli.nsi
 ;
 ; Exit codes: 0 installed; 1 cancelled by the user; 2 refused (not Windows 10
-; or later on x64, no administrator rights, or an older version over a newer
-; one); 3 the files could not be written; 4 the text service could not be
-; registered. After 2, 3 or 4 the previous installation is as it was.
+; or later on x64, no administrator rights, an older version over a newer
+; one, another setup running, a /D= folder that cannot be used or that is not
+; where Vantoli is installed, or a folder holding other files); 3 the files
+; could not be written, or the folder's permissions could not be set; 4 the
+; text service could not be registered. After 2, 3 or 4 the previous
+; installation is as it was. The uninstaller ends with 2 when it is not the
+; installed Vantoli's, or another setup is running.
 
 Unicode true
 Target amd64-unicode
@@ -52,6 +56,10 @@ SetCompressor /SOLID lzma
     !error "define OUTFILE (see the top of this file)"
 !endif
 
+!define UNINSTALL_KEY "Software\Microsoft\Windows\CurrentVersion\Uninstall\Vantoli"
+!define RUN_KEY "Software\Microsoft\Windows\CurrentVersion\Run"
+!define SHORTCUT "$SMPROGRAMS\Vantoli Settings.lnk"
+
 !include LogicLib.nsh
 !include MUI2.nsh
 !include WinVer.nsh
@@ -61,10 +69,9 @@ SetCompressor /SOLID lzma
 !include files.nsh
 !include registration.nsh
 !include version_folders.nsh
-
-!define UNINSTALL_KEY "Software\Microsoft\Windows\CurrentVersion\Uninstall\Vantoli"
-!define RUN_KEY "Software\Microsoft\Windows\CurrentVersion\Run"
-!define SHORTCUT "$SMPROGRAMS\Vantoli Settings.lnk"
+!include folder_checks.nsh
+!include folder_acl.nsh
+!include single_setup.nsh
 
 Name "Vantoli"
 Caption "Vantoli ${VERSION} Setup"
@@ -89,6 +96,7 @@ VIAddVersionKey "LegalCopyright" "GPL-3.0-or-later"
 Var InstalledVersion ; DisplayVersion of the installation found, or ""
 Var PreviousDll      ; the text service DLL registered before this install, or ""
 Var NewVersionFolder ; 1 when this install made the version's folder
+Var PreviousFolders  ; the version folders recorded before this install
 
 !define MUI_ICON "${ICON_FILE}"
 !define MUI_UNICON "${ICON_FILE}"
@@ -117,31 +125,35 @@ Var NewVersionFolder ; 1 when this install made the version's folder
 !insertmacro MUI_PAGE_LICENSE "${NOTICES_FILE}"
 
 !define MUI_PAGE_CUSTOMFUNCTION_PRE SkipDirectoryPage
+!define MUI_PAGE_CUSTOMFUNCTION_LEAVE LeaveDirectoryPage
 !define MUI_DIRECTORYPAGE_TEXT_TOP "Vantoli will be installed in this folder. To use another one, click Browse."
 !insertmacro MUI_PAGE_DIRECTORY
 
 !insertmacro MUI_PAGE_INSTFILES
 
 !define MUI_PAGE_CUSTOMFUNCTION_PRE SkipWhenUnattended
+!define MUI_PAGE_CUSTOMFUNCTION_SHOW ShowFinishPage
 !define MUI_FINISHPAGE_NOREBOOTSUPPORT
 !define MUI_FINISHPAGE_TITLE "Vantoli is installed"
+!define MUI_FINISHPAGE_TEXT_LARGE
 !define MUI_FINISHPAGE_TEXT "To type Nepali, choose Vantoli from the keyboard list in the taskbar, or press Windows key + Space. Ctrl+G switches between Nepali and English.$\r$\n$\r$\nPrograms that were open use the new version after they are restarted."
 !define MUI_FINISHPAGE_RUN "$INSTDIR\Vantoli-Settings.exe"
 !define MUI_FINISHPAGE_RUN_TEXT "&Open Vantoli Settings"
-!define MUI_FINISHPAGE_RUN_NOTCHECKED
 !insertmacro MUI_PAGE_FINISH
 
-!define MUI_PAGE_CUSTOMFUNCTION_PRE un.SkipWhenUnattended
-!define MUI_UNCONFIRMPAGE_TEXT_TOP "Vantoli will be removed from this computer. Your settings and your words are kept."
-!insertmacro MUI_UNPAGE_CONFIRM
+UninstPage custom un.UninstallChoicePage un.UninstallChoiceLeave
 !insertmacro MUI_UNPAGE_INSTFILES
 !define MUI_PAGE_CUSTOMFUNCTION_PRE un.SkipWhenUnattended
+!define MUI_PAGE_CUSTOMFUNCTION_SHOW un.UninstallFinishShow
 !define MUI_FINISHPAGE_NOREBOOTSUPPORT
 !define MUI_FINISHPAGE_TITLE "Vantoli was removed"
 !define MUI_FINISHPAGE_TEXT "Your settings and your words were kept, so installing Vantoli again brings them back.$\r$\n$\r$\nTo remove them too, each user can delete the folder %APPDATA%\Vantoli and the registry key HKEY_CURRENT_USER\Software\Vantoli.$\r$\n$\r$\nPrograms that were open keep the keyboard until they are restarted."
 !insertmacro MUI_UNPAGE_FINISH
 
 !insertmacro MUI_LANGUAGE "English"
+
+; Its functions use the variables of the pages above.
+!include uninstall_choice.nsh
 
 ; Ends the installer before anything was changed.
 !macro VantoliRefuse CODE TEXT
@@ -165,6 +177,10 @@ Var NewVersionFolder ; 1 when this install made the version's folder
 Function .onInit
     Call ReadSwitches
     SetRegView 64
+    !insertmacro VantoliTakeSetupMutex
+    ${If} ${Errors}
+        !insertmacro VantoliRefuse 2 "Another Vantoli setup is running. Wait until it has finished, then try again."
+    ${EndIf}
     ${IfNot} ${AtLeastWin10}
     ${OrIfNot} ${IsNativeAMD64}
         !insertmacro VantoliRefuse 2 "Vantoli needs Windows 10 or later on an x64 computer."
@@ -175,8 +191,30 @@ Function .onInit
         !insertmacro VantoliRefuse 2 "Installing Vantoli needs administrator rights."
     ${EndIf}
 
+    Call ReadGivenFolder
+    ${If} $GivenFolder != ""
+        StrCpy $_CheckPath $GivenFolder
+        Call CheckFolderText
+        ${If} ${Errors}
+            !insertmacro VantoliRefuse 2 "Vantoli cannot be installed in the folder given with /D=: $GivenFolder$\r$\n$\r$\nGive the full path of a folder on a drive, for example /D=C:\Program Files\Vantoli (not a drive's top folder, a network path, a relative path or a file)."
+        ${EndIf}
+    ${EndIf}
+
     ReadRegStr $InstalledVersion HKLM "${UNINSTALL_KEY}" "DisplayVersion"
     ReadRegStr $PreviousDll HKLM "${VANTOLI_SERVER_KEY}" ""
+    Call ReadRecordedFolders
+    Call ReadRecordedFolder
+    ; An installed Vantoli is replaced where it is.
+    ${If} $RecordedFolder != ""
+        ${If} $GivenFolder != ""
+            StrCpy $_CheckPath $GivenFolder
+            Call NormalizeFolder
+            ${If} $_CheckPath != $RecordedFolder
+                !insertmacro VantoliRefuse 2 "Vantoli is installed in $RecordedFolder and is updated there, not in $GivenFolder.$\r$\n$\r$\nTo install it in another folder, uninstall it first."
+            ${EndIf}
+        ${EndIf}
+        StrCpy $INSTDIR $RecordedFolder
+    ${EndIf}
     ${If} $InstalledVersion != ""
         StrCpy $VersionA "${VERSION}"
         StrCpy $VersionB $InstalledVersion
@@ -186,6 +224,15 @@ Function .onInit
             SetErrorLevel 2
             Quit
             replace_newer:
+        ${EndIf}
+    ${EndIf}
+
+    ; The wizard's folder page makes this choice when it is shown.
+    ${If} $Unattended == 1
+    ${OrIf} $RecordedFolder != ""
+        Call ChooseOwnFolder
+        ${If} ${Errors}
+            !insertmacro VantoliRefuse 2 "$INSTDIR holds files of its own, so Vantoli is not installed there. Give an empty folder, or one that does not exist yet."
         ${EndIf}
     ${EndIf}
 FunctionEnd
@@ -198,6 +245,42 @@ Function SkipDirectoryPage
     ${EndIf}
 FunctionEnd
 
+; A folder with other things in it gets a "Vantoli" folder of its own.
+Function LeaveDirectoryPage
+    Call ChooseOwnFolder
+    ${If} ${Errors}
+        MessageBox MB_OK|MB_ICONEXCLAMATION "$INSTDIR holds files of its own. Choose an empty folder, or one that does not exist yet."
+        Abort
+    ${EndIf}
+FunctionEnd
+
+; "Open Vantoli Settings" is ticked on a first install only.
+Function ShowFinishPage
+    ${If} $InstalledVersion != ""
+        ${NSD_Uncheck} $mui.FinishPage.Run
+    ${EndIf}
+FunctionEnd
+
+; Before anything is written, the version folder is recorded, so that an
+; uninstall after an install that never finished removes it too.
+Function RecordThisVersion
+    StrCpy $PreviousFolders $RecordedFolders
+    WriteRegStr HKLM "${UNINSTALL_KEY}" "InstallLocation" "$INSTDIR"
+    ${If} $RecordedFolders == ""
+        WriteRegStr HKLM "${UNINSTALL_KEY}" "${VANTOLI_FOLDERS_VALUE}" "${VERSION}"
+    ${Else}
+        WriteRegStr HKLM "${UNINSTALL_KEY}" "${VANTOLI_FOLDERS_VALUE}" "${VERSION}|$RecordedFolders"
+    ${EndIf}
+FunctionEnd
+
+Function RestoreRecord
+    ${If} $InstalledVersion == ""
+        DeleteRegKey HKLM "${UNINSTALL_KEY}"
+    ${Else}
+        WriteRegStr HKLM "${UNINSTALL_KEY}" "${VANTOLI_FOLDERS_VALUE}" $PreviousFolders
+    ${EndIf}
+FunctionEnd
+
 Function RemoveNewFiles
     Delete "$INSTDIR\${VERSION}\vanto_tsf.dll.new"
     Delete "$INSTDIR\Vantoli-Settings.exe.new"
@@ -205,6 +288,7 @@ Function RemoveNewFiles
     Delete "$INSTDIR\third-party-notices.txt.new"
     RMDir "$INSTDIR\${VERSION}"
     RMDir "$INSTDIR"
+    Call RestoreRecord
 FunctionEnd
 
 ; After a failed registration: the text service that was registered before.
@@ -231,6 +315,15 @@ Section "-Install"
     SetRegView 64
     SetShellVarContext all
     SetOverwrite try
+
+    CreateDirectory "$INSTDIR"
+    Call SecureFolder
+    ${If} ${Errors}
+        RMDir "$INSTDIR"
+        !insertmacro VantoliFail 3 "The permissions of $INSTDIR could not be set so that only administrators can change what is in it. Nothing was changed."
+    ${EndIf}
+    !insertmacro VantoliRemoveAsideFiles
+    Call RecordThisVersion
 
     ; Everything is written under temporary names first.
     CreateDirectory "$INSTDIR\${VERSION}"
@@ -283,18 +376,38 @@ Section "-Install"
     WriteRegDWORD HKLM "${UNINSTALL_KEY}" "NoModify" 1
     WriteRegDWORD HKLM "${UNINSTALL_KEY}" "NoRepair" 1
 
-    ; Older (or newer) versions' folders go now, or at the next restart when
-    ; a program still has their DLL loaded.
+    ; Older (or newer) versions' folders go now; a DLL that a program still
+    ; has loaded is put aside until the next restart.
     StrCpy $VersionFolderKeep "${VERSION}"
     Call RemoveVersionFolders
+    WriteRegStr HKLM "${UNINSTALL_KEY}" "${VANTOLI_FOLDERS_VALUE}" "${VERSION}$KeptFolders"
 
+    ; Files put aside are not part of the installation.
     ${GetSize} "$INSTDIR" "/S=0K" $0 $1 $2
+    ${GetSize} "$INSTDIR" "/M=${VANTOLI_ASIDE_PREFIX}*.tmp /S=0K /G=0" $3 $1 $2
+    IntOp $0 $0 - $3
     WriteRegDWORD HKLM "${UNINSTALL_KEY}" "EstimatedSize" $0
 SectionEnd
 
 Function un.onInit
     Call un.ReadSwitches
     SetRegView 64
+    !insertmacro VantoliTakeSetupMutex
+    ${If} ${Errors}
+        !insertmacro VantoliRefuse 2 "Another Vantoli setup is running. Wait until it has finished, then try again."
+    ${EndIf}
+    ; Only the installed Vantoli's own uninstaller, in its own folder, acts.
+    Call un.ReadRecordedFolder
+    StrCpy $_CheckPath $INSTDIR
+    Call un.NormalizeFolder
+    ${If} $RecordedFolder == ""
+        !insertmacro VantoliRefuse 2 "Vantoli is not installed on this computer, so nothing was removed."
+    ${EndIf}
+    ${If} $_CheckPath != $RecordedFolder
+        !insertmacro VantoliRefuse 2 "This is not the uninstaller of the installed Vantoli, which is in $RecordedFolder, so nothing was removed. Uninstall Vantoli in Apps & Features."
+    ${EndIf}
+    StrCpy $INSTDIR $RecordedFolder
+    Call un.ReadRecordedFolders
 FunctionEnd
 
 Section "Uninstall"
@@ -302,14 +415,27 @@ Section "Uninstall"
     SetShellVarContext all
     StrCpy $VersionFolderKeep ""
     Call un.UnregisterVersionFolders
+    ; Also when no DLL was left to unregister.
+    !insertmacro VantoliForgetRegistration
     DeleteRegValue HKLM "${RUN_KEY}" "Vantoli"
     Delete "${SHORTCUT}"
-    DeleteRegKey HKLM "${UNINSTALL_KEY}"
     Call un.RemoveVersionFolders
-    ; Only the installer's own files: the folder may have been chosen by hand.
-    Delete /REBOOTOK "$INSTDIR\Vantoli-Settings.exe"
+    ; Only the installer's own files, with those of an install that never
+    ; finished: the folder may have been chosen by hand.
+    !insertmacro VantoliRemoveFile "un." "$INSTDIR\Vantoli-Settings.exe"
+    Delete "$INSTDIR\Vantoli-Settings.exe.new"
     Delete "$INSTDIR\LICENSE.txt"
+    Delete "$INSTDIR\LICENSE.txt.new"
     Delete "$INSTDIR\third-party-notices.txt"
+    Delete "$INSTDIR\third-party-notices.txt.new"
     Delete "$INSTDIR\uninstall.exe"
+    !insertmacro VantoliRemoveAsideFiles
+    DeleteRegKey HKLM "${UNINSTALL_KEY}"
+    Call un.RemoveUserData
+    ; What the settings program downloaded for this user.
+    Delete "$TEMP\Vantoli-Update\Vantoli-Setup-*.exe"
+    RMDir "$TEMP\Vantoli-Update"
+    ; Empty unless a program still has a file of it, put aside until the
+    ; next restart; then it goes after them.
     RMDir /REBOOTOK "$INSTDIR"
 SectionEnd

@@ -4,7 +4,12 @@
 //   install_probe activate              Wine's thread manager activates the service
 //   install_probe hold READY STOP       keeps the service active until STOP exists;
 //                                       READY then holds how it went on
-//   install_probe wizard FOLDER TITLE N clicks through N wizard pages (screenshots)
+//   install_probe wizard FOLDER TITLE N [TICK]
+//                                       clicks through N wizard pages (screenshots),
+//                                       with each page's check boxes and the texts
+//                                       that do not fit; on page TICK it clicks
+//                                       the first check box after the screenshot
+//   install_probe wait TITLE            waits until a window of that title shows
 //   install_probe notice                presses Install in the settings program's
 //                                       update notice; Later when the install fails
 #include "keyboard/identity.h"
@@ -290,10 +295,96 @@ HWND window_titled(const std::wstring& title) {
     return search.found;
 }
 
+// The window classes' names, as GetClassNameW gives them.
+std::wstring class_of(HWND window) {
+    wchar_t name[64] = {};
+    GetClassNameW(window, name, 64);
+    return name;
+}
+
+bool is_check_box(HWND window) {
+    const LONG_PTR type = GetWindowLongPtrW(window, GWL_STYLE) & BS_TYPEMASK;
+    return class_of(window) == L"Button" && (type == BS_CHECKBOX || type == BS_AUTOCHECKBOX);
+}
+
+// A static text needs more room than its control has when the text drawn
+// the way the control draws it (the wizard's font, the control's width,
+// broken at words) is taller or wider than the control. The text with both
+// sizes, or null. The control's own font handle belongs to the wizard's
+// process, so the probe makes the same font: the dialogs' 8-point "MS Shell
+// Dlg" at the screen's scale.
+Json cut_text(HWND control) {
+    wchar_t text[2048] = {};
+    const int length = GetWindowTextW(control, text, 2048);
+    RECT room{};
+    GetClientRect(control, &room);
+    if (length == 0 || room.right == 0)
+        return nullptr;
+    HDC dc = GetDC(control);
+    HFONT font = CreateFontW(-MulDiv(8, GetDeviceCaps(dc, LOGPIXELSY), 72), 0, 0, 0, FW_NORMAL, 0,
+                             0, 0, DEFAULT_CHARSET, 0, 0, 0, 0, L"MS Shell Dlg");
+    const HGDIOBJ old = SelectObject(dc, font);
+    RECT needed = {0, 0, room.right, 0};
+    DrawTextW(dc, text, length, &needed, DT_CALCRECT | DT_WORDBREAK | DT_EXPANDTABS);
+    SelectObject(dc, old);
+    DeleteObject(font);
+    ReleaseDC(control, dc);
+    if (needed.bottom <= room.bottom && needed.right <= room.right)
+        return nullptr;
+    return {{"text", utf8({text, static_cast<std::size_t>(length)})},
+            {"needs", {needed.right, needed.bottom}},
+            {"has", {room.right, room.bottom}}};
+}
+
+// The visible check boxes of the wizard's page, and its texts that are cut.
+Json describe_page(HWND window) {
+    Json boxes = Json::array();
+    Json cut = Json::array();
+    struct Found {
+        Json& boxes;
+        Json& cut;
+    } found{boxes, cut};
+    EnumChildWindows(
+        window,
+        [](HWND child, LPARAM context) -> BOOL {
+            auto& f = *reinterpret_cast<Found*>(context);
+            if (!IsWindowVisible(child))
+                return TRUE;
+            wchar_t text[512] = {};
+            GetWindowTextW(child, text, 512);
+            if (is_check_box(child)) {
+                f.boxes.push_back(
+                    {{"text", utf8(text)},
+                     {"checked", SendMessageW(child, BM_GETCHECK, 0, 0) == BST_CHECKED}});
+            } else if (class_of(child) == L"Static") {
+                if (Json text_cut = cut_text(child); !text_cut.is_null())
+                    f.cut.push_back(text_cut);
+            }
+            return TRUE;
+        },
+        reinterpret_cast<LPARAM>(&found));
+    return {{"check_boxes", boxes}, {"cut", cut}};
+}
+
+HWND first_check_box(HWND window) {
+    HWND found = nullptr;
+    EnumChildWindows(
+        window,
+        [](HWND child, LPARAM context) -> BOOL {
+            if (IsWindowVisible(child) && is_check_box(child)) {
+                *reinterpret_cast<HWND*>(context) = child;
+                return FALSE;
+            }
+            return TRUE;
+        },
+        reinterpret_cast<LPARAM>(&found));
+    return found;
+}
+
 // Clicks through the installer's wizard: for each page, waits until its Next
 // button can be pressed, tells the test where the window is (FOLDER/page-N.ready)
 // and waits for its screenshot (FOLDER/page-N.go) before pressing it.
-int wizard(const fs::path& folder, const std::wstring& title, int pages) {
+int wizard(const fs::path& folder, const std::wstring& title, int pages, int tick) {
     HWND window = nullptr;
     Json report = Json::array();
     for (int page = 0; page < pages; ++page) {
@@ -318,11 +409,18 @@ int wizard(const fs::path& folder, const std::wstring& title, int pages) {
         wchar_t label[128] = {};
         GetWindowTextW(next, label, 128);
         const std::string name = "page-" + std::to_string(page);
-        report.push_back({{"page", page}, {"button", utf8(label)}});
+        Json entry = describe_page(window);
+        entry["page"] = page;
+        entry["button"] = utf8(label);
+        report.push_back(entry);
         write_for_test(folder / (name + ".ready"),
                        Json({rect.left, rect.top, rect.right, rect.bottom}).dump());
         if (!wait_for_file(folder / (name + ".go"), 60))
             return 1;
+        if (page == tick) {
+            if (HWND box = first_check_box(window))
+                SendMessageW(box, BM_CLICK, 0, 0);
+        }
         // Sent, not posted: the page has changed when the call returns, so the
         // wait above cannot see the old page's button.
         send_button_press(next);
@@ -380,6 +478,16 @@ int notice() {
     return 0;
 }
 
+int wait_for_window(const std::wstring& title) {
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    while (window_titled(title) == nullptr) {
+        if (std::chrono::steady_clock::now() > until)
+            return 1;
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+    return 0;
+}
+
 }  // namespace
 
 int wmain(int argc, wchar_t** argv) {
@@ -392,9 +500,14 @@ int wmain(int argc, wchar_t** argv) {
         return hold(argv[2], argv[3]);
     if (command == L"notice")
         return notice();
-    if (command == L"wizard" && argc == 5)
-        return wizard(argv[2], argv[3], std::stoi(utf8(argv[4])));
-    std::fputs("usage: install_probe state|activate|hold READY STOP|wizard FOLDER TITLE N\n",
-               stderr);
+    if (command == L"wizard" && (argc == 5 || argc == 6))
+        return wizard(argv[2], argv[3], std::stoi(utf8(argv[4])),
+                      argc == 6 ? std::stoi(utf8(argv[5])) : -1);
+    if (command == L"wait" && argc == 3)
+        return wait_for_window(argv[2]);
+    std::fputs(
+        "usage: install_probe state|activate|hold READY STOP|wizard FOLDER TITLE N "
+        "[TICK]|wait TITLE\n",
+        stderr);
     return 2;
 }

@@ -18,6 +18,7 @@ import getpass
 import json
 import os
 import pathlib
+import re
 import shutil
 import subprocess
 import sys
@@ -38,6 +39,13 @@ CATEGORIES = {
 }
 DEFAULT_FOLDER = "C:\\Program Files\\Vantoli"
 UNATTENDED = ["/SILENT", "/SUPPRESSMSGBOXES", "/NORESTART"]
+# What the installer asks of a folder outside Program Files: Administrators the
+# owner; Administrators and SYSTEM full control, Users read and execute, for
+# the folder and all in it; nothing inherited from the parent.
+FOLDER_SDDL = "O:BAD:PAI(A;OICI;FA;;;BA)(A;OICI;FA;;;SY)(A;OICI;0x1200a9;;;BU)"
+# Wine's trace of the security calls (Wine keeps no file permissions, so the
+# calls are what can be seen).
+SECURITY_TRACE = {"WINEDEBUG": "-all,trace+advapi,trace+security"}
 
 
 def run(command, env=None, timeout=180, cwd=None):
@@ -105,6 +113,24 @@ class Prefix:
     def install(self, installer, *switches):
         code, _, _ = self.wine(installer, *switches)
         return code
+
+    def permissions_set(self, installer, *switches):
+        """Installs; the exit code, each SetNamedSecurityInfoW call as (path,
+        object type, what is set) and each descriptor made from text."""
+        code, _, err = self.wine(installer, *switches, env=SECURITY_TRACE)
+        calls = [(path.replace("\\\\", "\\"), int(kind), int(parts) & 0xFFFFFFFF) for path, kind, parts in
+                 re.findall(r'SetNamedSecurityInfoW L"(.*?)" (-?\d+) (-?\d+)', err)]
+        return code, calls, re.findall(r'ConvertStringSecurityDescriptorToSecurityDescriptorW L"(.*?)"', err)
+
+    def uninstaller(self, folder, *switches):
+        """Runs FOLDER\\uninstall.exe in place (_?=), which gives its own exit code."""
+        code, _, _ = self.wine(f"{folder}\\uninstall.exe", *switches, f"_?={folder}")
+        return code
+
+    def temp_folder(self):
+        """The Windows path of the user's temporary folder."""
+        _, out, _ = self.wine("cmd", "/c", "echo", "%TEMP%")
+        return out.strip()
 
     def user_folder(self):
         return self.drive / "users" / getpass.getuser()
@@ -194,7 +220,8 @@ class Harness:
         }
         check(f"{name}: the Apps & Features entry",
               {k: entry.get(k) for k in want} == want, str(entry))
-        size = sum(f.stat().st_size for f in root.rglob("*") if f.is_file()) // 1024
+        size = sum(f.stat().st_size for f in root.rglob("*")
+                   if f.is_file() and not put_aside(f"{folder}\\{f.relative_to(root)}", folder)) // 1024
         check(f"{name}: EstimatedSize in KB", abs(entry.get("EstimatedSize", -1) - size) <= 8,
               f"{entry.get('EstimatedSize')} against {size}")
         return state
@@ -206,6 +233,35 @@ class Harness:
                    and report.get("foreground") is True and report.get("switch_key") is True
                    and report.get("module", "").lower() == dll_path.lower()
                    and report.get("deactivate") == 0, str(report))
+
+
+def start_holder(h, prefix, dll_path):
+    """A program that types with the installed service and keeps it loaded until
+    its stop file exists; (the process, its ready file, its stop file)."""
+    ready, stop = h.scratch / "ready.json", h.scratch / "stop"
+    for file in (ready, stop):
+        file.unlink(missing_ok=True)
+    holder = prefix.start(h.args.probe, "hold", "Z:" + str(ready).replace("/", "\\"),
+                          "Z:" + str(stop).replace("/", "\\"), env={"LC_ALL": "ne_NP.UTF-8"})
+    deadline = time.time() + 90
+    while not ready.exists() and time.time() < deadline and holder.poll() is None:
+        time.sleep(0.2)
+    loaded = json.loads(ready.read_text()) if ready.exists() else {}
+    h.check(f"the holding program has {dll_path} loaded",
+            loaded.get("module", "").lower() == dll_path.lower() and loaded.get("foreground") is True,
+            str(loaded))
+    return holder, ready, stop
+
+
+def restart_deletes(state):
+    """The paths that the next restart deletes (a rename to nothing)."""
+    pending = state["pending"]
+    return [source[4:] for source, target in zip(pending[0::2], pending[1::2]) if target == ""]
+
+
+def put_aside(path, folder=DEFAULT_FOLDER):
+    """A file the installer renamed aside in the installation folder."""
+    return re.fullmatch(re.escape(folder.lower()) + r"\\vto[0-9a-f]{1,4}\.tmp", path.lower()) is not None
 
 
 def snapshot(folder):
@@ -234,17 +290,44 @@ def group_install(h):
     for name, switches in [("/SILENT /SUPPRESSMSGBOXES /NORESTART", UNATTENDED),
                            ("/VERYSILENT", ["/VERYSILENT"])]:
         with Prefix(h, "install-" + switches[0].strip("/").lower()) as prefix:
-            code = prefix.install(installer[0], *switches)
+            code, calls, _ = prefix.permissions_set(installer[0], *switches)
             h.check(f"{name}: exit code 0", code == 0, f"exit {code}")
             h.check_installed(name, prefix, "1.0.1", installer)
+            h.check(f"{name}: Program Files' own permissions are kept", calls == [], str(calls))
             h.check_activates(name, prefix, f"{DEFAULT_FOLDER}\\1.0.1\\vanto_tsf.dll")
 
     # NSIS's own switches: silent, into a folder of the user's choice.
     with Prefix(h, "install-folder") as prefix:
         folder = "C:\\Tools\\Vantoli"  # /D= takes the rest of the line, unquoted
-        code = prefix.install(installer[0], "/S", f"/D={folder}")
+        code, calls, descriptors = prefix.permissions_set(installer[0], "/S", f"/D={folder}")
         h.check("/S /D=: exit code 0", code == 0, f"exit {code}")
         h.check_installed("/S /D=", prefix, "1.0.1", installer, folder=folder)
+        # SE_FILE_OBJECT; owner, access list, protected from inheritance.
+        h.check("/S /D=: the folder's owner and access list are set", calls == [(folder, 1, 0x80000005)]
+                and descriptors == [FOLDER_SDDL], f"{calls} {descriptors}")
+
+    # A /D= that names no folder of a drive is refused, not replaced by the default.
+    with Prefix(h, "install-bad-folder") as prefix:
+        prefix.unix("C:\\Tools").mkdir()
+        prefix.unix("C:\\Tools\\notes.txt").write_text("a file")
+        for folder in ["C:\\", "C:", "Vantoli", "..\\Vantoli", "\\Tools\\Vantoli", "C:Tools\\Vantoli",
+                       "\\\\server\\share\\Vantoli", "C:\\Tools\\notes.txt", "C:\\Tools\\..\\Vantoli",
+                       "C:\\Tools\\Vantoli?"]:
+            code = prefix.install(installer[0], "/S", f"/D={folder}")
+            state = prefix.state()
+            h.check(f"/D={folder}: refused with exit code 2", code == 2, f"exit {code}")
+            h.check(f"/D={folder}: nothing installed", state["uninstall"] is None and state["clsid"] is None
+                    and not prefix.unix(DEFAULT_FOLDER).exists(), str(state["uninstall"]))
+
+    # While one setup runs (here its wizard waits on the first page), another refuses.
+    with Prefix(h, "install-twice") as prefix:
+        first = prefix.start(installer[0])
+        code, out, _ = prefix.wine(h.args.probe, "wait", "Vantoli 1.0.1 Setup")
+        h.check("the first setup shows its wizard", code == 0, out)
+        code = prefix.install(installer[0], *UNATTENDED)
+        h.check("a second setup: exit code 2", code == 2, f"exit {code}")
+        h.check("a second setup: nothing installed", prefix.state()["uninstall"] is None)
+        first.kill()
 
     # Anything older than Windows 10 is refused before anything is written.
     with Prefix(h, "install-windows7") as prefix:
@@ -266,28 +349,22 @@ def group_upgrade(h):
         new_dll = f"{DEFAULT_FOLDER}\\1.0.2\\vanto_tsf.dll"
 
         # A program that types with 1.0.1, and the settings program's window.
-        ready, stop = h.scratch / "ready.json", h.scratch / "stop"
-        holder = prefix.start(h.args.probe, "hold", "Z:" + str(ready).replace("/", "\\"),
-                              "Z:" + str(stop).replace("/", "\\"), env={"LC_ALL": "ne_NP.UTF-8"})
-        deadline = time.time() + 90
-        while not ready.exists() and time.time() < deadline and holder.poll() is None:
-            time.sleep(0.2)
+        holder, ready, stop = start_holder(h, prefix, old_dll)
         window = prefix.start(f"{DEFAULT_FOLDER}\\Vantoli-Settings.exe")
         time.sleep(2)  # until the settings window is up
-        loaded = json.loads(ready.read_text()) if ready.exists() else {}
-        h.check("the holding program has the 1.0.1 DLL loaded",
-                loaded.get("module", "").lower() == old_dll.lower() and loaded.get("foreground") is True,
-                str(loaded))
 
         code = prefix.install(new[0], *UNATTENDED)
         h.check("1.0.2 over a loaded 1.0.1: exit code 0 without a prompt", code == 0, f"exit {code}")
         state = h.check_installed("upgrade", prefix, "1.0.2", new)
-        pending = [p.lower() for p in state["pending"]]
-        # A loaded DLL cannot be deleted: it goes at the next restart, with its folder.
-        h.check("the 1.0.1 folder is removed at the next restart",
-                f"\\??\\{old_dll.lower()}" in pending
-                and f"\\??\\{DEFAULT_FOLDER.lower()}\\1.0.1\\" in pending, str(pending))
-        h.check("no restart needed for 1.0.2 files", not any("1.0.2" in p for p in pending), str(pending))
+        # A loaded file cannot be deleted: it is renamed aside, and only that
+        # name goes at the next restart; its folder goes now.
+        deletes = restart_deletes(state)
+        h.check("only files put aside are deleted at the next restart",
+                len(deletes) == 2 and all(put_aside(p) for p in deletes), str(state["pending"]))
+        aside = sorted(prefix.unix(p).read_bytes() for p in deletes if prefix.unix(p).is_file())
+        h.check("the loaded DLL and settings program are what was put aside",
+                aside == sorted([old[1].read_bytes(), old[2].read_bytes()]))
+        h.check("the 1.0.1 folder is gone", not (root / "1.0.1").exists())
         h.check("the settings window kept running", window.poll() is None)
 
         stop.write_text("")
@@ -325,6 +402,45 @@ def group_upgrade(h):
         window.kill()
 
 
+def group_restart(h):
+    """Uninstalling while programs use the files, installing again, restarting:
+    the restart deletes nothing of the new installation."""
+    installer = h.installer("1.0.1")
+    dll = f"{DEFAULT_FOLDER}\\1.0.1\\vanto_tsf.dll"
+    with Prefix(h, "restart") as prefix:
+        h.check("installed", prefix.install(installer[0], *UNATTENDED) == 0)
+        holder, ready, stop = start_holder(h, prefix, dll)
+        window = prefix.start(f"{DEFAULT_FOLDER}\\Vantoli-Settings.exe")
+        time.sleep(2)
+        # The uninstaller runs from a copy of itself; it is done when its entry is gone.
+        prefix.wine(f"{DEFAULT_FOLDER}\\uninstall.exe", "/S")
+        deadline = time.time() + 90
+        while prefix.state()["uninstall"] is not None and time.time() < deadline:
+            time.sleep(1)
+        # The uninstaller's copy of itself is deleted at the restart too.
+        temp = prefix.temp_folder().lower()
+        deletes = [p for p in restart_deletes(prefix.state()) if not p.lower().startswith(temp)]
+        h.check("uninstalled: only files put aside and the emptied folder wait for the restart",
+                len(deletes) == 3 and sum(put_aside(p) for p in deletes) == 2
+                and deletes[-1].rstrip("\\").lower() == DEFAULT_FOLDER.lower(),
+                f"{deletes} {list(prefix.unix(DEFAULT_FOLDER).iterdir())}")
+
+        code = prefix.install(installer[0], *UNATTENDED)
+        h.check("installed again before the restart: exit code 0", code == 0, f"exit {code}")
+        stop.write_text("")
+        holder.wait(timeout=60)
+        window.kill()
+        subprocess.run(["wineserver", "-k"], env=prefix.env)
+        prefix.wait()
+        code, _, err = prefix.wine("wineboot", "-r", timeout=240)
+        prefix.wait()
+        state = prefix.state()
+        h.check("the restart ran what was pending", code == 0 and state["pending"] == []
+                and not any(prefix.unix(p).exists() for p in deletes[:-1]), f"{code} {state['pending']} {err[-300:]}")
+        h.check_installed("after the restart", prefix, "1.0.1", installer)
+        h.check_activates("after the restart", prefix, dll)
+
+
 def group_downgrade(h):
     old = h.installer("1.0.1")
     new = h.installer("1.0.2")
@@ -340,6 +456,15 @@ def group_downgrade(h):
             h.check(f"{name}: the registry is unchanged", prefix.state() == before_state)
             h.check(f"{name}: the files are unchanged", snapshot(prefix.unix(DEFAULT_FOLDER)) == before_files)
 
+    # Pre-releases are ordered as versions: an earlier one over a later one is a downgrade.
+    for older, newer in [("1.0.2-rc.1", "1.0.2-rc.2"), ("1.0.2-rc.9", "1.0.2-rc.10"), ("1.0.2-2", "1.0.2-beta"),
+                         ("1.0.2-alpha", "1.0.2-alpha.1")]:
+        with Prefix(h, f"downgrade-{newer}") as prefix:
+            codes = [prefix.install(h.installer(version)[0], *UNATTENDED) for version in (older, newer, older)]
+            installed = (prefix.state()["uninstall"] or {}).get("DisplayVersion")
+            h.check(f"{older}, {newer}, {older} again: exit codes 0, 0, 2 and {newer} stays",
+                    codes == [0, 0, 2] and installed == newer, f"{codes} {installed}")
+
 
 def group_uninstall(h):
     installer = h.installer("1.0.1", marked=False)
@@ -350,6 +475,15 @@ def group_uninstall(h):
         data.mkdir(parents=True, exist_ok=True)
         (data / "my-words.txt").write_text("नमस्ते namaste\n", encoding="utf-8")
         prefix.wine("reg", "add", "HKCU\\Software\\Vantoli", "/v", "Mode", "/t", "REG_DWORD", "/d", "2", "/f")
+        # What a repair that never finished leaves, and the installer the
+        # settings program downloaded.
+        root = prefix.unix(DEFAULT_FOLDER)
+        for file in ("Vantoli-Settings.exe.new", "LICENSE.txt.new", "third-party-notices.txt.new",
+                     "1.0.1/vanto_tsf.dll.new"):
+            (root / file).write_bytes(b"half of a file")
+        download = prefix.unix(prefix.temp_folder()) / "Vantoli-Update/Vantoli-Setup-1.0.1.exe"
+        download.parent.mkdir(parents=True, exist_ok=True)
+        download.write_bytes(installer[0].read_bytes())
         quiet = prefix.state()["uninstall"]["QuietUninstallString"]
         program, _, switches = quiet.partition('" ')
         prefix.wine(program.strip('"'), *switches.split())
@@ -367,6 +501,69 @@ def group_uninstall(h):
         h.check("the user's settings are kept", state["user_settings"] == {"Mode": 2}, str(state["user_settings"]))
         h.check("Wine's thread manager no longer finds the service",
                 not prefix.activate().get("module"))
+        h.check("the downloaded installer is removed", not download.parent.exists())
+
+    # With the DLL already gone, the uninstaller removes its registration itself.
+    with Prefix(h, "uninstall-no-dll") as prefix:
+        h.check("installed", prefix.install(installer[0], *UNATTENDED) == 0)
+        (prefix.unix(DEFAULT_FOLDER) / "1.0.1/vanto_tsf.dll").unlink()
+        h.check("no DLL: exit code 0", prefix.uninstaller(DEFAULT_FOLDER, "/S") == 0)
+        state = prefix.state()
+        h.check("no DLL: no CLSID, TIP, profile or category keys", state["clsid"] is None
+                and state["tip"] is None and state["profile"] is None and state["categories"] is None,
+                f"{state['clsid']} {state['tip']}")
+
+
+def group_folders(h):
+    """A folder with other content: Vantoli gets a folder of its own in it, and
+    nothing that is not Vantoli's is touched; the installation stays where it is."""
+    installer = h.installer("1.0.1")
+    upgrade = h.installer("1.0.2")
+    chosen, own = "C:\\Tools", "C:\\Tools\\Vantoli"
+    with Prefix(h, "folders") as prefix:
+        others = {"thesis.docx": b"my thesis", "uninstall.exe": b"another program's uninstaller",
+                  "LICENSE.txt": b"another program's licence", "Old/vanto_tsf.dll": b"a copy kept by hand",
+                  "Old/thesis.docx": b"an old thesis"}
+        for name, content in others.items():
+            (prefix.unix(chosen) / name).parent.mkdir(parents=True, exist_ok=True)
+            (prefix.unix(chosen) / name).write_bytes(content)
+        code = prefix.install(installer[0], "/S", f"/D={chosen}")
+        h.check("into a folder with other files: exit code 0", code == 0, f"exit {code}")
+        h.check_installed("into a folder with other files", prefix, "1.0.1", installer, folder=own)
+        # Folders inside Vantoli's own that no installer recorded.
+        unrecorded = {"1.0.0/vanto_tsf.dll": b"not recorded", "1.0.0/notes.txt": b"mine", "Old/vanto_tsf.dll": b"x"}
+        for name, content in unrecorded.items():
+            (prefix.unix(own) / name).parent.mkdir(parents=True, exist_ok=True)
+            (prefix.unix(own) / name).write_bytes(content)
+
+        # Elsewhere, over the installation: refused, nothing changes.
+        before_state, before_files = prefix.state(), snapshot(prefix.unix(own))
+        code = prefix.install(upgrade[0], "/S", "/D=C:\\Elsewhere")
+        h.check("/D= elsewhere over an installation: exit code 2", code == 2, f"exit {code}")
+        h.check("/D= elsewhere: nothing changed", prefix.state() == before_state
+                and snapshot(prefix.unix(own)) == before_files and not prefix.unix("C:\\Elsewhere").exists())
+
+        # An uninstaller that is not in the recorded folder does nothing.
+        prefix.unix("C:\\Elsewhere").mkdir(exist_ok=True)
+        shutil.copy(prefix.unix(own) / "uninstall.exe", prefix.unix("C:\\Elsewhere\\uninstall.exe"))
+        for program, folder, name in [(own, chosen, "the installed uninstaller with _?=C:\\Tools"),
+                                      ("C:\\Elsewhere", "C:\\Elsewhere", "a copy of the uninstaller elsewhere")]:
+            code, _, _ = prefix.wine(f"{program}\\uninstall.exe", "/S", f"_?={folder}")
+            h.check(f"{name}: exit code 2", code == 2, f"exit {code}")
+            h.check(f"{name}: nothing changed", prefix.state() == before_state
+                    and snapshot(prefix.unix(own)) == before_files)
+
+        code = prefix.install(upgrade[0], *UNATTENDED)
+        h.check("1.0.2 over it: exit code 0", code == 0, f"exit {code}")
+        h.check_installed("1.0.2 over it", prefix, "1.0.2", upgrade, folder=own)
+        prefix.wine(f"{own}\\uninstall.exe", "/S")
+        prefix.wait()  # the uninstaller runs from a copy of itself
+        for folder, files in [(chosen, others), (own, unrecorded)]:
+            for name, content in files.items():
+                h.check(f"{folder}\\{name} is untouched", (prefix.unix(folder) / name).read_bytes() == content)
+        left = sorted(str(f.relative_to(prefix.unix(own))) for f in prefix.unix(own).rglob("*") if f.is_file())
+        h.check("only Vantoli's files are gone", left == sorted(unrecorded), str(left))
+        h.check("uninstalled", prefix.state()["uninstall"] is None)
 
 
 def make_signing_certificate(work, openssl):
@@ -501,6 +698,14 @@ def group_chain(h):
                                     "-in", str(prefix.unix(file))])
                 h.check(f"the installed {file} is signed", code == 0, err[-500:])
             h.check_activates("after the update", prefix, dll)
+
+            # The next start of the settings program removes the installer it downloaded.
+            download = prefix.unix(prefix.temp_folder()) / "Vantoli-Update"
+            h.check("the downloaded installer is there after the update",
+                    (download / "Vantoli-Setup-1.0.2.exe").is_file(), str(list(download.parent.iterdir())))
+            code, _, _ = prefix.wine(f"{DEFAULT_FOLDER}\\Vantoli-Settings.exe", "--check-now", timeout=120)
+            h.check("the next start: up to date, and the downloaded installer is gone",
+                    code == 5 and not download.exists(), f"exit {code}")
     finally:
         server.shutdown()
 
@@ -510,13 +715,15 @@ INSTALL_PAGES = ["welcome", "licence", "notices", "folder", "finished"]
 UNINSTALL_PAGES = ["uninstall-confirm", "uninstall-finished"]
 
 
-def click_through(h, prefix, title, pages, dpi, shots):
-    """Drives a wizard page by page with the probe, taking a screenshot of each."""
+def click_through(h, prefix, title, pages, dpi, shots, tick=-1):
+    """Drives a wizard page by page with the probe, taking a screenshot of each;
+    after the screenshot of page `tick` its first check box is clicked. Each
+    page's button, check boxes and the texts that do not fit."""
     work = h.scratch / f"wizard-{dpi}-{pages[0]}"
     work.mkdir()
     driver = [None]
     runner = threading.Thread(target=lambda: driver.__setitem__(
-        0, prefix.wine(h.args.probe, "wizard", "Z:" + str(work).replace("/", "\\"), title, len(pages))))
+        0, prefix.wine(h.args.probe, "wizard", "Z:" + str(work).replace("/", "\\"), title, len(pages), tick)))
     runner.start()
     for number, page in enumerate(pages):
         ready = work / f"page-{number}.ready"
@@ -536,7 +743,10 @@ def click_through(h, prefix, title, pages, dpi, shots):
     runner.join()
     code, out, _ = driver[0]
     h.check(f"{dpi} dpi: {title} clicked through", code == 0, out)
-    return json.loads(out.strip().splitlines()[-1]) if code == 0 else []
+    report = json.loads(out.strip().splitlines()[-1]) if code == 0 else []
+    for page, entry in zip(pages, report):
+        h.check(f"{dpi} dpi: every text of the {page} page fits", entry["cut"] == [], str(entry["cut"]))
+    return report
 
 
 def private_display():
@@ -563,17 +773,37 @@ def group_wizard(h):
                         "/d", str(dpi), "/f")
             prefix.wait()  # the screen scale is read when the server starts
             setup = prefix.start(installer[0])
-            buttons = click_through(h, prefix, "Vantoli 1.0.1 Setup", INSTALL_PAGES, dpi, shots)
+            # Unticked after its screenshot, so that no settings window covers the next ones.
+            pages = click_through(h, prefix, "Vantoli 1.0.1 Setup", INSTALL_PAGES, dpi, shots,
+                                  tick=INSTALL_PAGES.index("finished"))
             h.check(f"{dpi} dpi: the installer ends with exit code 0", setup.wait(timeout=60) == 0)
-            h.check(f"{dpi} dpi: the buttons", [b["button"] for b in buttons] ==
-                    ["&Next >", "&Next >", "&Next >", "&Install", "&Finish"], str(buttons))
+            h.check(f"{dpi} dpi: the buttons", [p["button"] for p in pages] ==
+                    ["&Next >", "&Next >", "&Next >", "&Install", "&Finish"], str(pages))
+            h.check(f"{dpi} dpi: a first install offers to open the settings, ticked",
+                    pages and pages[-1]["check_boxes"] == [{"text": "&Open Vantoli Settings", "checked": True}],
+                    str(pages[-1:]))
             h.check_installed(f"{dpi} dpi wizard", prefix, "1.0.1", installer)
+
+            # The user's data goes only when its box is ticked (here at 144 dpi).
+            data = prefix.user_folder() / "AppData/Roaming/Vantoli"
+            data.mkdir(parents=True, exist_ok=True)
+            (data / "learned.tsv").write_text("namaste\tनमस्ते\n", encoding="utf-8")
+            prefix.wine("reg", "add", "HKCU\\Software\\Vantoli", "/v", "Mode", "/t", "REG_DWORD", "/d", "1", "/f")
+            remove = dpi == 144
             prefix.start(f"{DEFAULT_FOLDER}\\uninstall.exe")
-            buttons = click_through(h, prefix, "Uninstall Vantoli", UNINSTALL_PAGES, dpi, shots)
-            h.check(f"{dpi} dpi: the uninstaller's buttons", [b["button"] for b in buttons] ==
-                    ["&Uninstall", "&Finish"], str(buttons))
+            pages = click_through(h, prefix, "Uninstall Vantoli", UNINSTALL_PAGES, dpi, shots,
+                                  tick=0 if remove else -1)
+            h.check(f"{dpi} dpi: the uninstaller's buttons", [p["button"] for p in pages] ==
+                    ["&Uninstall", "&Finish"], str(pages))
+            h.check(f"{dpi} dpi: the uninstaller offers to remove the user's data, unticked",
+                    pages and pages[0]["check_boxes"] ==
+                    [{"text": "Also remove my words, learned words and settings", "checked": False}], str(pages[:1]))
             prefix.wait()
-            h.check(f"{dpi} dpi: uninstalled", prefix.state()["uninstall"] is None)
+            state = prefix.state()
+            h.check(f"{dpi} dpi: uninstalled", state["uninstall"] is None)
+            h.check(f"{dpi} dpi: the user's data is {'removed' if remove else 'kept'}",
+                    (data.exists(), state["user_settings"]) ==
+                    ((False, None) if remove else (True, {"Mode": 1})), f"{data.exists()} {state['user_settings']}")
 
 
 GROUPS = {
@@ -582,8 +812,10 @@ GROUPS = {
     "prefix": group_prefix,
     "install": group_install,
     "upgrade": group_upgrade,
+    "restart": group_restart,
     "downgrade": group_downgrade,
     "uninstall": group_uninstall,
+    "folders": group_folders,
 }
 
 

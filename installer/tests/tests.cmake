@@ -5,7 +5,7 @@
 add_executable(install_probe tests/install_probe.cpp)
 target_link_options(install_probe PRIVATE -municode)
 target_link_libraries(install_probe PRIVATE vantoli::warnings vantoli::winbase vantoli::winbase_testing vantoli::json
-    ole32 oleaut32 uuid user32)
+    ole32 oleaut32 uuid user32 gdi32)
 
 find_program(VANTOLI_PYTHON3 python3 REQUIRED)
 find_program(VANTOLI_OPENSSL openssl REQUIRED)
@@ -13,7 +13,7 @@ set(installer_test_base "${CMAKE_CURRENT_BINARY_DIR}/test-prefix")
 set(installer_test_scratch "${CMAKE_CURRENT_BINARY_DIR}/test-scratch")
 # chain: two releases made by scripts/release for a site on 127.0.0.1 (its
 # Windows build folder is kept, so later runs build only what changed).
-foreach(group prefix install upgrade downgrade uninstall chain wizard)
+foreach(group prefix install upgrade restart downgrade uninstall folders chain wizard)
     add_test(NAME installer.${group}
         COMMAND "${VANTOLI_PYTHON3}" "${CMAKE_CURRENT_SOURCE_DIR}/tests/installer_test.py" ${group}
             --base "${installer_test_base}" --scratch "${installer_test_scratch}"

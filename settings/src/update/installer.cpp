@@ -4,6 +4,7 @@
 #include "update/build_settings.h"
 #include "update/file_write.h"
 #include "update/installer_file.h"
+#include "update/program_version.h"
 
 #include "net/fetch.h"
 #include "signed_files/limits.h"
@@ -111,6 +112,31 @@ Saved download_installer(const signed_files::Release& release) {
     if (!failure.empty())
         return Saved::failed(failure);
     return hold_checked(path, *body.value);
+}
+
+void remove_spent_installers() {
+    const std::optional<std::filesystem::path> temp = temporary_folder();
+    if (!temp)
+        return;
+    const std::filesystem::path folder = *temp / L"Vantoli-Update";
+    std::error_code error;
+    std::vector<std::filesystem::path> spent;
+    for (std::filesystem::directory_iterator entry(folder, error), end; !error && entry != end;
+         entry.increment(error)) {
+        // Names are compared as ASCII: the installer's names are nothing else.
+        const std::wstring wide = entry->path().filename().native();
+        if (std::any_of(wide.begin(), wide.end(), [](wchar_t c) { return c > 0x7F; }))
+            continue;
+        std::string name;
+        for (const wchar_t c : wide)
+            name += static_cast<char>(c);
+        if (is_spent_installer(name, kProgramVersion) && entry->is_regular_file(error))
+            spent.push_back(entry->path());
+    }
+    for (const std::filesystem::path& path : spent)
+        std::filesystem::remove(path, error);
+    // Only an empty folder goes.
+    std::filesystem::remove(folder, error);
 }
 
 bool start_installer(CheckedInstaller installer) {

@@ -34,6 +34,11 @@ class CheckedInstaller {
 // <version>.exe and holds it. The held file, or a failure text.
 Result<CheckedInstaller> download_installer(const signed_files::Release& release);
 
+// Removes the installers saved in <temporary folder>\Vantoli-Update whose
+// version is installed now (or older), and the folder when nothing else is
+// left in it. Failures are ignored: the files are only left behind.
+void remove_spent_installers();
+
 // Starts the saved installer with its unattended switches, then lets go of the
 // file; true when the shell started it. The installer asks for administrator
 // rights itself.

@@ -110,6 +110,24 @@ TEST(Schedule, ChecksWeeklyAndAnnouncesMonthly) {
     EXPECT_TRUE(notice_due(now + 1, now, false));
 }
 
+TEST(InstallerFile, SpentOnceItsVersionIsInstalled) {
+    struct Case {
+        std::string_view name;
+        bool spent;
+    };
+    const Case cases[] = {
+        {"Vantoli-Setup-1.0.2.exe", true},       {"Vantoli-Setup-1.0.1.exe", true},
+        {"Vantoli-Setup-1.0.2-rc.1.exe", true},  {"Vantoli-Setup-1.0.3.exe", false},
+        {"Vantoli-Setup-1.0.3-rc.1.exe", false}, {"Vantoli-Setup-.exe", false},
+        {"Vantoli-Setup-1.0.exe", false},        {"Vantoli-Setup-1.0.2.exe.part", false},
+        {"vantoli-setup-1.0.2.exe", false},      {"notes.txt", false},
+        {"Other-Setup-1.0.1.exe", false},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(is_spent_installer(c.name, "1.0.2"), c.spent) << c.name;
+    EXPECT_FALSE(is_spent_installer("Vantoli-Setup-1.0.1.exe", "not a version"));
+}
+
 TEST(InstallerFile, NameKeepsOnlySafeCharacters) {
     EXPECT_EQ(installer_file_name("1.0.2"), "Vantoli-Setup-1.0.2.exe");
     EXPECT_EQ(installer_file_name("1.2.0-rc_1"), "Vantoli-Setup-1.2.0-rc1.exe");
