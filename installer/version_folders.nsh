@@ -43,6 +43,9 @@ FunctionEnd
 
 Function un.UnregisterVersionFolder
     !insertmacro VantoliUnregister "un." "$INSTDIR\$_FolderName\vanto_tsf.dll" $1
+    ${If} ${FileExists} "$INSTDIR\$_FolderName\x86\vanto_tsf.dll"
+        !insertmacro VantoliUnregisterX86 "un." "$INSTDIR\$_FolderName\x86\vanto_tsf.dll" $1
+    ${EndIf}
 FunctionEnd
 
 Function un.UnregisterVersionFolders

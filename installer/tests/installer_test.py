@@ -8,8 +8,9 @@ The installers of other versions are made from the same binaries with
 makensis, some with bytes appended to the binaries (harmless to a PE file) so
 that the test can tell which version's file is installed. Usage:
 installer_test.py GROUP --base DIR --scratch DIR --makensis PATH --nsi FILE
-    --dll FILE --settings FILE --licence FILE --notices FILE --icon FILE
-    --probe EXE [--screenshots DIR] [release options, see group_chain]
+    --dll FILE --dll-x86 FILE --settings FILE --licence FILE --notices FILE --icon FILE
+    --probe EXE --service EXE --service-x86 EXE [--screenshots DIR]
+    [release options, see group_chain]
 """
 
 import argparse
@@ -102,6 +103,14 @@ class Prefix:
         except (IndexError, json.JSONDecodeError):
             return {"error": f"exit {code} {out!r}"}
 
+    def service(self, program, *args):
+        """What tsf_installed_service (the 32-bit or 64-bit build) reports."""
+        code, out, _ = self.wine(program, *args)
+        try:
+            return json.loads(out.strip().splitlines()[-1])
+        except (IndexError, json.JSONDecodeError):
+            return {"error": f"exit {code} {out!r}"}
+
     def install(self, installer, *switches):
         code, _, _ = self.wine(installer, *switches)
         return code
@@ -125,46 +134,53 @@ class Harness:
         self.installers = {}
 
     def binaries(self, version, mark):
-        """The DLL and the settings program, with `mark` appended when given."""
+        """The two DLLs and the settings program, with `mark` appended when given."""
         if not mark:
-            return pathlib.Path(self.args.dll), pathlib.Path(self.args.settings)
+            return (pathlib.Path(self.args.dll), pathlib.Path(self.args.dll_x86),
+                    pathlib.Path(self.args.settings))
         folder = self.scratch / f"binaries-{version}"
-        folder.mkdir(exist_ok=True)
-        dll, settings = folder / "vanto_tsf.dll", folder / "Vantoli-Settings.exe"
+        (folder / "x86").mkdir(parents=True, exist_ok=True)
+        dll, dll_x86 = folder / "vanto_tsf.dll", folder / "x86/vanto_tsf.dll"
+        settings = folder / "Vantoli-Settings.exe"
         dll.write_bytes(pathlib.Path(self.args.dll).read_bytes() + mark)
+        dll_x86.write_bytes(pathlib.Path(self.args.dll_x86).read_bytes() + mark)
         settings.write_bytes(pathlib.Path(self.args.settings).read_bytes() + mark)
-        return dll, settings
+        return dll, dll_x86, settings
 
-    def installer(self, version, marked=True, dll=None):
-        """Vantoli-Setup-VERSION.exe; the binaries carry the version's mark."""
-        key = (version, marked, dll)
+    def installer(self, version, marked=True, dll=None, dll_x86=None):
+        """Vantoli-Setup-VERSION.exe; the binaries carry the version's mark.
+        Gives the installer, its two DLLs and its settings program."""
+        key = (version, marked, dll, dll_x86)
         if key in self.installers:
             return self.installers[key]
-        own_dll, settings = self.binaries(version, f"\0{version}".encode() if marked else b"")
+        own_dll, own_x86, settings = self.binaries(version, f"\0{version}".encode() if marked else b"")
         out = self.scratch / f"installers-{len(self.installers)}" / f"Vantoli-Setup-{version}.exe"
         out.parent.mkdir()
         numbers = version.split("-")[0] + ".0"
         nsi = pathlib.Path(self.args.nsi)
         command = [self.args.makensis, "-V2", "-NOCD", f"-DVERSION={version}",
                    f"-DVERSION_NUMBERS={numbers}", "-DSITE_HOST=vantoli.example.org",
-                   f"-DTSF_DLL={dll or own_dll}", f"-DSETTINGS_EXE={settings}",
+                   f"-DTSF_DLL={dll or own_dll}", f"-DTSF_DLL_X86={dll_x86 or own_x86}",
+                   f"-DSETTINGS_EXE={settings}",
                    f"-DLICENSE_FILE={self.args.licence}", f"-DNOTICES_FILE={self.args.notices}",
                    f"-DICON_FILE={self.args.icon}", f"-DOUTFILE={out}",
                    f"-X!addincludedir {nsi.parent}", str(nsi)]
         subprocess.run(command, check=True, capture_output=True)
-        self.installers[key] = (out, own_dll if dll is None else pathlib.Path(dll), settings)
+        self.installers[key] = (out, own_dll if dll is None else pathlib.Path(dll),
+                                own_x86 if dll_x86 is None else pathlib.Path(dll_x86), settings)
         return self.installers[key]
 
     # What an installation must look like ---------------------------------------
 
     def check_installed(self, name, prefix, version, installer, folder=DEFAULT_FOLDER):
         check = self.check
-        _, dll, settings = installer
+        _, dll, dll_x86, settings = installer
         state = prefix.state()
         root = prefix.unix(folder)
         dll_path = f"{folder}\\{version}\\vanto_tsf.dll"
         files = {
             f"{version}/vanto_tsf.dll": dll.read_bytes(),
+            f"{version}/x86/vanto_tsf.dll": dll_x86.read_bytes(),
             "Vantoli-Settings.exe": settings.read_bytes(),
             "LICENSE.txt": pathlib.Path(self.args.licence).read_bytes(),
             "third-party-notices.txt": pathlib.Path(self.args.notices).read_bytes(),
@@ -173,14 +189,20 @@ class Harness:
             path = root / file
             check(f"{name}: {file} installed", path.is_file() and path.read_bytes() == content)
         check(f"{name}: the uninstaller", (root / "uninstall.exe").is_file())
-        check(f"{name}: the class", (state["clsid"] or {}).get("") == "Vantoli", str(state["clsid"]))
-        check(f"{name}: the server is this version's DLL", state["server"] ==
-              {"": dll_path, "ThreadingModel": "Apartment"}, str(state["server"]))
-        profile = state["profile"] or {}
-        check(f"{name}: the profile for 0x0461", profile.get("Description") == "Vantoli"
-              and profile.get("IconFile") == dll_path, str(profile))
-        check(f"{name}: the four categories", set(state["categories"] or []) == CATEGORIES,
-              str(state["categories"]))
+        # Each registry view's class names its own build of this version's DLL;
+        # the framework's profile, which both views share, names the x64 one.
+        views = [("", state, dll_path), (" (32-bit view)", state["x86"],
+                                         f"{folder}\\{version}\\x86\\vanto_tsf.dll")]
+        for view, entries, path in views:
+            check(f"{name}: the class{view}", (entries["clsid"] or {}).get("") == "Vantoli",
+                  str(entries["clsid"]))
+            check(f"{name}: the server is this version's DLL{view}", entries["server"] ==
+                  {"": path, "ThreadingModel": "Apartment"}, str(entries["server"]))
+            profile = entries["profile"] or {}
+            check(f"{name}: the profile for 0x0461{view}", profile.get("Description") == "Vantoli"
+                  and profile.get("IconFile") == dll_path, str(profile))
+            check(f"{name}: the four categories{view}", set(entries["categories"] or []) == CATEGORIES,
+                  str(entries["categories"]))
         check(f"{name}: the Run value",
               state["run"] == f'"{folder}\\Vantoli-Settings.exe" --background-check', str(state["run"]))
         check(f"{name}: the shortcut", prefix.shortcut().is_file())
@@ -301,6 +323,7 @@ def group_upgrade(h):
         # Reinstalling the same version repairs what is missing.
         (root / "LICENSE.txt").unlink()
         (root / "1.0.2" / "vanto_tsf.dll").unlink()
+        (root / "1.0.2" / "x86" / "vanto_tsf.dll").unlink()
         prefix.shortcut().unlink()
         code = prefix.install(new[0], "/VERYSILENT")
         h.check("repair: exit code 0", code == 0, f"exit {code}")
@@ -314,6 +337,14 @@ def group_upgrade(h):
         h.check("a failed registration: exit code 4", code == 4, f"exit {code}")
         h.check_installed("after a failed install", prefix, "1.0.2", new)
         h.check("after a failed install: no 1.0.3 folder", not (root / "1.0.3").exists())
+
+        # So does one whose 32-bit service cannot be registered: the x64 one
+        # that it registered first is set back too.
+        bad = h.installer("1.0.5", dll_x86=str(broken))
+        code = prefix.install(bad[0], *UNATTENDED)
+        h.check("a failed 32-bit registration: exit code 4", code == 4, f"exit {code}")
+        h.check_installed("after a failed 32-bit install", prefix, "1.0.2", new)
+        h.check("after a failed 32-bit install: no 1.0.5 folder", not (root / "1.0.5").exists())
 
         # A file that cannot be written (here a folder in its way) changes nothing.
         (root / "Vantoli-Settings.exe.new").mkdir()
@@ -357,8 +388,11 @@ def group_uninstall(h):
         state = prefix.state()
         h.check("nothing left under Program Files", not prefix.unix(DEFAULT_FOLDER).exists(),
                 str(list(prefix.unix(DEFAULT_FOLDER).rglob("*"))) if prefix.unix(DEFAULT_FOLDER).exists() else "")
-        h.check("no CLSID key", state["clsid"] is None and state["server"] is None, str(state["clsid"]))
-        h.check("no TIP key", state["tip"] is None and state["categories"] is None, str(state["tip"]))
+        for view, entries in (("", state), (" in the 32-bit view", state["x86"])):
+            h.check(f"no CLSID key{view}", entries["clsid"] is None and entries["server"] is None,
+                    str(entries["clsid"]))
+            h.check(f"no TIP key{view}", entries["tip"] is None and entries["categories"] is None,
+                    str(entries["tip"]))
         h.check("no Run value", state["run"] is None)
         h.check("no Apps & Features entry", state["uninstall"] is None)
         h.check("no shortcut", not prefix.shortcut().exists())
@@ -367,6 +401,49 @@ def group_uninstall(h):
         h.check("the user's settings are kept", state["user_settings"] == {"Mode": 2}, str(state["user_settings"]))
         h.check("Wine's thread manager no longer finds the service",
                 not prefix.activate().get("module"))
+
+
+def group_x86(h):
+    """32-bit programs type with the installed 32-bit service, found in the 32-bit
+    registry view, and 32-bit and 64-bit programs learn into one file."""
+    installer = h.installer("1.0.1", marked=False)
+    programs = {"32-bit": h.args.service_x86, "64-bit": h.args.service}
+    with Prefix(h, "x86") as prefix:
+        h.check("installed", prefix.install(installer[0], *UNATTENDED) == 0)
+        folder = f"{DEFAULT_FOLDER}\\1.0.1"
+        for bits, dll in (("32-bit", f"{folder}\\x86\\vanto_tsf.dll"), ("64-bit", f"{folder}\\vanto_tsf.dll")):
+            report = prefix.service(programs[bits], "type")
+            h.check(f"a {bits} program loads the installed {bits} DLL",
+                    report.get("module", "").lower() == dll.lower(), str(report))
+            for mode, typed in (("romanized", "नमस्ते "), ("traditional", "पफ "), ("preeti", "नेपाल ")):
+                h.check(f"{bits}: {mode} typing gives {typed!r}", report.get(mode) == typed, str(report))
+
+        # A pick learned in a program of one kind comes first in the other.
+        for learner, reader, word in (("32-bit", "64-bit", "mero"), ("64-bit", "32-bit", "timi")):
+            default = prefix.service(programs[reader], "first", word).get("first")
+            picked = prefix.service(programs[learner], "learn", word, "1").get("picked")
+            after = prefix.service(programs[reader], "first", word).get("first")
+            h.check(f"{word}: the pick of a {learner} program comes first in a {reader} one",
+                    picked not in (None, default) and after == picked, f"{default!r} {picked!r} {after!r}")
+
+        # Both kinds learning at once keep every line whole.
+        learned = prefix.user_folder() / "AppData/Roaming/Vantoli/learned.tsv"
+        learned.unlink()
+        picks = 100
+        learners = [prefix.start(programs[bits], "learn", "mero", str(picks))
+                    for bits in ("32-bit", "64-bit") for _ in range(3)]
+        codes = []
+        for learner in learners:
+            try:
+                codes.append(learner.wait(timeout=300))
+            except subprocess.TimeoutExpired:
+                learner.kill()
+                codes.append("timed out")
+        h.check("six learning programs ended well", codes == [0] * 6, str(codes))
+        lines = learned.read_bytes().decode("utf-8", errors="replace").split("\n")
+        torn = [line for line in lines[:-1] if line not in ("mero\tमेरी", "mero\tमेरो")]
+        h.check("every learned line is whole", not torn and lines[-1] == "", str(torn[:5]))
+        h.check("every pick is in the file", len(lines) - 1 == 6 * picks, f"{len(lines) - 1} lines")
 
 
 def make_signing_certificate(work, openssl):
@@ -577,6 +654,7 @@ def group_wizard(h):
 
 GROUPS = {
     "chain": group_chain,
+    "x86": group_x86,
     "wizard": group_wizard,
     "prefix": group_prefix,
     "install": group_install,
@@ -589,8 +667,8 @@ GROUPS = {
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("group", choices=sorted(GROUPS))
-    for option in ("base", "scratch", "makensis", "nsi", "dll", "settings", "licence", "notices",
-                   "icon", "probe"):
+    for option in ("base", "scratch", "makensis", "nsi", "dll", "dll-x86", "settings", "licence",
+                   "notices", "icon", "probe", "service", "service-x86"):
         parser.add_argument(f"--{option}", required=True)
     parser.add_argument("--screenshots")
     for option in ("release", "release-build", "trust", "openssl"):
