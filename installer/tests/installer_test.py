@@ -39,6 +39,8 @@ CATEGORIES = {
 }
 DEFAULT_FOLDER = "C:\\Program Files\\Vantoli"
 UNATTENDED = ["/SILENT", "/SUPPRESSMSGBOXES", "/NORESTART"]
+# `wine reg` is the 32-bit tool where Wine has its 32-bit side, so every use
+# names the view that the 64-bit programs read (/reg:64).
 
 
 def run(command, env=None, timeout=180, cwd=None):
@@ -380,7 +382,8 @@ def group_uninstall(h):
         data = prefix.user_folder() / "AppData/Roaming/Vantoli"
         data.mkdir(parents=True, exist_ok=True)
         (data / "my-words.txt").write_text("नमस्ते namaste\n", encoding="utf-8")
-        prefix.wine("reg", "add", "HKCU\\Software\\Vantoli", "/v", "Mode", "/t", "REG_DWORD", "/d", "2", "/f")
+        prefix.wine("reg", "add", "HKCU\\Software\\Vantoli", "/v", "Mode", "/t", "REG_DWORD", "/d", "2",
+                    "/f", "/reg:64")
         quiet = prefix.state()["uninstall"]["QuietUninstallString"]
         program, _, switches = quiet.partition('" ')
         prefix.wine(program.strip('"'), *switches.split())
@@ -636,7 +639,7 @@ def group_wizard(h):
     for dpi in (96, 144):
         with Prefix(h, f"wizard-{dpi}") as prefix:
             prefix.wine("reg", "add", "HKCU\\Control Panel\\Desktop", "/v", "LogPixels", "/t", "REG_DWORD",
-                        "/d", str(dpi), "/f")
+                        "/d", str(dpi), "/f", "/reg:64")
             prefix.wait()  # the screen scale is read when the server starts
             setup = prefix.start(installer[0])
             buttons = click_through(h, prefix, "Vantoli 1.0.1 Setup", INSTALL_PAGES, dpi, shots)
