@@ -575,7 +575,8 @@ def group_chain(h):
                     str(state["uninstall"]))
             dll = f"{DEFAULT_FOLDER}\\1.0.2\\vanto_tsf.dll"
             h.check("the registered DLL is the 1.0.2 one", (state["server"] or {}).get("") == dll, str(state["server"]))
-            for file in (dll, f"{DEFAULT_FOLDER}\\Vantoli-Settings.exe", f"{DEFAULT_FOLDER}\\uninstall.exe"):
+            for file in (dll, f"{DEFAULT_FOLDER}\\1.0.2\\x86\\vanto_tsf.dll",
+                         f"{DEFAULT_FOLDER}\\Vantoli-Settings.exe", f"{DEFAULT_FOLDER}\\uninstall.exe"):
                 code, _, err = run(["osslsigncode", "verify", "-CAfile", str(work / "sign-ca.pem"),
                                     "-in", str(prefix.unix(file))])
                 h.check(f"the installed {file} is signed", code == 0, err[-500:])
