@@ -261,16 +261,21 @@ Section "-Install"
     ${IfNot} ${FileExists} "$INSTDIR\${VERSION}\vanto_tsf.dll"
         StrCpy $NewVersionFolder 1
     ${EndIf}
+    ; Testing the error flag clears it, so the outcome is kept in $1.
+    StrCpy $1 0
     !insertmacro VantoliPlace "$INSTDIR\${VERSION}\vanto_tsf.dll"
-    ${IfNot} ${Errors}
+    ${If} ${Errors}
+        StrCpy $1 1
+    ${Else}
         !insertmacro VantoliPlace "$INSTDIR\${VERSION}\x86\vanto_tsf.dll"
         ${If} ${Errors}
-        ${AndIf} $NewVersionFolder == 1
-            Delete "$INSTDIR\${VERSION}\vanto_tsf.dll"
-            SetErrors
+            StrCpy $1 1
+            ${If} $NewVersionFolder == 1
+                Delete "$INSTDIR\${VERSION}\vanto_tsf.dll"
+            ${EndIf}
         ${EndIf}
     ${EndIf}
-    ${If} ${Errors}
+    ${If} $1 == 1
         Call RemoveNewFiles
         !insertmacro VantoliFail 3 "The files could not be written to $INSTDIR. Nothing was changed."
     ${EndIf}
