@@ -277,7 +277,8 @@ def group_install(h):
         state = prefix.state()
         h.check("Windows 7: exit code 2", code == 2, f"exit {code}")
         h.check("Windows 7: nothing installed", not prefix.unix(DEFAULT_FOLDER).exists()
-                and state["clsid"] is None and state["uninstall"] is None and state["run"] is None)
+                and state["clsid"] is None and state["x86"]["clsid"] is None
+                and state["uninstall"] is None and state["run"] is None)
 
 
 def group_upgrade(h):
@@ -287,15 +288,25 @@ def group_upgrade(h):
         h.check("1.0.1 installed", prefix.install(old[0], *UNATTENDED) == 0)
         root = prefix.unix(DEFAULT_FOLDER)
         old_dll = f"{DEFAULT_FOLDER}\\1.0.1\\vanto_tsf.dll"
+        old_x86 = f"{DEFAULT_FOLDER}\\1.0.1\\x86\\vanto_tsf.dll"
         new_dll = f"{DEFAULT_FOLDER}\\1.0.2\\vanto_tsf.dll"
 
         # A program that types with 1.0.1, and the settings program's window.
         ready, stop = h.scratch / "ready.json", h.scratch / "stop"
         holder = prefix.start(h.args.probe, "hold", "Z:" + str(ready).replace("/", "\\"),
                               "Z:" + str(stop).replace("/", "\\"), env={"LC_ALL": "ne_NP.UTF-8"})
+        # And a 32-bit program in the middle of a word.
+        ready32 = h.scratch / "ready32.json"
+        holder32 = prefix.start(h.args.service_x86, "hold", "Z:" + str(ready32).replace("/", "\\"),
+                                "Z:" + str(stop).replace("/", "\\"))
         deadline = time.time() + 90
-        while not ready.exists() and time.time() < deadline and holder.poll() is None:
+        while not (ready.exists() and ready32.exists()) and time.time() < deadline \
+                and holder.poll() is None and holder32.poll() is None:
             time.sleep(0.2)
+        loaded32 = json.loads(ready32.read_text(encoding="utf-8")) if ready32.exists() else {}
+        h.check("the 32-bit program has the 1.0.1 32-bit DLL loaded",
+                loaded32.get("module", "").lower() == old_x86.lower() and loaded32.get("text") == "नमस्ते",
+                str(loaded32))
         window = prefix.start(f"{DEFAULT_FOLDER}\\Vantoli-Settings.exe")
         time.sleep(2)  # until the settings window is up
         loaded = json.loads(ready.read_text()) if ready.exists() else {}
@@ -309,13 +320,18 @@ def group_upgrade(h):
         pending = [p.lower() for p in state["pending"]]
         # A loaded DLL cannot be deleted: it goes at the next restart, with its folder.
         h.check("the 1.0.1 folder is removed at the next restart",
-                f"\\??\\{old_dll.lower()}" in pending
+                f"\\??\\{old_dll.lower()}" in pending and f"\\??\\{old_x86.lower()}" in pending
                 and f"\\??\\{DEFAULT_FOLDER.lower()}\\1.0.1\\" in pending, str(pending))
         h.check("no restart needed for 1.0.2 files", not any("1.0.2" in p for p in pending), str(pending))
         h.check("the settings window kept running", window.poll() is None)
 
         stop.write_text("")
         holder.wait(timeout=60)
+        holder32.wait(timeout=60)
+        after32 = json.loads(ready32.read_text(encoding="utf-8")).get("after") or {}
+        h.check("the 32-bit program finishes its word with the 1.0.1 32-bit DLL",
+                after32.get("module", "").lower() == old_x86.lower() and after32.get("text") == "नमस्ते ",
+                str(after32))
         after = json.loads(ready.read_text()).get("after") or {}
         h.check("the holding program goes on with the 1.0.1 DLL",
                 after.get("module", "").lower() == old_dll.lower() and after.get("focus") is True

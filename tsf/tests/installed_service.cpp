@@ -8,6 +8,8 @@
 //   tsf_installed_service learn WORD COUNT  commits WORD with its second
 //                                           candidate COUNT times ("picked")
 //   tsf_installed_service first WORD        what WORD and Space give ("first")
+//   tsf_installed_service hold READY STOP   types namaste and writes READY; once
+//                                           STOP exists, Space, and READY again
 
 #include "host/test_host.h"
 #include "store/settings_store.h"
@@ -16,9 +18,13 @@
 
 #include <nlohmann/json.hpp>
 
+#include <chrono>
 #include <cstdio>
 #include <cwchar>
+#include <filesystem>
+#include <fstream>
 #include <string>
+#include <thread>
 
 namespace {
 
@@ -98,6 +104,37 @@ int first(const std::string& word) {
     return 0;
 }
 
+// Written under another name first, so the test never reads half of it.
+void write_for_test(const std::filesystem::path& path, const std::string& text) {
+    const std::filesystem::path part = std::filesystem::path(path).concat(".part");
+    std::ofstream(part, std::ios::binary) << text;
+    MoveFileExW(part.c_str(), path.c_str(), MOVEFILE_REPLACE_EXISTING);
+}
+
+// A program that keeps the service loaded, with a word being typed, while
+// another version is installed; it finishes the word afterwards.
+int hold(const std::filesystem::path& ready, const std::filesystem::path& stop) {
+    TestHost host(Library::Registered);
+    if (host.activate() != S_OK)
+        return 3;
+    host.type("namaste");
+    Json out;
+    out["module"] = loaded_module();
+    out["text"] = host.text();
+    write_for_test(ready, out.dump());
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(180);
+    while (!std::filesystem::exists(stop)) {
+        if (std::chrono::steady_clock::now() > until)
+            return 4;
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+    host.type(" ");
+    out["after"] = {{"module", loaded_module()}, {"text", host.text()}};
+    write_for_test(ready, out.dump());
+    host.release_all();
+    return 0;
+}
+
 }  // namespace
 
 int wmain(int argc, wchar_t** argv) {
@@ -108,6 +145,10 @@ int wmain(int argc, wchar_t** argv) {
         return learn(vantoli::win::to_utf8(argv[2]), std::wcstol(argv[3], nullptr, 10));
     if (command == L"first" && argc == 3)
         return first(vantoli::win::to_utf8(argv[2]));
-    std::fputs("usage: tsf_installed_service type | learn WORD COUNT | first WORD\n", stderr);
+    if (command == L"hold" && argc == 4)
+        return hold(argv[2], argv[3]);
+    std::fputs(
+        "usage: tsf_installed_service type | learn WORD COUNT | first WORD | hold READY STOP\n",
+        stderr);
     return 2;
 }
