@@ -30,14 +30,16 @@ function(vantoli_import_library target header name)
 endfunction()
 
 vantoli_import_library(vantoli::utf8proc utf8proc.h utf8proc)
-# The browser build has no signed files to check.
-if(NOT EMSCRIPTEN)
+# The browser build and the text service alone have no signed files to check.
+if(NOT EMSCRIPTEN AND NOT VANTOLI_TEXT_SERVICE_ONLY)
     vantoli_import_library(vantoli::sodium sodium.h sodium)
 endif()
 
 if(WIN32)
     set_property(TARGET vantoli::utf8proc APPEND PROPERTY INTERFACE_COMPILE_DEFINITIONS UTF8PROC_STATIC)
-    set_property(TARGET vantoli::sodium APPEND PROPERTY INTERFACE_COMPILE_DEFINITIONS SODIUM_STATIC)
+    if(TARGET vantoli::sodium)
+        set_property(TARGET vantoli::sodium APPEND PROPERTY INTERFACE_COMPILE_DEFINITIONS SODIUM_STATIC)
+    endif()
     # Everything static, so the DLL and the programs need no compiler runtime DLL.
     add_link_options(-static -static-libgcc -static-libstdc++)
     # Shipped binaries carry no symbol tables; the text service is loaded into

@@ -44,7 +44,9 @@ Function ${PREFIX}RemoveOrPutAside
     Delete "$_PlaceAside"
     ClearErrors
     Rename "$_PlaceTarget" "$_PlaceAside"
+    ; Testing the error flag clears it: it is set again for the caller.
     ${If} ${Errors}
+        SetErrors
         Return
     ${EndIf}
     Delete /REBOOTOK "$_PlaceAside"
@@ -58,6 +60,7 @@ FunctionEnd
 Function PlaceNewFile
     Call RemoveOrPutAside
     ${If} ${Errors}
+        SetErrors
         Return
     ${EndIf}
     ClearErrors

@@ -49,4 +49,9 @@ FunctionEnd
 !macro VantoliForgetRegistration
     DeleteRegKey HKLM "Software\Classes\CLSID\${VANTOLI_CLSID}"
     DeleteRegKey HKLM "Software\Microsoft\CTF\TIP\${VANTOLI_CLSID}"
+    ; The 32-bit programs' view has a class entry of its own.
+    SetRegView 32
+    DeleteRegKey HKLM "Software\Classes\CLSID\${VANTOLI_CLSID}"
+    DeleteRegKey HKLM "Software\Microsoft\CTF\TIP\${VANTOLI_CLSID}"
+    SetRegView 64
 !macroend

@@ -1,9 +1,10 @@
 ; SPDX-License-Identifier: GPL-3.0-or-later
-; Vantoli-Setup-<version>.exe: installs the text service and the settings
-; program for every user of the computer, and uninstalls them.
+; Vantoli-Setup-<version>.exe: installs the text service (for 64-bit and for
+; 32-bit programs) and the settings program for every user of the computer,
+; and uninstalls them.
 ;
 ; makensis -DVERSION=1.0.2 -DVERSION_NUMBERS=1.0.2.0 -DSITE_HOST=host
-;          -DTSF_DLL=path -DSETTINGS_EXE=path -DLICENSE_FILE=path
+;          -DTSF_DLL=path -DTSF_DLL_X86=path -DSETTINGS_EXE=path -DLICENSE_FILE=path
 ;          -DNOTICES_FILE=path -DICON_FILE=path -DOUTFILE=path
 ;          [-DSIGN_COMMAND='command "%1"'] vantoli.nsi
 ;
@@ -40,6 +41,9 @@ SetCompressor /SOLID lzma
 !ifndef TSF_DLL
     !error "define TSF_DLL (see the top of this file)"
 !endif
+!ifndef TSF_DLL_X86
+    !error "define TSF_DLL_X86 (see the top of this file)"
+!endif
 !ifndef SETTINGS_EXE
     !error "define SETTINGS_EXE (see the top of this file)"
 !endif
@@ -68,6 +72,7 @@ SetCompressor /SOLID lzma
 !include versions.nsh
 !include files.nsh
 !include registration.nsh
+!include x86.nsh
 !include version_folders.nsh
 !include folder_checks.nsh
 !include folder_acl.nsh
@@ -215,6 +220,7 @@ Function .onInit
         ${EndIf}
         StrCpy $INSTDIR $RecordedFolder
     ${EndIf}
+    !insertmacro VantoliReadPreviousX86
     ${If} $InstalledVersion != ""
         StrCpy $VersionA "${VERSION}"
         StrCpy $VersionB $InstalledVersion
@@ -283,6 +289,8 @@ FunctionEnd
 
 Function RemoveNewFiles
     Delete "$INSTDIR\${VERSION}\vanto_tsf.dll.new"
+    Delete "$INSTDIR\${VERSION}\x86\vanto_tsf.dll.new"
+    RMDir "$INSTDIR\${VERSION}\x86"
     Delete "$INSTDIR\Vantoli-Settings.exe.new"
     Delete "$INSTDIR\LICENSE.txt.new"
     Delete "$INSTDIR\third-party-notices.txt.new"
@@ -293,6 +301,7 @@ FunctionEnd
 
 ; After a failed registration: the text service that was registered before.
 Function RestorePreviousRegistration
+    Call RestorePreviousRegistrationX86
     ${If} $PreviousDll != ""
     ${AndIf} ${FileExists} "$PreviousDll"
         !insertmacro VantoliRegister "" "$PreviousDll" $0
@@ -307,6 +316,7 @@ Function UndoThisVersion
     Call RestorePreviousRegistration
     ${If} $NewVersionFolder == 1
         Delete "$INSTDIR\${VERSION}\vanto_tsf.dll"
+        Delete "$INSTDIR\${VERSION}\x86\vanto_tsf.dll"
     ${EndIf}
     Call RemoveNewFiles
 FunctionEnd
@@ -326,9 +336,10 @@ Section "-Install"
     Call RecordThisVersion
 
     ; Everything is written under temporary names first.
-    CreateDirectory "$INSTDIR\${VERSION}"
+    CreateDirectory "$INSTDIR\${VERSION}\x86"
     ClearErrors
     File "/oname=$INSTDIR\${VERSION}\vanto_tsf.dll.new" "${TSF_DLL}"
+    File "/oname=$INSTDIR\${VERSION}\x86\vanto_tsf.dll.new" "${TSF_DLL_X86}"
     File "/oname=$INSTDIR\Vantoli-Settings.exe.new" "${SETTINGS_EXE}"
     File "/oname=$INSTDIR\LICENSE.txt.new" "${LICENSE_FILE}"
     File "/oname=$INSTDIR\third-party-notices.txt.new" "${NOTICES_FILE}"
@@ -343,10 +354,28 @@ Section "-Install"
     ${IfNot} ${FileExists} "$INSTDIR\${VERSION}\vanto_tsf.dll"
         StrCpy $NewVersionFolder 1
     ${EndIf}
+    ; Testing the error flag clears it, so the outcome is kept in $1.
+    StrCpy $1 0
     !insertmacro VantoliPlace "$INSTDIR\${VERSION}\vanto_tsf.dll"
     ${If} ${Errors}
+        StrCpy $1 1
+    ${Else}
+        !insertmacro VantoliPlace "$INSTDIR\${VERSION}\x86\vanto_tsf.dll"
+        ${If} ${Errors}
+            StrCpy $1 1
+            ${If} $NewVersionFolder == 1
+                Delete "$INSTDIR\${VERSION}\vanto_tsf.dll"
+            ${EndIf}
+        ${EndIf}
+    ${EndIf}
+    ${If} $1 == 1
         Call RemoveNewFiles
         !insertmacro VantoliFail 3 "The files could not be written to $INSTDIR. Nothing was changed."
+    ${EndIf}
+    !insertmacro VantoliRegisterX86 "" "$INSTDIR\${VERSION}\x86\vanto_tsf.dll" $0
+    ${If} $0 != 0
+        Call UndoThisVersion
+        !insertmacro VantoliFail 4 "The Nepali keyboard for 32-bit programs could not be registered (regsvr32 ended with $0). The previous installation was kept."
     ${EndIf}
     !insertmacro VantoliRegister "" "$INSTDIR\${VERSION}\vanto_tsf.dll" $0
     ${If} $0 != 0

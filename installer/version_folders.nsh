@@ -128,6 +128,9 @@ FunctionEnd
 Function ${PREFIX}RemoveVersionFolder
     !insertmacro VantoliRemoveFile "${PREFIX}" "$INSTDIR\$_FolderName\vanto_tsf.dll"
     Delete "$INSTDIR\$_FolderName\vanto_tsf.dll.new"
+    !insertmacro VantoliRemoveFile "${PREFIX}" "$INSTDIR\$_FolderName\x86\vanto_tsf.dll"
+    Delete "$INSTDIR\$_FolderName\x86\vanto_tsf.dll.new"
+    RMDir "$INSTDIR\$_FolderName\x86"
     RMDir "$INSTDIR\$_FolderName"
     ${If} ${FileExists} "$INSTDIR\$_FolderName\*.*"
         StrCpy $KeptFolders "$KeptFolders|$_FolderName"
@@ -146,6 +149,9 @@ FunctionEnd
 Function un.UnregisterVersionFolder
     ${If} ${FileExists} "$INSTDIR\$_FolderName\vanto_tsf.dll"
         !insertmacro VantoliUnregister "un." "$INSTDIR\$_FolderName\vanto_tsf.dll" $1
+    ${EndIf}
+    ${If} ${FileExists} "$INSTDIR\$_FolderName\x86\vanto_tsf.dll"
+        !insertmacro VantoliUnregisterX86 "un." "$INSTDIR\$_FolderName\x86\vanto_tsf.dll" $1
     ${EndIf}
 FunctionEnd
 

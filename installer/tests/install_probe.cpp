@@ -63,11 +63,12 @@ void print(const Json& value) {
     std::fflush(stdout);
 }
 
-// Every value of a key: strings as text, DWORDs as numbers, multi-strings as
+// Every value of a key in the given registry view (KEY_WOW64_64KEY or
+// KEY_WOW64_32KEY): strings as text, DWORDs as numbers, multi-strings as
 // lists; null when the key is missing.
-Json values_of(HKEY root, const std::wstring& name) {
+Json values_of(HKEY root, const std::wstring& name, REGSAM view = KEY_WOW64_64KEY) {
     HKEY key = nullptr;
-    if (RegOpenKeyExW(root, name.c_str(), 0, KEY_READ, &key) != ERROR_SUCCESS)
+    if (RegOpenKeyExW(root, name.c_str(), 0, KEY_READ | view, &key) != ERROR_SUCCESS)
         return nullptr;
     Json out = Json::object();
     for (DWORD i = 0;; ++i) {
@@ -109,9 +110,9 @@ Json values_of(HKEY root, const std::wstring& name) {
     return out;
 }
 
-Json subkeys_of(HKEY root, const std::wstring& name) {
+Json subkeys_of(HKEY root, const std::wstring& name, REGSAM view) {
     HKEY key = nullptr;
-    if (RegOpenKeyExW(root, name.c_str(), 0, KEY_READ, &key) != ERROR_SUCCESS)
+    if (RegOpenKeyExW(root, name.c_str(), 0, KEY_READ | view, &key) != ERROR_SUCCESS)
         return nullptr;
     Json out = Json::array();
     for (DWORD i = 0;; ++i) {
@@ -126,18 +127,28 @@ Json subkeys_of(HKEY root, const std::wstring& name) {
     return out;
 }
 
-int state() {
+// The class and the framework's entries of the service in one registry view.
+void add_service_entries(Json& out, REGSAM view) {
     const std::wstring clsid(kClsidKey);
     const std::wstring tip(kTipKey);
+    out["clsid"] = values_of(HKEY_LOCAL_MACHINE, clsid, view);
+    out["server"] = values_of(HKEY_LOCAL_MACHINE, clsid + L"\\InprocServer32", view);
+    out["tip"] = subkeys_of(HKEY_LOCAL_MACHINE, tip, view);
+    out["profile"] = values_of(
+        HKEY_LOCAL_MACHINE,
+        tip + L"\\LanguageProfile\\0x00000461\\{4C0739DE-FBF8-4915-A899-35280DF7C6FA}", view);
+    out["categories"] =
+        subkeys_of(HKEY_LOCAL_MACHINE,
+                   tip + L"\\Category\\Item\\{70A2CDBF-C3C8-4296-ADBA-89696B999B4D}", view);
+}
+
+int state() {
     Json out;
-    out["clsid"] = values_of(HKEY_LOCAL_MACHINE, clsid);
-    out["server"] = values_of(HKEY_LOCAL_MACHINE, clsid + L"\\InprocServer32");
-    out["tip"] = subkeys_of(HKEY_LOCAL_MACHINE, tip);
-    out["profile"] =
-        values_of(HKEY_LOCAL_MACHINE,
-                  tip + L"\\LanguageProfile\\0x00000461\\{4C0739DE-FBF8-4915-A899-35280DF7C6FA}");
-    out["categories"] = subkeys_of(
-        HKEY_LOCAL_MACHINE, tip + L"\\Category\\Item\\{70A2CDBF-C3C8-4296-ADBA-89696B999B4D}");
+    add_service_entries(out, KEY_WOW64_64KEY);
+    // What 32-bit programs see.
+    Json x86;
+    add_service_entries(x86, KEY_WOW64_32KEY);
+    out["x86"] = x86;
     const Json run = values_of(HKEY_LOCAL_MACHINE, kRunKey);
     out["run"] = run.is_object() && run.contains("Vantoli") ? run["Vantoli"] : Json(nullptr);
     out["uninstall"] = values_of(HKEY_LOCAL_MACHINE, kUninstallKey);

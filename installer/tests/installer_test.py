@@ -8,8 +8,9 @@ The installers of other versions are made from the same binaries with
 makensis, some with bytes appended to the binaries (harmless to a PE file) so
 that the test can tell which version's file is installed. Usage:
 installer_test.py GROUP --base DIR --scratch DIR --makensis PATH --nsi FILE
-    --dll FILE --settings FILE --licence FILE --notices FILE --icon FILE
-    --probe EXE [--screenshots DIR] [release options, see group_chain]
+    --dll FILE --dll-x86 FILE --settings FILE --licence FILE --notices FILE --icon FILE
+    --probe EXE --service EXE --service-x86 EXE [--screenshots DIR]
+    [release options, see group_chain]
 """
 
 import argparse
@@ -39,6 +40,8 @@ CATEGORIES = {
 }
 DEFAULT_FOLDER = "C:\\Program Files\\Vantoli"
 UNATTENDED = ["/SILENT", "/SUPPRESSMSGBOXES", "/NORESTART"]
+# `wine reg` is the 32-bit tool where Wine has its 32-bit side, so every use
+# names the view that the 64-bit programs read (/reg:64).
 # What the installer asks of a folder outside Program Files: Administrators the
 # owner; Administrators and SYSTEM full control, Users read and execute, for
 # the folder and all in it; nothing inherited from the parent.
@@ -110,6 +113,14 @@ class Prefix:
         except (IndexError, json.JSONDecodeError):
             return {"error": f"exit {code} {out!r}"}
 
+    def service(self, program, *args):
+        """What tsf_installed_service (the 32-bit or 64-bit build) reports."""
+        code, out, _ = self.wine(program, *args)
+        try:
+            return json.loads(out.strip().splitlines()[-1])
+        except (IndexError, json.JSONDecodeError):
+            return {"error": f"exit {code} {out!r}"}
+
     def install(self, installer, *switches):
         code, _, _ = self.wine(installer, *switches)
         return code
@@ -151,46 +162,53 @@ class Harness:
         self.installers = {}
 
     def binaries(self, version, mark):
-        """The DLL and the settings program, with `mark` appended when given."""
+        """The two DLLs and the settings program, with `mark` appended when given."""
         if not mark:
-            return pathlib.Path(self.args.dll), pathlib.Path(self.args.settings)
+            return (pathlib.Path(self.args.dll), pathlib.Path(self.args.dll_x86),
+                    pathlib.Path(self.args.settings))
         folder = self.scratch / f"binaries-{version}"
-        folder.mkdir(exist_ok=True)
-        dll, settings = folder / "vanto_tsf.dll", folder / "Vantoli-Settings.exe"
+        (folder / "x86").mkdir(parents=True, exist_ok=True)
+        dll, dll_x86 = folder / "vanto_tsf.dll", folder / "x86/vanto_tsf.dll"
+        settings = folder / "Vantoli-Settings.exe"
         dll.write_bytes(pathlib.Path(self.args.dll).read_bytes() + mark)
+        dll_x86.write_bytes(pathlib.Path(self.args.dll_x86).read_bytes() + mark)
         settings.write_bytes(pathlib.Path(self.args.settings).read_bytes() + mark)
-        return dll, settings
+        return dll, dll_x86, settings
 
-    def installer(self, version, marked=True, dll=None):
-        """Vantoli-Setup-VERSION.exe; the binaries carry the version's mark."""
-        key = (version, marked, dll)
+    def installer(self, version, marked=True, dll=None, dll_x86=None):
+        """Vantoli-Setup-VERSION.exe; the binaries carry the version's mark.
+        Gives the installer, its two DLLs and its settings program."""
+        key = (version, marked, dll, dll_x86)
         if key in self.installers:
             return self.installers[key]
-        own_dll, settings = self.binaries(version, f"\0{version}".encode() if marked else b"")
+        own_dll, own_x86, settings = self.binaries(version, f"\0{version}".encode() if marked else b"")
         out = self.scratch / f"installers-{len(self.installers)}" / f"Vantoli-Setup-{version}.exe"
         out.parent.mkdir()
         numbers = version.split("-")[0] + ".0"
         nsi = pathlib.Path(self.args.nsi)
         command = [self.args.makensis, "-V2", "-NOCD", f"-DVERSION={version}",
                    f"-DVERSION_NUMBERS={numbers}", "-DSITE_HOST=vantoli.example.org",
-                   f"-DTSF_DLL={dll or own_dll}", f"-DSETTINGS_EXE={settings}",
+                   f"-DTSF_DLL={dll or own_dll}", f"-DTSF_DLL_X86={dll_x86 or own_x86}",
+                   f"-DSETTINGS_EXE={settings}",
                    f"-DLICENSE_FILE={self.args.licence}", f"-DNOTICES_FILE={self.args.notices}",
                    f"-DICON_FILE={self.args.icon}", f"-DOUTFILE={out}",
                    f"-X!addincludedir {nsi.parent}", str(nsi)]
         subprocess.run(command, check=True, capture_output=True)
-        self.installers[key] = (out, own_dll if dll is None else pathlib.Path(dll), settings)
+        self.installers[key] = (out, own_dll if dll is None else pathlib.Path(dll),
+                                own_x86 if dll_x86 is None else pathlib.Path(dll_x86), settings)
         return self.installers[key]
 
     # What an installation must look like ---------------------------------------
 
     def check_installed(self, name, prefix, version, installer, folder=DEFAULT_FOLDER):
         check = self.check
-        _, dll, settings = installer
+        _, dll, dll_x86, settings = installer
         state = prefix.state()
         root = prefix.unix(folder)
         dll_path = f"{folder}\\{version}\\vanto_tsf.dll"
         files = {
             f"{version}/vanto_tsf.dll": dll.read_bytes(),
+            f"{version}/x86/vanto_tsf.dll": dll_x86.read_bytes(),
             "Vantoli-Settings.exe": settings.read_bytes(),
             "LICENSE.txt": pathlib.Path(self.args.licence).read_bytes(),
             "third-party-notices.txt": pathlib.Path(self.args.notices).read_bytes(),
@@ -199,14 +217,20 @@ class Harness:
             path = root / file
             check(f"{name}: {file} installed", path.is_file() and path.read_bytes() == content)
         check(f"{name}: the uninstaller", (root / "uninstall.exe").is_file())
-        check(f"{name}: the class", (state["clsid"] or {}).get("") == "Vantoli", str(state["clsid"]))
-        check(f"{name}: the server is this version's DLL", state["server"] ==
-              {"": dll_path, "ThreadingModel": "Apartment"}, str(state["server"]))
-        profile = state["profile"] or {}
-        check(f"{name}: the profile for 0x0461", profile.get("Description") == "Vantoli"
-              and profile.get("IconFile") == dll_path, str(profile))
-        check(f"{name}: the four categories", set(state["categories"] or []) == CATEGORIES,
-              str(state["categories"]))
+        # Each registry view's class names its own build of this version's DLL;
+        # the framework's profile, which both views share, names the x64 one.
+        views = [("", state, dll_path), (" (32-bit view)", state["x86"],
+                                         f"{folder}\\{version}\\x86\\vanto_tsf.dll")]
+        for view, entries, path in views:
+            check(f"{name}: the class{view}", (entries["clsid"] or {}).get("") == "Vantoli",
+                  str(entries["clsid"]))
+            check(f"{name}: the server is this version's DLL{view}", entries["server"] ==
+                  {"": path, "ThreadingModel": "Apartment"}, str(entries["server"]))
+            profile = entries["profile"] or {}
+            check(f"{name}: the profile for 0x0461{view}", profile.get("Description") == "Vantoli"
+                  and profile.get("IconFile") == dll_path, str(profile))
+            check(f"{name}: the four categories{view}", set(entries["categories"] or []) == CATEGORIES,
+                  str(entries["categories"]))
         check(f"{name}: the Run value",
               state["run"] == f'"{folder}\\Vantoli-Settings.exe" --background-check', str(state["run"]))
         check(f"{name}: the shortcut", prefix.shortcut().is_file())
@@ -336,7 +360,8 @@ def group_install(h):
         state = prefix.state()
         h.check("Windows 7: exit code 2", code == 2, f"exit {code}")
         h.check("Windows 7: nothing installed", not prefix.unix(DEFAULT_FOLDER).exists()
-                and state["clsid"] is None and state["uninstall"] is None and state["run"] is None)
+                and state["clsid"] is None and state["x86"]["clsid"] is None
+                and state["uninstall"] is None and state["run"] is None)
 
 
 def group_upgrade(h):
@@ -346,10 +371,22 @@ def group_upgrade(h):
         h.check("1.0.1 installed", prefix.install(old[0], *UNATTENDED) == 0)
         root = prefix.unix(DEFAULT_FOLDER)
         old_dll = f"{DEFAULT_FOLDER}\\1.0.1\\vanto_tsf.dll"
+        old_x86 = f"{DEFAULT_FOLDER}\\1.0.1\\x86\\vanto_tsf.dll"
         new_dll = f"{DEFAULT_FOLDER}\\1.0.2\\vanto_tsf.dll"
 
         # A program that types with 1.0.1, and the settings program's window.
         holder, ready, stop = start_holder(h, prefix, old_dll)
+        # And a 32-bit program in the middle of a word.
+        ready32 = h.scratch / "ready32.json"
+        holder32 = prefix.start(h.args.service_x86, "hold", "Z:" + str(ready32).replace("/", "\\"),
+                                "Z:" + str(stop).replace("/", "\\"))
+        deadline = time.time() + 90
+        while not ready32.exists() and time.time() < deadline and holder32.poll() is None:
+            time.sleep(0.2)
+        loaded32 = json.loads(ready32.read_text(encoding="utf-8")) if ready32.exists() else {}
+        h.check("the 32-bit program has the 1.0.1 32-bit DLL loaded",
+                loaded32.get("module", "").lower() == old_x86.lower() and loaded32.get("text") == "नमस्ते",
+                str(loaded32))
         window = prefix.start(f"{DEFAULT_FOLDER}\\Vantoli-Settings.exe")
         time.sleep(2)  # until the settings window is up
 
@@ -360,15 +397,20 @@ def group_upgrade(h):
         # name goes at the next restart; its folder goes now.
         deletes = restart_deletes(state)
         h.check("only files put aside are deleted at the next restart",
-                len(deletes) == 2 and all(put_aside(p) for p in deletes), str(state["pending"]))
+                len(deletes) == 3 and all(put_aside(p) for p in deletes), str(state["pending"]))
         aside = sorted(prefix.unix(p).read_bytes() for p in deletes if prefix.unix(p).is_file())
-        h.check("the loaded DLL and settings program are what was put aside",
-                aside == sorted([old[1].read_bytes(), old[2].read_bytes()]))
+        h.check("the loaded DLLs and settings program are what was put aside",
+                aside == sorted([old[1].read_bytes(), old[2].read_bytes(), old[3].read_bytes()]))
         h.check("the 1.0.1 folder is gone", not (root / "1.0.1").exists())
         h.check("the settings window kept running", window.poll() is None)
 
         stop.write_text("")
         holder.wait(timeout=60)
+        holder32.wait(timeout=60)
+        after32 = json.loads(ready32.read_text(encoding="utf-8")).get("after") or {}
+        h.check("the 32-bit program finishes its word with the 1.0.1 32-bit DLL",
+                after32.get("module", "").lower() == old_x86.lower() and after32.get("text") == "नमस्ते ",
+                str(after32))
         after = json.loads(ready.read_text()).get("after") or {}
         h.check("the holding program goes on with the 1.0.1 DLL",
                 after.get("module", "").lower() == old_dll.lower() and after.get("focus") is True
@@ -378,6 +420,7 @@ def group_upgrade(h):
         # Reinstalling the same version repairs what is missing.
         (root / "LICENSE.txt").unlink()
         (root / "1.0.2" / "vanto_tsf.dll").unlink()
+        (root / "1.0.2" / "x86" / "vanto_tsf.dll").unlink()
         prefix.shortcut().unlink()
         code = prefix.install(new[0], "/VERYSILENT")
         h.check("repair: exit code 0", code == 0, f"exit {code}")
@@ -391,6 +434,14 @@ def group_upgrade(h):
         h.check("a failed registration: exit code 4", code == 4, f"exit {code}")
         h.check_installed("after a failed install", prefix, "1.0.2", new)
         h.check("after a failed install: no 1.0.3 folder", not (root / "1.0.3").exists())
+
+        # So does one whose 32-bit service cannot be registered: the x64 one
+        # that it registered first is set back too.
+        bad = h.installer("1.0.5", dll_x86=str(broken))
+        code = prefix.install(bad[0], *UNATTENDED)
+        h.check("a failed 32-bit registration: exit code 4", code == 4, f"exit {code}")
+        h.check_installed("after a failed 32-bit install", prefix, "1.0.2", new)
+        h.check("after a failed 32-bit install: no 1.0.5 folder", not (root / "1.0.5").exists())
 
         # A file that cannot be written (here a folder in its way) changes nothing.
         (root / "Vantoli-Settings.exe.new").mkdir()
@@ -474,7 +525,8 @@ def group_uninstall(h):
         data = prefix.user_folder() / "AppData/Roaming/Vantoli"
         data.mkdir(parents=True, exist_ok=True)
         (data / "my-words.txt").write_text("नमस्ते namaste\n", encoding="utf-8")
-        prefix.wine("reg", "add", "HKCU\\Software\\Vantoli", "/v", "Mode", "/t", "REG_DWORD", "/d", "2", "/f")
+        prefix.wine("reg", "add", "HKCU\\Software\\Vantoli", "/v", "Mode", "/t", "REG_DWORD", "/d", "2",
+                    "/f", "/reg:64")
         # What a repair that never finished leaves, and the installer the
         # settings program downloaded.
         root = prefix.unix(DEFAULT_FOLDER)
@@ -491,8 +543,11 @@ def group_uninstall(h):
         state = prefix.state()
         h.check("nothing left under Program Files", not prefix.unix(DEFAULT_FOLDER).exists(),
                 str(list(prefix.unix(DEFAULT_FOLDER).rglob("*"))) if prefix.unix(DEFAULT_FOLDER).exists() else "")
-        h.check("no CLSID key", state["clsid"] is None and state["server"] is None, str(state["clsid"]))
-        h.check("no TIP key", state["tip"] is None and state["categories"] is None, str(state["tip"]))
+        for view, entries in (("", state), (" in the 32-bit view", state["x86"])):
+            h.check(f"no CLSID key{view}", entries["clsid"] is None and entries["server"] is None,
+                    str(entries["clsid"]))
+            h.check(f"no TIP key{view}", entries["tip"] is None and entries["categories"] is None,
+                    str(entries["tip"]))
         h.check("no Run value", state["run"] is None)
         h.check("no Apps & Features entry", state["uninstall"] is None)
         h.check("no shortcut", not prefix.shortcut().exists())
@@ -564,6 +619,49 @@ def group_folders(h):
         left = sorted(str(f.relative_to(prefix.unix(own))) for f in prefix.unix(own).rglob("*") if f.is_file())
         h.check("only Vantoli's files are gone", left == sorted(unrecorded), str(left))
         h.check("uninstalled", prefix.state()["uninstall"] is None)
+
+
+def group_x86(h):
+    """32-bit programs type with the installed 32-bit service, found in the 32-bit
+    registry view, and 32-bit and 64-bit programs learn into one file."""
+    installer = h.installer("1.0.1", marked=False)
+    programs = {"32-bit": h.args.service_x86, "64-bit": h.args.service}
+    with Prefix(h, "x86") as prefix:
+        h.check("installed", prefix.install(installer[0], *UNATTENDED) == 0)
+        folder = f"{DEFAULT_FOLDER}\\1.0.1"
+        for bits, dll in (("32-bit", f"{folder}\\x86\\vanto_tsf.dll"), ("64-bit", f"{folder}\\vanto_tsf.dll")):
+            report = prefix.service(programs[bits], "type")
+            h.check(f"a {bits} program loads the installed {bits} DLL",
+                    report.get("module", "").lower() == dll.lower(), str(report))
+            for mode, typed in (("romanized", "नमस्ते "), ("traditional", "पफ "), ("preeti", "नेपाल ")):
+                h.check(f"{bits}: {mode} typing gives {typed!r}", report.get(mode) == typed, str(report))
+
+        # A pick learned in a program of one kind comes first in the other.
+        for learner, reader, word in (("32-bit", "64-bit", "mero"), ("64-bit", "32-bit", "timi")):
+            default = prefix.service(programs[reader], "first", word).get("first")
+            picked = prefix.service(programs[learner], "learn", word, "1").get("picked")
+            after = prefix.service(programs[reader], "first", word).get("first")
+            h.check(f"{word}: the pick of a {learner} program comes first in a {reader} one",
+                    picked not in (None, default) and after == picked, f"{default!r} {picked!r} {after!r}")
+
+        # Both kinds learning at once keep every line whole.
+        learned = prefix.user_folder() / "AppData/Roaming/Vantoli/learned.tsv"
+        learned.unlink()
+        picks = 100
+        learners = [prefix.start(programs[bits], "learn", "mero", str(picks))
+                    for bits in ("32-bit", "64-bit") for _ in range(3)]
+        codes = []
+        for learner in learners:
+            try:
+                codes.append(learner.wait(timeout=300))
+            except subprocess.TimeoutExpired:
+                learner.kill()
+                codes.append("timed out")
+        h.check("six learning programs ended well", codes == [0] * 6, str(codes))
+        lines = learned.read_bytes().decode("utf-8", errors="replace").split("\n")
+        torn = [line for line in lines[:-1] if line not in ("mero\tमेरी", "mero\tमेरो")]
+        h.check("every learned line is whole", not torn and lines[-1] == "", str(torn[:5]))
+        h.check("every pick is in the file", len(lines) - 1 == 6 * picks, f"{len(lines) - 1} lines")
 
 
 def make_signing_certificate(work, openssl):
@@ -693,7 +791,8 @@ def group_chain(h):
                     str(state["uninstall"]))
             dll = f"{DEFAULT_FOLDER}\\1.0.2\\vanto_tsf.dll"
             h.check("the registered DLL is the 1.0.2 one", (state["server"] or {}).get("") == dll, str(state["server"]))
-            for file in (dll, f"{DEFAULT_FOLDER}\\Vantoli-Settings.exe", f"{DEFAULT_FOLDER}\\uninstall.exe"):
+            for file in (dll, f"{DEFAULT_FOLDER}\\1.0.2\\x86\\vanto_tsf.dll",
+                         f"{DEFAULT_FOLDER}\\Vantoli-Settings.exe", f"{DEFAULT_FOLDER}\\uninstall.exe"):
                 code, _, err = run(["osslsigncode", "verify", "-CAfile", str(work / "sign-ca.pem"),
                                     "-in", str(prefix.unix(file))])
                 h.check(f"the installed {file} is signed", code == 0, err[-500:])
@@ -770,7 +869,7 @@ def group_wizard(h):
     for dpi in (96, 144):
         with Prefix(h, f"wizard-{dpi}") as prefix:
             prefix.wine("reg", "add", "HKCU\\Control Panel\\Desktop", "/v", "LogPixels", "/t", "REG_DWORD",
-                        "/d", str(dpi), "/f")
+                        "/d", str(dpi), "/f", "/reg:64")
             prefix.wait()  # the screen scale is read when the server starts
             setup = prefix.start(installer[0])
             # Unticked after its screenshot, so that no settings window covers the next ones.
@@ -788,7 +887,8 @@ def group_wizard(h):
             data = prefix.user_folder() / "AppData/Roaming/Vantoli"
             data.mkdir(parents=True, exist_ok=True)
             (data / "learned.tsv").write_text("namaste\tनमस्ते\n", encoding="utf-8")
-            prefix.wine("reg", "add", "HKCU\\Software\\Vantoli", "/v", "Mode", "/t", "REG_DWORD", "/d", "1", "/f")
+            prefix.wine("reg", "add", "HKCU\\Software\\Vantoli", "/v", "Mode", "/t", "REG_DWORD", "/d", "1",
+                        "/f", "/reg:64")
             remove = dpi == 144
             prefix.start(f"{DEFAULT_FOLDER}\\uninstall.exe")
             pages = click_through(h, prefix, "Uninstall Vantoli", UNINSTALL_PAGES, dpi, shots,
@@ -808,6 +908,7 @@ def group_wizard(h):
 
 GROUPS = {
     "chain": group_chain,
+    "x86": group_x86,
     "wizard": group_wizard,
     "prefix": group_prefix,
     "install": group_install,
@@ -822,8 +923,8 @@ GROUPS = {
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("group", choices=sorted(GROUPS))
-    for option in ("base", "scratch", "makensis", "nsi", "dll", "settings", "licence", "notices",
-                   "icon", "probe"):
+    for option in ("base", "scratch", "makensis", "nsi", "dll", "dll-x86", "settings", "licence",
+                   "notices", "icon", "probe", "service", "service-x86"):
         parser.add_argument(f"--{option}", required=True)
     parser.add_argument("--screenshots")
     for option in ("release", "release-build", "trust", "openssl"):

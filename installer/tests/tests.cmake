@@ -13,14 +13,18 @@ set(installer_test_base "${CMAKE_CURRENT_BINARY_DIR}/test-prefix")
 set(installer_test_scratch "${CMAKE_CURRENT_BINARY_DIR}/test-scratch")
 # chain: two releases made by scripts/release for a site on 127.0.0.1 (its
 # Windows build folder is kept, so later runs build only what changed).
-foreach(group prefix install upgrade restart downgrade uninstall folders chain wizard)
+# x86: 32-bit programs with the installed 32-bit service, through the 32-bit
+# build of tsf_installed_service.
+foreach(group prefix install upgrade restart downgrade uninstall folders chain wizard x86)
     add_test(NAME installer.${group}
         COMMAND "${VANTOLI_PYTHON3}" "${CMAKE_CURRENT_SOURCE_DIR}/tests/installer_test.py" ${group}
             --base "${installer_test_base}" --scratch "${installer_test_scratch}"
             --makensis "${VANTOLI_MAKENSIS}" --nsi "${CMAKE_CURRENT_SOURCE_DIR}/vantoli.nsi"
-            --dll $<TARGET_FILE:vanto_tsf> --settings $<TARGET_FILE:vantoli_settings>
+            --dll $<TARGET_FILE:vanto_tsf> --dll-x86 "${VANTOLI_TSF_X86_DLL}"
+            --settings $<TARGET_FILE:vantoli_settings>
             --licence "${licence}" --notices "${notices}" --icon "${icon}"
-            --probe $<TARGET_FILE:install_probe>
+            --probe $<TARGET_FILE:install_probe> --service $<TARGET_FILE:tsf_installed_service>
+            --service-x86 "${VANTOLI_X86_TSF_DIR}/tsf_installed_service.exe"
             --screenshots "${CMAKE_CURRENT_BINARY_DIR}/screenshots"
             --release "${PROJECT_SOURCE_DIR}/scripts/release"
             --release-build "${CMAKE_CURRENT_BINARY_DIR}/test-release-build"

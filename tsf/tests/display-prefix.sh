@@ -18,10 +18,12 @@ start)
     VANTOLI_WINEPREFIX="$prefix" "$repo/scripts/lib/prepare-wine-prefix.sh"
     stamp="$prefix/.vantoli-tsf-display-$dpi"
     if [[ ! -f "$stamp" ]]; then
-        wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$dpi" /f \
+        # `wine reg` is the 32-bit tool once Wine has its 32-bit side: the
+        # view is the 64-bit one, which the 64-bit tests read.
+        wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$dpi" /f /reg:64 \
             </dev/null >/dev/null 2>&1
         wine reg add 'HKCU\Software\Wine\Fonts\Replacements' /v 'Nirmala UI' /t REG_SZ \
-            /d 'Lohit Devanagari' /f </dev/null >/dev/null 2>&1
+            /d 'Lohit Devanagari' /f /reg:64 </dev/null >/dev/null 2>&1
         wineserver -w
         touch "$stamp"
     fi

@@ -134,6 +134,11 @@ TEST_F(FaultTest, EveryFrameworkCallFailsInTurnWithTheWindows) {
 // Anything thrown after the sinks were advised (here by the last framework
 // call of activation) leaves the service as it was before.
 TEST_F(FaultTest, ActivationThatThrowsUndoesEveryStep) {
+    // The 32-bit runtime unwinds with tables that each module registers with
+    // its own static copy of the unwinder, so an exception cannot travel from
+    // the test program into the library there. Real hosts never throw into it.
+    if (sizeof(void*) == 4)
+        GTEST_SKIP() << "exceptions do not cross modules in the 32-bit runtime";
     calls().on_next("ITfCompartment::SetValue", [] { throw std::bad_alloc(); });
     EXPECT_EQ(host.activate(), E_OUTOFMEMORY);
     EXPECT_EQ(host.thread_manager().key_sink(), nullptr);

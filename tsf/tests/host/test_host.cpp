@@ -140,7 +140,7 @@ LRESULT CALLBACK host_window_proc(HWND window, UINT message, WPARAM w, LPARAM l)
     }
 }
 
-TestHost::TestHost() {
+TestHost::TestHost(Library library) : source_(library) {
     // A desktop of its own: input that the service sends (replayed keys and
     // clicks) reaches only this process's windows, never another test's.
     const std::wstring name = L"vantoli-tsf-test-" + std::to_wstring(GetCurrentProcessId());
@@ -151,7 +151,8 @@ TestHost::TestHost() {
     }
     com_ = SUCCEEDED(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED));
     categories_ = std::make_unique<CategoryMgrRegistration>();
-    library_ = LoadLibraryW(library_path().c_str());
+    if (source_ == Library::NextToProgram)
+        library_ = LoadLibraryW(library_path().c_str());
     thread_manager_ = make_host<HostThreadMgr>();
     focused_ = &add_context();
 }
@@ -175,12 +176,17 @@ TestHost::~TestHost() {
 }
 
 HRESULT TestHost::get_class_object(REFCLSID clsid, REFIID riid, void** out) const {
+    if (source_ == Library::Registered)
+        return CoGetClassObject(clsid, CLSCTX_INPROC_SERVER, nullptr, riid, out);
     const auto get = export_of<GetClassObject>(library_, "DllGetClassObject");
     return get ? get(clsid, riid, out) : E_FAIL;
 }
 
 bool TestHost::can_unload() const {
-    const auto can = export_of<CanUnloadNow>(library_, "DllCanUnloadNow");
+    // COM loaded a registered library, and unloads it itself.
+    const HMODULE loaded =
+        source_ == Library::Registered ? GetModuleHandleW(L"vanto_tsf.dll") : library_;
+    const auto can = export_of<CanUnloadNow>(loaded, "DllCanUnloadNow");
     return can != nullptr && can() == S_OK;
 }
 

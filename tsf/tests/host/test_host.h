@@ -65,9 +65,14 @@ HWND find_window(const wchar_t* window_class);
 RECT window_rect(HWND window);
 int screen_dpi();
 
+// Where the host finds the library: next to the test program, or where the
+// registry's class entry (in the program's own registry view) says, through
+// COM as the framework finds it.
+enum class Library { NextToProgram, Registered };
+
 class TestHost {
   public:
-    TestHost();
+    explicit TestHost(Library library = Library::NextToProgram);
     TestHost(const TestHost&) = delete;
     TestHost& operator=(const TestHost&) = delete;
     ~TestHost();
@@ -137,6 +142,7 @@ class TestHost {
     bool com_ = false;
     std::unique_ptr<CategoryMgrRegistration> categories_;
     HMODULE library_ = nullptr;
+    Library source_;
     ComPtr<ITfTextInputProcessorEx> service_;
     ComPtr<HostThreadMgr> thread_manager_;
     std::vector<ComPtr<HostContext>> contexts_;
