@@ -157,7 +157,7 @@ TEST_F(ModeButtonTest, MenuOffersTheModesAndTheScheme) {
 }
 
 // The settings program's processes that this process started.
-std::vector<DWORD> started_settings_programs() {
+[[maybe_unused]] std::vector<DWORD> started_settings_programs() {
     std::vector<DWORD> found;
     const HANDLE snapshot = CreateToolhelp32Snapshot(TH32CS_SNAPPROCESS, 0);
     if (snapshot == INVALID_HANDLE_VALUE)
@@ -177,6 +177,9 @@ std::vector<DWORD> started_settings_programs() {
 // The real settings program, put next to the library as the installer puts it
 // above the library's folder, started by the menu and then ended.
 TEST_F(ModeButtonTest, SettingsStartsTheSettingsProgram) {
+#ifndef VANTOLI_SETTINGS_PROGRAM
+    GTEST_SKIP() << "the settings program is built with the 64-bit programs only";
+#else
     wchar_t buffer[MAX_PATH] = {};
     GetModuleFileNameW(nullptr, buffer, MAX_PATH);
     const auto placed = std::filesystem::path(buffer).parent_path() / L"Vantoli-Settings.exe";
@@ -199,6 +202,7 @@ TEST_F(ModeButtonTest, SettingsStartsTheSettingsProgram) {
         }
     }
     std::filesystem::remove(placed);
+#endif
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 #include "suggest/before_table.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <string>
 
 namespace vantoli {
@@ -29,8 +30,8 @@ std::optional<std::uint32_t> BeforeTables::find_context(std::string_view key) co
 }
 
 unsigned BeforeTables::lift(std::uint32_t context, std::uint32_t word_hash) const {
-    const auto first = follower_hash.begin() + context_first[context];
-    const auto last = follower_hash.begin() + context_first[context + 1];
+    const auto first = follower_hash.begin() + static_cast<std::ptrdiff_t>(context_first[context]);
+    const auto last = follower_hash.begin() + static_cast<std::ptrdiff_t>(context_first[context + 1]);
     const auto it = std::lower_bound(first, last, word_hash);
     if (it == last || *it != word_hash)
         return 0;
