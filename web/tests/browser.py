@@ -155,6 +155,13 @@ class PageTest(unittest.TestCase):
                     sent.append(url)
         return sent
 
+    def stored_learned(self):
+        """Every learned line the browser's storage holds for the page, in the
+        order of its records."""
+        return self.driver.execute_script("""
+            return Object.keys(localStorage).filter(k => k.startsWith('vantoli.learned.tsv')).sort()
+                .map(k => localStorage.getItem(k)).join('');""")
+
     def reset_storage(self):
         self.driver.execute_script("localStorage.clear()")
 
