@@ -9,11 +9,13 @@
 export async function registerOfflineCache() {
   if (!("serviceWorker" in navigator)) return false;
   try {
+    const returning = (await navigator.serviceWorker.getRegistration()) !== undefined;
     const registration = await navigator.serviceWorker.register("sw.js");
     if (!(await activated(registration))) return false;
-    // The browser asks once per visit whether a newer page exists; waiting for
-    // that answer makes it part of loading, after which nothing is fetched.
-    await registration.update().catch(() => {});
+    // On a return visit the browser is asked whether a newer page exists;
+    // waiting for that answer makes it part of loading, after which nothing is
+    // fetched. A first visit has just fetched the newest.
+    if (returning) await registration.update().catch(() => {});
     return true;
   } catch {
     // Opened from a file or a host without HTTPS: typing works all the same.
