@@ -9,6 +9,7 @@ import { Converter } from "./converter.js";
 import { LanguageSwitch } from "./language.js";
 import { dropOfflineCache, registerOfflineCache } from "./offline.js";
 import { $, say } from "./page.js";
+import { PhoneRow } from "./phone-row.js";
 import { bindSettingsForm } from "./settings-form.js";
 import { engineLoading, releaseHeldKeys } from "./start.js";
 import * as store from "./store.js";
@@ -43,6 +44,7 @@ async function main() {
     onChange: showCount,
   });
   const language = new LanguageSwitch({ typing, hint });
+  new PhoneRow({ row: $("vantoli-phone-row"), textArea, session });
   bindSettingsForm({ form: document.querySelector(".settings"), wordMode: $("vantoli-word-mode"), session, typing });
 
   $("vantoli-copy").addEventListener("click", async () => {

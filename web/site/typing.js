@@ -166,8 +166,8 @@ export class TypingArea {
       this.composition = null;
       this.candidates.hide();
     }
-    if (event.inputType === "insertText" && event.data === " " && this.session.nepaliOn() &&
-        (this.wordMode || this.sawPhoneKeyboard)) {
+    const touch = this.sawPhoneKeyboard || matchMedia("(pointer: coarse)").matches;
+    if (event.inputType === "insertText" && event.data === " " && this.session.nepaliOn() && (this.wordMode || touch)) {
       this.convertWordBeforeCaret();
     }
     this.render();

@@ -1,7 +1,8 @@
 #!/usr/bin/python3
 # SPDX-License-Identifier: GPL-3.0-or-later
 """Screenshots of the typing page for docs/screenshots/: the desktop width with
-a suggestion list open, the converter, and a phone's width.
+a suggestion list open, the converter, and a phone's touch screen with its row
+of suggestions.
 
 Usage: web/tools/take_screenshots.py [SITE_DIR] [OUTPUT_DIR]
        (default dist/web and docs/screenshots)
@@ -52,10 +53,16 @@ def main():
 
         driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride",
                                {"width": 390, "height": 844, "deviceScaleFactor": 2, "mobile": True})
+        driver.execute_cdp_cmd("Emulation.setTouchEmulationEnabled", {"enabled": True, "maxTouchPoints": 5})
         ready(driver, server)
         driver.execute_script("localStorage.clear()")
         ready(driver, server)
-        type_into_page(driver)
+        driver.find_element(By.ID, "vantoli-text").click()
+        # A phone's keyboard hands over words, not keys.
+        for text in ("mero", " ", "naam", " ", "namaste"):
+            driver.execute_cdp_cmd("Input.insertText", {"text": text})
+        # The count follows once typing pauses.
+        driver.execute_async_script("setTimeout(arguments[0], 500)")
         driver.save_screenshot(str(out / "web-phone.png"))
 
 
