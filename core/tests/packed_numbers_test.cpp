@@ -1,8 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "suggest/packed_numbers.h"
 
+#include "suggest/builtin_index.h"
+#include "suggest/word_index.h"
+
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <limits>
 #include <span>
@@ -43,6 +47,18 @@ TEST(PackedNumbers, ACutOffTableRepeatsItsLastNumber) {
     EXPECT_EQ(unpack_numbers<std::uint32_t>(packed.substr(0, 2), 4),
               (std::vector<std::uint32_t>{5, 6, 6, 6}));
     EXPECT_EQ(unpack_numbers<std::uint32_t>("", 2), (std::vector<std::uint32_t>{0, 0}));
+}
+
+// The compact copy of the built-in index makes the word order again rather
+// than carrying it.
+TEST(PackedNumbers, TheWordOrderOfTheBuiltInIndexesIsMadeAgainExactly) {
+    const BuiltinWords builtin = embedded_builtin_words();
+    for (const IndexTables* tables : {&builtin.starter, &builtin.list}) {
+        const std::vector<std::uint32_t> order =
+            entries_in_word_order(tables->word_start, tables->word_bytes);
+        EXPECT_TRUE(
+            std::equal(order.begin(), order.end(), tables->by_word.begin(), tables->by_word.end()));
+    }
 }
 
 }  // namespace

@@ -129,6 +129,20 @@ void store_keys(const std::vector<KeyRef>& keys, IndexStorage& s) {
 
 }  // namespace
 
+std::vector<std::uint32_t> entries_in_word_order(std::span<const std::uint32_t> word_start,
+                                                 std::span<const char> word_bytes) {
+    const auto word = [&](std::uint32_t e) {
+        return std::string_view(word_bytes.data() + word_start[e],
+                                word_start[e + 1] - word_start[e]);
+    };
+    std::vector<std::uint32_t> order(word_start.empty() ? 0 : word_start.size() - 1);
+    for (std::uint32_t e = 0; e < order.size(); ++e)
+        order[e] = e;
+    std::sort(order.begin(), order.end(),
+              [&](std::uint32_t a, std::uint32_t b) { return word(a) < word(b); });
+    return order;
+}
+
 WordIndex build_word_index(const std::vector<WordRecord>& records) {
     WordIndex index;
     std::unordered_map<std::string, std::uint32_t> entry_of_word;
