@@ -19,6 +19,9 @@ a shared, noisy machine (a measurement, never a test):
             browser's own text area takes to lay out one more letter.
 
 Usage: web/bench/measure.py [SITE_DIR] [RUNS]   (default dist/web, 15)
+       web/bench/measure.py --compare SITE_A SITE_B [RUNS]
+         the first suggestion, cold and warm, of two builds of the site in
+         interleaved loads side by side (two servers, two browsers)
 """
 import pathlib
 import statistics
@@ -164,7 +167,29 @@ def slow_first_visits(site, runs):
               f"min {min(values):.0f}, max {max(values):.0f} ({runs} loads)")
 
 
+def compare(sites, runs):
+    with served_browser(sites[0]) as a, served_browser(sites[1]) as b:
+        pairs = (a, b)
+        for driver, _ in pairs:
+            driver.set_script_timeout(60)
+            driver.execute_cdp_cmd("Network.enable", {})
+            driver.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument", {"source": FIRST_SUGGESTION})
+        for cold in (True, False):
+            times = ([], [])
+            for pair in pairs:
+                first_suggestion(*pair, cold)  # settles the caches of this kind
+            for _ in range(runs):
+                for pair, out in zip(pairs, times):
+                    out.append(first_suggestion(*pair, cold)[1])
+            for site, out in zip(sites, times):
+                print(f"first suggestion, {'cold' if cold else 'warm'}, {site}: median {statistics.median(out):.0f} ms, "
+                      f"min {min(out):.0f}, max {max(out):.0f} ({runs} loads)")
+
+
 def main():
+    if sys.argv[1:2] == ["--compare"]:
+        compare(sys.argv[2:4], int(sys.argv[4]) if len(sys.argv) > 4 else 15)
+        return
     site = pathlib.Path(sys.argv[1] if len(sys.argv) > 1 else "dist/web").resolve()
     runs = int(sys.argv[2]) if len(sys.argv) > 2 else 15
     for label, (raw, gz, br) in download_sizes(site).items():
