@@ -11,7 +11,7 @@ import { dropOfflineCache, registerOfflineCache } from "./offline.js";
 import { $, say } from "./page.js";
 import { PhoneRow } from "./phone-row.js";
 import { bindSettingsForm } from "./settings-form.js";
-import { engineLoading, releaseHeldKeys } from "./start.js";
+import { engineLoading, releaseHeldKeys, releaseHeldKeysAsTyped } from "./start.js";
 import * as store from "./store.js";
 import { TypingArea } from "./typing.js";
 import { WordFiles } from "./word-files.js";
@@ -106,6 +106,7 @@ async function main() {
 
 main().catch(async (error) => {
   say(`The page could not start: ${error}. Try reloading it.`);
+  releaseHeldKeysAsTyped();
   // What the offline cache holds may be what failed: the next visit loads
   // from the network again.
   await dropOfflineCache();

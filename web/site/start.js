@@ -4,7 +4,12 @@
 // typing starts in a moment, so that they are typed in Nepali when it comes.
 // It imports nothing, so that it runs as early as it can.
 
-export const engineLoading = createVantoli();
+// The engine's script comes first; without it (its download failed) the page
+// says it could not start.
+export const engineLoading =
+  typeof createVantoli === "function"
+    ? createVantoli()
+    : Promise.reject(new Error("the engine's script did not load"));
 
 const area = document.getElementById("vantoli-text");
 const note = document.getElementById("vantoli-wait");
@@ -52,4 +57,13 @@ export function releaseHeldKeys(type) {
   area.removeEventListener("keydown", hold);
   note.hidden = true;
   for (const key of held.splice(0)) type(key);
+}
+
+// When the engine cannot start: the held keys go into the area as they were
+// typed, so that nothing typed is lost.
+export function releaseHeldKeysAsTyped() {
+  releaseHeldKeys((key) => {
+    const text = key.key === "Enter" ? "\n" : key.key;
+    area.setRangeText(text, area.selectionStart, area.selectionEnd, "end");
+  });
 }

@@ -36,6 +36,17 @@ class LoadingTest(PageTest):
         self.type_keys(" ")
         self.assertEqual(self.text(), "नमस्ते घर ")
 
+    def test_keys_held_for_an_engine_that_fails_are_kept_as_typed(self):
+        gate = self.first_visit_with("/vantoli.wasm")
+        self.server.replaced["/vantoli.wasm"] = b"not a module"
+        self.addCleanup(self.server.replaced.clear)
+        self.type_keys("namaste")
+        gate.set()
+        status = self.driver.find_element(By.ID, "vantoli-status")
+        self.wait_for(lambda: status.text.startswith("The page could not start"))
+        self.assertEqual(self.text(), "namaste")
+        self.assertFalse(self.driver.find_element(By.ID, "vantoli-wait").is_displayed())
+
     def test_ready_as_soon_as_typing_works(self):
         # The word data's notices are fetched only for the offline cache.
         gate = self.first_visit_with("/notices-word-data.txt")
