@@ -4,15 +4,17 @@ downloaded once, a version whose files do not all arrive whole never
 replaces the one that works, and a page that cannot start from what it kept
 forgets it."""
 import base64
+import gzip
 import hashlib
 import json
 import re
+import subprocess
 import unittest
 
 from selenium.webdriver.common.by import By
 from selenium.webdriver.common.keys import Keys
 
-from browser import SITE, PageTest
+from browser import SITE, PageTest, SiteServer
 
 
 class DeployTest(PageTest):
@@ -71,6 +73,23 @@ class DeployTest(PageTest):
         self.wait_for(lambda: status.text.startswith("The page could not start"))
         self.wait_for(lambda: self.cache_names() == [] and self.worker_states() is None)
         self.open_page()
+        self.type_keys("namaste ")
+        self.assertEqual(self.text(), "नमस्ते ")
+
+    def test_the_compressed_copies_hold_the_files(self):
+        copies = sorted(SITE.glob("*.gz")) + sorted(SITE.glob("*.br"))
+        self.assertIn(SITE / "vantoli.wasm.br", copies)
+        for copy in copies:
+            with self.subTest(copy=copy.name):
+                data = (gzip.decompress(copy.read_bytes()) if copy.suffix == ".gz" else
+                        subprocess.run(["brotli", "-d", "-c", str(copy)], capture_output=True, check=True).stdout)
+                self.assertEqual(data, copy.with_suffix("").read_bytes())
+        # A host that sends them: the page loads and types.
+        server = SiteServer(SITE, precompressed=True)
+        self.addCleanup(server.close)
+        self.driver.get(server.url)
+        self.wait_for(lambda: self.driver.execute_script("return document.documentElement.dataset.typing") == "yes")
+        self.text_area = self.driver.find_element(By.ID, "vantoli-text")
         self.type_keys("namaste ")
         self.assertEqual(self.text(), "नमस्ते ")
 
