@@ -62,8 +62,8 @@ export const saveWordMode = (on) => write(KEYS.wordMode, on ? "1" : null);
 
 // Each append is a record of its own, named by when it was made and by which
 // tab: two tabs learning at once never read and rewrite each other's text, so
-// no pick of either is lost. The records are folded into the text later, by
-// one tab at a time (foldLearned).
+// no pick of either is lost. The records are folded into one, by one tab at a
+// time (foldLearned), at start and every so many picks.
 const PICK_PREFIX = `${KEYS.learned}+`;
 const tab = Math.random().toString(36).slice(2, 10);
 let picks = 0;
@@ -81,26 +81,34 @@ function pickKeys() {
   return keys.sort();
 }
 
+const FOLD_EVERY = 64; // picks of a tab that stays open long
+
 export function appendLearned(lines) {
   picks += 1;
   const when = Date.now().toString(36).padStart(10, "0");
-  return write(`${PICK_PREFIX}${when}-${tab}-${picks.toString(36).padStart(6, "0")}`, lines);
+  const stored = write(`${PICK_PREFIX}${when}-${tab}-${picks.toString(36).padStart(6, "0")}`, lines);
+  if (picks % FOLD_EVERY === 0) foldLearned().catch(() => {});
+  return stored;
 }
 
-// Moves the records into the stored text, under a lock that every tab of the
-// page takes for this, so that no two fold at once; a record another tab
-// appends meanwhile stays a record. Without locks the records stay as they are.
+// Puts the records this tab sees into one new record that sorts where the
+// last of them did, then removes them, under a lock that every tab of the
+// page takes for this. Another tab's view of the storage may lag behind this
+// one's, so nothing is ever rewritten in place: a tab only removes records
+// whose lines it has just stored anew, under a name of its own, and a lagging
+// view makes at worst a line twice, never one lost. Without locks the records
+// stay as they are.
 export async function foldLearned() {
   if (!navigator.locks) return;
   await navigator.locks.request("vantoli.learned.tsv", () => {
     const keys = pickKeys();
-    if (keys.length === 0) return;
-    let text = read(KEYS.learned) ?? "";
+    if (keys.length < 2) return;
+    let text = "";
     for (const key of keys) {
       if (text !== "" && !text.endsWith("\n")) text += "\n";
       text += read(key) ?? "";
     }
-    if (!write(KEYS.learned, text)) return;
+    if (!write(`${keys[keys.length - 1]}~${tab}`, text)) return;
     for (const key of keys) write(key, null);
   });
 }
