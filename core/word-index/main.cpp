@@ -1,10 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Indexes the built-in word data when the programs are built, with the
 // engine's own spelling-key and index code, and writes the indexes as constant
-// arrays of a C++ source that the engine is compiled with.
+// arrays of a C++ source that the engine is compiled with. With --packed the
+// tables of numbers are written in their compact form and unpacked once, when
+// the program first asks for them: for the page, whose module is downloaded.
 //
-//   vantoli-word-index STARTER_CSV WORD_LIST_TSV OUTPUT_CPP
+//   vantoli-word-index [--packed] STARTER_CSV WORD_LIST_TSV OUTPUT_CPP
 #include "generated_source.h"
+#include "suggest/packed_numbers.h"
 
 #include "suggest/word_index.h"
 #include "suggest/word_sources.h"
@@ -13,9 +16,12 @@
 #include <fstream>
 #include <iterator>
 #include <optional>
+#include <span>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 namespace vantoli {
@@ -40,27 +46,76 @@ void for_each_table(const IndexStorage& s, F f) {
     f("by_word", "std::uint32_t", s.by_word);
 }
 
-void write_index(std::ostream& out, const std::string& prefix, const IndexStorage& s) {
+template <class V>
+constexpr bool is_bytes = std::is_same_v<std::decay_t<V>, std::vector<char>>;
+
+// Whether a compact copy can leave `by_word` out: the order of the words
+// makes it again exactly.
+bool by_word_derived(const IndexStorage& s) {
+    return entries_in_word_order(s.word_start, s.word_bytes) == s.by_word;
+}
+
+void write_index(std::ostream& out, const std::string& prefix, const IndexStorage& s, bool packed) {
+    const bool derived = packed && by_word_derived(s);
     for_each_table(s, [&](const char* name, const char* type, const auto& values) {
-        if constexpr (std::is_same_v<std::decay_t<decltype(values)>, std::vector<char>>)
+        if (derived && std::string_view(name) == "by_word")
+            return;
+        if constexpr (is_bytes<decltype(values)>) {
             write_bytes(out, prefix + name, values);
-        else
+        } else if (packed) {
+            const std::string bytes = pack_numbers(std::span(values));
+            write_bytes(out, prefix + name + "_packed",
+                        std::vector<char>(bytes.begin(), bytes.end()));
+        } else {
             write_numbers(out, type, prefix + name, values);
+        }
     });
 }
 
-std::string tables_of(const std::string& prefix, const IndexStorage& s) {
+// The unpacked number tables of both indexes, made on first use and kept
+// unchanged from then on, as the constant tables are.
+void write_unpacked(std::ostream& out, const IndexStorage& starter, const IndexStorage& list) {
+    out << "\nstruct Unpacked {\n";
+    for (const auto& [prefix, s] : {std::pair{"starter_", &starter}, std::pair{"list_", &list}}) {
+        const bool derived = by_word_derived(*s);
+        for_each_table(*s, [&](const char* name, const char* type, const auto& values) {
+            if (derived && std::string_view(name) == "by_word") {
+                out << "    std::vector<std::uint32_t> " << prefix
+                    << "by_word = entries_in_word_order(" << prefix << "word_start, std::span("
+                    << prefix << "word_bytes, " << s->word_bytes.size() << "));\n";
+            } else if constexpr (!is_bytes<decltype(values)>) {
+                out << "    std::vector<" << type << "> " << prefix << name << " = unpack_numbers<"
+                    << type << ">({" << prefix << name << "_packed, sizeof " << prefix << name
+                    << "_packed - 1}, " << values.size() << ");\n";
+            }
+        });
+    }
+    out << "};\n\nconst Unpacked& unpacked() {\n    static const Unpacked tables;\n    return "
+           "tables;\n}\n";
+}
+
+std::string tables_of(const std::string& prefix, const IndexStorage& s, bool packed) {
     std::string t = "IndexTables{";
     for_each_table(s, [&](const char* name, const char*, const auto& values) {
-        t += "\n        std::span(" + prefix + name + ", " + std::to_string(values.size()) + "),";
+        if (packed && !is_bytes<decltype(values)>)
+            t += "\n        std::span(u." + prefix + name + "),";
+        else
+            t += "\n        std::span(" + prefix + name + ", " + std::to_string(values.size()) +
+                 "),";
     });
     t.pop_back();
     return t + "}";
 }
 
 int run(int argc, char** argv) {
+    const bool packed = argc > 1 && std::string_view(argv[1]) == "--packed";
+    if (packed) {
+        --argc;
+        ++argv;
+    }
     if (argc != 4) {
-        std::fprintf(stderr, "usage: vantoli-word-index STARTER_CSV WORD_LIST_TSV OUTPUT_CPP\n");
+        std::fprintf(stderr,
+                     "usage: vantoli-word-index [--packed] STARTER_CSV WORD_LIST_TSV OUTPUT_CPP\n");
         return 2;
     }
     const std::optional<std::string> starter = read_file(argv[1]);
@@ -76,17 +131,23 @@ int run(int argc, char** argv) {
     std::ostringstream out;
     out << "// Generated by vantoli-word-index from the built-in word data; do not edit.\n"
            "#include \"data/embedded_data.h\"\n"
-           "#include \"suggest/builtin_index.h\"\n\n"
-           "// The byte tables are long literals, beyond the standard's minimum limit\n"
+           "#include \"suggest/builtin_index.h\"\n"
+        << (packed ? "#include \"suggest/packed_numbers.h\"\n#include \"suggest/word_index.h\"\n\n"
+                     "#include <span>\n#include <vector>\n\n"
+                   : "\n")
+        << "// The byte tables are long literals, beyond the standard's minimum limit\n"
            "// that -Wpedantic checks; every compiler we use takes them.\n"
            "#pragma GCC diagnostic ignored \"-Woverlength-strings\"\n\n"
            "namespace vantoli {\nnamespace {\n\n";
-    write_index(out, "starter_", starter_index.storage);
-    write_index(out, "list_", list_index.storage);
+    write_index(out, "starter_", starter_index.storage, packed);
+    write_index(out, "list_", list_index.storage, packed);
+    if (packed)
+        write_unpacked(out, starter_index.storage, list_index.storage);
     out << "\n}  // namespace\n\nBuiltinWords embedded_builtin_words() {\n"
+        << (packed ? "    const Unpacked& u = unpacked();\n" : "")
         << "    return {data::starter_words_csv,\n    "
-        << tables_of("starter_", starter_index.storage) << ",\n    "
-        << tables_of("list_", list_index.storage) << ",\n    " << first << "};\n}\n\n"
+        << tables_of("starter_", starter_index.storage, packed) << ",\n    "
+        << tables_of("list_", list_index.storage, packed) << ",\n    " << first << "};\n}\n\n"
         << "}  // namespace vantoli\n";
 
     return write_source(argv[3], out.str(), "vantoli-word-index");

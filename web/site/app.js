@@ -1,19 +1,23 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Starts the page: the engine, the typing area with its suggestion list, the
-// settings, the user's word files, the converter and the offline cache.
+// settings, the user's word files, the converter and the offline cache. The
+// page is ready to type as soon as the engine is; the offline cache comes
+// after, from what the page has downloaded.
 
 import { CandidateList } from "./candidates.js";
 import { Converter } from "./converter.js";
 import { LanguageSwitch } from "./language.js";
-import { registerOfflineCache } from "./offline.js";
+import { dropOfflineCache, registerOfflineCache } from "./offline.js";
 import { $, say } from "./page.js";
+import { PhoneRow } from "./phone-row.js";
 import { bindSettingsForm } from "./settings-form.js";
+import { engineLoading, releaseHeldKeys, releaseHeldKeysAsTyped } from "./start.js";
 import * as store from "./store.js";
 import { TypingArea } from "./typing.js";
 import { WordFiles } from "./word-files.js";
 
 async function main() {
-  const engine = await createVantoli();
+  const engine = await engineLoading;
   // The session appends each learned pick to the stored learned.tsv itself.
   const session = new engine.Session((line) => store.appendLearned(line));
   const textArea = $("vantoli-text");
@@ -40,6 +44,7 @@ async function main() {
     onChange: showCount,
   });
   const language = new LanguageSwitch({ typing, hint });
+  new PhoneRow({ row: $("vantoli-phone-row"), textArea, session });
   bindSettingsForm({ form: document.querySelector(".settings"), wordMode: $("vantoli-word-mode"), session, typing });
 
   $("vantoli-copy").addEventListener("click", async () => {
@@ -84,11 +89,25 @@ async function main() {
   // For the measurements: the page's engine session.
   window.vantoli = { session };
 
-  await Promise.all([converter.ready, registerOfflineCache()]);
-  say("Ready. Works offline from now on.");
+  // The help that the typing area is described by: for touch or for keys.
+  const touch = matchMedia("(pointer: coarse)");
+  const describe = () => textArea.setAttribute("aria-describedby", touch.matches ? "typing-touch-help" : "typing-help");
+  touch.addEventListener("change", describe);
+  describe();
+
+  releaseHeldKeys((key) => typing.replay(key));
+  say("Ready.");
+  document.documentElement.dataset.typing = "yes";
+
+  store.foldLearned().catch(() => {});
+  if (await registerOfflineCache()) say("Ready. Works offline from now on.");
   document.documentElement.dataset.ready = "yes";
 }
 
-main().catch((error) => {
+main().catch(async (error) => {
   say(`The page could not start: ${error}. Try reloading it.`);
+  releaseHeldKeysAsTyped();
+  // What the offline cache holds may be what failed: the next visit loads
+  // from the network again.
+  await dropOfflineCache();
 });

@@ -59,9 +59,10 @@ export class CandidateList {
     this.box.hidden = false;
   }
 
-  // Below the word (`anchor`, its rectangle relative to the typing area), or
-  // above it when there is no room below; never past the right edge of the
-  // window.
+  // Below the word (`anchor`, its rectangle relative to the typing area) when
+  // it fits inside the area and the window, so that it never covers the
+  // buttons under the area; otherwise above the word when that is on screen.
+  // Never past the right edge of the window.
   place(anchor) {
     const area = this.box.offsetParent ?? this.box.parentElement;
     const areaRect = area.getBoundingClientRect();
@@ -70,9 +71,11 @@ export class CandidateList {
     const gap = 4;
     let left = Math.min(anchor.left, document.documentElement.clientWidth - areaRect.left - width - gap);
     left = Math.max(left, -areaRect.left + gap);
-    let top = anchor.bottom + gap;
-    if (areaRect.top + top + height > window.innerHeight && areaRect.top + anchor.top - height - gap >= 0)
-      top = anchor.top - height - gap;
+    const below = anchor.bottom + gap;
+    const above = anchor.top - height - gap;
+    const roomBelow = below + height <= areaRect.height && areaRect.top + below + height <= window.innerHeight;
+    const roomAbove = areaRect.top + above >= 0;
+    const top = roomBelow || !roomAbove ? below : above;
     this.box.style.left = `${left}px`;
     this.box.style.top = `${top}px`;
   }

@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The document converter: pasted text or an opened file, converted in the
 // worker; the result shown and offered as a UTF-8 file with the original's
-// line ends (the worker's bytes, as they came).
+// line ends (the worker's bytes, as they came). The worker, with an engine of
+// its own, starts with the first conversion, so that a visit that only types
+// never waits for it.
 
 import { download } from "./files.js";
 
@@ -10,14 +12,7 @@ const PREVIEW = 200_000; // characters shown; the download has everything
 export class Converter {
   constructor(ui) {
     this.ui = ui;
-    this.worker = new Worker("convert-worker.js");
-    this.ready = new Promise((resolve, reject) => {
-      this.worker.addEventListener("message", (e) => {
-        if (e.data.type === "ready") resolve();
-        else if (e.data.type === "failed" && e.data.id === undefined) reject(new Error(e.data.error));
-      });
-    });
-    this.worker.addEventListener("message", (e) => this.onMessage(e.data));
+    this.worker = null;
     this.job = 0;
     this.parts = [];
     this.name = "converted.txt";
@@ -35,6 +30,11 @@ export class Converter {
     });
     ui.download.addEventListener("click", () => download(this.name, this.parts));
     ui.copy.addEventListener("click", () => navigator.clipboard?.writeText(ui.output.value));
+  }
+
+  startWorker() {
+    this.worker = new Worker("convert-worker.js");
+    this.worker.addEventListener("message", (e) => this.onMessage(e.data));
   }
 
   convertPasted() {
@@ -56,12 +56,15 @@ export class Converter {
       this.reset(false, `${file.name} could not be read.`);
       return;
     }
-    this.start(bytes, `${base}-unicode.txt`, true);
+    this.start(bytes, `${base}-unicode.txt`, true, file.name);
   }
 
-  start(bytes, name, showProgress) {
-    this.reset(showProgress, showProgress ? "Converting…" : "");
+  // `source` names the opened file, null for pasted text.
+  start(bytes, name, showProgress, source = null) {
+    if (!this.worker) this.startWorker();
+    this.reset(showProgress, showProgress ? `Converting${source ? ` ${source}` : ""}…` : "");
     this.name = name;
+    this.source = source;
     this.decoder = new TextDecoder("utf-8");
     this.worker.postMessage({ id: this.job, kind: this.ui.from.value, bytes }, [bytes]);
   }
@@ -80,7 +83,7 @@ export class Converter {
   }
 
   onMessage(message) {
-    if (message.id !== this.job) return;
+    if (message.id !== this.job && message.id !== undefined) return;
     const ui = this.ui;
     if (message.type === "progress") {
       this.parts.push(message.output);
@@ -94,8 +97,13 @@ export class Converter {
       ui.progress.hidden = true;
       ui.download.disabled = false;
       const size = this.parts.reduce((n, p) => n + p.byteLength, 0);
+      const lines = `${message.lines} line${message.lines === 1 ? "" : "s"}`;
+      const what = this.source ? `Converted ${this.source}: ${lines}.` : `Converted ${lines}.`;
       ui.status.textContent =
-        this.shown > PREVIEW ? `Converted. The first part is shown; the download has all ${size} bytes.` : "Converted.";
+        this.shown > PREVIEW ? `${what} The first part is shown; the download has all ${size} bytes.` : what;
+    } else if (message.type === "failed" && message.id === undefined) {
+      ui.progress.hidden = true;
+      ui.status.textContent = `The converter could not start: ${message.error}. Try reloading the page.`;
     } else if (message.type === "failed") {
       ui.progress.hidden = true;
       ui.status.textContent = `Could not convert: ${message.error}.`;

@@ -84,6 +84,33 @@ export class TypingArea {
     return this.textArea.value.slice(start, caret);
   }
 
+  // A key held while the engine was loading, typed now as it would have been
+  // then; what the browser would have done with a key the engine leaves
+  // alone is done here, since this key has no default action any more.
+  replay({ key, code, shiftKey, capsLock }) {
+    let prevented = false;
+    const event = {
+      key, code, shiftKey, ctrlKey: false, altKey: false, metaKey: false, isComposing: false, keyCode: 0,
+      getModifierState: (name) => name === "CapsLock" && capsLock,
+      preventDefault: () => (prevented = true),
+    };
+    this.onKeyDown(event);
+    if (prevented) return;
+    const area = this.textArea;
+    const text = key === "Enter" ? "\n" : key.length === 1 ? key : null;
+    if (text === null) return;
+    area.focus();
+    this.applying = true;
+    try {
+      if (!document.execCommand("insertText", false, text))
+        area.setRangeText(text, area.selectionStart, area.selectionEnd, "end");
+    } finally {
+      this.applying = false;
+    }
+    this.render();
+    this.onChange();
+  }
+
   switchLanguage() {
     const change = this.session.switchLanguage();
     if (this.composition) {
@@ -163,8 +190,8 @@ export class TypingArea {
       this.composition = null;
       this.candidates.hide();
     }
-    if (event.inputType === "insertText" && event.data === " " && this.session.nepaliOn() &&
-        (this.wordMode || this.sawPhoneKeyboard)) {
+    const touch = this.sawPhoneKeyboard || matchMedia("(pointer: coarse)").matches;
+    if (event.inputType === "insertText" && event.data === " " && this.session.nepaliOn() && (this.wordMode || touch)) {
       this.convertWordBeforeCaret();
     }
     this.render();

@@ -3,6 +3,7 @@
 // plain JavaScript objects out; failures come back as values.
 #include "document_conversion.h"
 #include "page_session.h"
+#include "word_suggestions.h"
 
 #include "suggest/learned_picks.h"
 #include "suggest/my_words_lines.h"
@@ -116,6 +117,13 @@ class Session {
     std::string convert_word(const std::string& word) const {
         return session_.typing().convert_word(word);
     }
+    // The texts of the list for a whole Latin word, for the phone's row.
+    val suggest_word(const std::string& word) const {
+        val texts = val::array();
+        for (const Candidate& c : word_suggestions(session_.typing(), word))
+            texts.call<void>("push", c.text);
+        return texts;
+    }
     val state() const {
         const CompositionEngine& engine = session_.typing().engine();
         val candidates = val::array();
@@ -206,6 +214,7 @@ EMSCRIPTEN_BINDINGS(vantoli) {
         .function("nepaliOn", &Session::nepali_on)
         .function("switchLanguage", &Session::switch_language)
         .function("convertWord", &Session::convert_word)
+        .function("suggestWord", &Session::suggest_word)
         .function("state", &Session::state);
     emscripten::class_<Conversion>("Conversion")
         .constructor<std::string, std::string>()

@@ -15,6 +15,24 @@ class AccessTest(PageTest):
         self.assertEqual(self.text(), "नमस्ते")
         self.assertEqual(self.driver.switch_to.active_element.get_attribute("id"), "vantoli-copy")
 
+    def test_the_list_opens_above_a_word_near_the_bottom_of_the_area(self):
+        self.open_page()
+        copy = self.driver.find_element(By.ID, "vantoli-copy").rect
+        box = self.driver.find_element(By.ID, "vantoli-candidates-box")
+        for lines in (0, 5):
+            with self.subTest(lines=lines):
+                self.type_keys(*[Keys.ENTER] * lines, "namaste")
+                word = self.driver.execute_script(
+                    "return document.querySelector('#vantoli-mirror mark').getBoundingClientRect().toJSON()")
+                list_box = box.rect
+                self.assertLessEqual(list_box["y"] + list_box["height"], copy["y"])
+                if lines:
+                    self.assertLessEqual(list_box["y"] + list_box["height"], word["top"])
+                else:
+                    self.assertGreaterEqual(list_box["y"], word["bottom"])
+                self.type_keys(Keys.ESCAPE)
+        self.driver.find_element(By.ID, "vantoli-clear").click()
+
     def test_no_sideways_scrolling_at_200_percent_and_on_a_phone(self):
         # 200 % zoom of a 1280 pixel window lays the page out 640 pixels wide.
         for width in (640, 360):

@@ -4,6 +4,7 @@ Debian's chromedriver, the site served by a small HTTP server on 127.0.0.1
 that records every request it answers and can be cut off like a network."""
 import contextlib
 import http.server
+import io
 import json
 import os
 import pathlib
@@ -26,11 +27,16 @@ TOOL = pathlib.Path(os.environ.get("VANTOLI_TOOL", pathlib.Path(__file__).parent
 
 class SiteServer:
     """Serves the folder `site`; `requests` lists the paths asked for,
-    `online` False makes it drop every connection unanswered."""
+    `online` False makes it drop every connection unanswered. `replaced`
+    maps a path to the bytes sent for it instead of the file's; a path in
+    `held` is answered once its event is set. With `precompressed` a file's
+    .br or .gz copy is sent when the browser takes that encoding."""
 
-    def __init__(self, site):
+    def __init__(self, site, precompressed=False):
         self.requests = []
         self.online = True
+        self.replaced = {}
+        self.held = {}
         server = self
 
         class Handler(http.server.SimpleHTTPRequestHandler):
@@ -46,7 +52,33 @@ class SiteServer:
 
             def send_head(self):
                 server.requests.append(self.path)
+                if self.path in server.held:
+                    server.held[self.path].wait(60)
+                if self.path in server.replaced:
+                    return self.send_bytes(server.replaced[self.path])
+                copy = self.compressed_copy() if precompressed else None
+                if copy:
+                    return copy
                 return super().send_head()
+
+            def send_bytes(self, data, encoding=None, name=None):
+                self.send_response(200)
+                self.send_header("Content-Type", self.guess_type(name or self.path.split("?")[0]))
+                if encoding:
+                    self.send_header("Content-Encoding", encoding)
+                    self.send_header("Vary", "Accept-Encoding")
+                self.send_header("Content-Length", str(len(data)))
+                self.end_headers()
+                return io.BytesIO(data)
+
+            def compressed_copy(self):
+                name = self.path.split("?")[0].lstrip("/") or "index.html"
+                accepted = {e.split(";")[0].strip() for e in self.headers.get("Accept-Encoding", "").split(",")}
+                for encoding, suffix in (("br", ".br"), ("gzip", ".gz")):
+                    copy = pathlib.Path(site) / (name + suffix)
+                    if encoding in accepted and copy.is_file():
+                        return self.send_bytes(copy.read_bytes(), encoding, name)
+                return None
 
             def log_message(self, *args):
                 pass
@@ -86,10 +118,10 @@ def wait_until_ready(driver, timeout=30):
 
 
 @contextlib.contextmanager
-def served_browser(site, width=1200, height=900):
+def served_browser(site, width=1200, height=900, precompressed=False):
     """A server for `site` and a browser with a profile of its own, for the
     measuring and screenshot scripts; both go away afterwards."""
-    server = SiteServer(site)
+    server = SiteServer(site, precompressed)
     profile = pathlib.Path(tempfile.mkdtemp(prefix="vantoli-browser-"))
     try:
         driver = start_browser(profile / "profile", width=width, height=height)
@@ -154,6 +186,13 @@ class PageTest(unittest.TestCase):
                 if not url.startswith(("data:", "blob:")):
                     sent.append(url)
         return sent
+
+    def stored_learned(self):
+        """Every learned line the browser's storage holds for the page, in the
+        order of its records."""
+        return self.driver.execute_script("""
+            return Object.keys(localStorage).filter(k => k.startsWith('vantoli.learned.tsv')).sort()
+                .map(k => localStorage.getItem(k)).join('');""")
 
     def reset_storage(self):
         self.driver.execute_script("localStorage.clear()")

@@ -45,6 +45,9 @@ class ConverterTest(PageTest):
                     path = pathlib.Path(folder) / f"{kind}-document.txt"
                     path.write_bytes(b"".join(INPUTS))
                     self.assertEqual(self.convert_file(kind, path), self.native("convert", "--from", kind, str(path)))
+                    # Ten lines: the inner CR is no line end, the last line has none.
+                    self.assertEqual(self.driver.find_element(By.ID, "vantoli-convert-status").text,
+                                     f"Converted {kind}-document.txt: 10 lines.")
 
     def test_long_lines_are_cut_where_the_tool_cuts_them(self):
         # Lines over 1 MiB are converted in pieces that end after a space; one
@@ -84,6 +87,7 @@ class ConverterTest(PageTest):
         output = self.driver.find_element(By.ID, "vantoli-convert-output")
         expected = self.native("convert", "--from", "preeti", stdin=b"g]kfn ;'Gb/ 5 .").decode()
         self.wait_for(lambda: output.get_property("value") == expected)
+        self.assertEqual(self.driver.find_element(By.ID, "vantoli-convert-status").text, "Converted 1 line.")
 
     def convert_in_module(self, kind, data):
         """The module's own conversion of `data`, in one stretch: its status, error and bytes."""

@@ -43,8 +43,11 @@ class OfflineTest(PageTest):
         self.wait_for(lambda: output.get_property("value") != "")
         self.driver.find_element(By.ID, "vantoli-copy").click()
 
+        # The server sees every request for the page's own files (the
+        # converter's worker, started by the conversion, came from the offline
+        # cache); the browser's log shows any to elsewhere.
         self.assertEqual(self.server.requests[served:], [])
-        self.assertEqual(self.sent_urls(), [])
+        self.assertEqual([url for url in self.sent_urls() if not url.startswith(self.server.url)], [])
 
     def settled_request_count(self):
         count, quiet_since = len(self.server.requests), time.monotonic()

@@ -41,7 +41,7 @@ class TypingTest(PageTest):
         self.assertEqual(self.text(), second)
         self.type_keys(" ")
         self.assertEqual(self.text(), second + " ")
-        self.assertIn(f"\t{second}\n", self.driver.execute_script("return localStorage.getItem('vantoli.learned.tsv')"))
+        self.assertIn(f"\t{second}\n", self.stored_learned())
 
         # After a reload the pick comes first.
         self.open_page()
@@ -53,7 +53,7 @@ class TypingTest(PageTest):
     def test_nothing_is_learned_with_learning_off(self):
         self.driver.execute_script("document.querySelector(\".settings [name='Learn']\").click()")
         self.type_keys("namaste", Keys.DOWN, " ")
-        self.assertIsNone(self.driver.execute_script("return localStorage.getItem('vantoli.learned.tsv')"))
+        self.assertEqual(self.stored_learned(), "")
         self.type_keys("namaste")
         self.assertEqual(self.options()[0][0], "नमस्ते")
 

@@ -129,6 +129,41 @@ void store_keys(const std::vector<KeyRef>& keys, IndexStorage& s) {
 
 }  // namespace
 
+std::vector<std::uint32_t> entries_in_word_order(std::span<const std::uint32_t> word_start,
+                                                 std::span<const char> word_bytes) {
+    const auto word = [&](std::uint32_t e) {
+        return std::string_view(word_bytes.data() + word_start[e],
+                                word_start[e + 1] - word_start[e]);
+    };
+    // Sorted by each word's first sixteen bytes as two numbers first, so that
+    // most comparisons are of numbers (the page makes this order at load).
+    struct Item {
+        std::uint64_t head[2];
+        std::uint32_t entry;
+    };
+    std::vector<Item> items(word_start.empty() ? 0 : word_start.size() - 1);
+    for (std::uint32_t e = 0; e < items.size(); ++e) {
+        const std::string_view w = word(e);
+        Item item{{0, 0}, e};
+        for (std::size_t i = 0; i < 16; ++i) {
+            const std::uint64_t byte = i < w.size() ? static_cast<unsigned char>(w[i]) : 0u;
+            item.head[i / 8] = item.head[i / 8] << 8 | byte;
+        }
+        items[e] = item;
+    }
+    std::sort(items.begin(), items.end(), [&](const Item& a, const Item& b) {
+        if (a.head[0] != b.head[0])
+            return a.head[0] < b.head[0];
+        if (a.head[1] != b.head[1])
+            return a.head[1] < b.head[1];
+        return word(a.entry) < word(b.entry);
+    });
+    std::vector<std::uint32_t> order(items.size());
+    for (std::size_t i = 0; i < items.size(); ++i)
+        order[i] = items[i].entry;
+    return order;
+}
+
 WordIndex build_word_index(const std::vector<WordRecord>& records) {
     WordIndex index;
     std::unordered_map<std::string, std::uint32_t> entry_of_word;

@@ -95,6 +95,12 @@ struct WordIndex {
 
 WordIndex build_word_index(const std::vector<WordRecord>& records);
 
+// The entries in the byte order of their words: `by_word` as the index holds
+// it whenever no two entries have the same word, so that a compact copy of an
+// index can leave it out and make it again.
+std::vector<std::uint32_t> entries_in_word_order(std::span<const std::uint32_t> word_start,
+                                                 std::span<const char> word_bytes);
+
 float letter_weight(char letter);
 float substitution_cost(char a, char b);
 // The match threshold for a typed loose key of `length` letters.
