@@ -82,12 +82,13 @@ TEST(LayoutChart, KeysSitInTheirKeyboardRows) {
 }
 
 TEST(LayoutChart, PreetiKeyPairsAreTypedThroughTheEngine) {
-    const std::map<std::string, std::string> expected = {
-        {"Km", "फ्"}, {"Qm", "क्त"}, {"em", "झ"}, {"km", "फ"}, {"pm", "ऊ"}, {"qm", "क्र"}, {"..", "॥"},
+    using Pairs = std::vector<std::pair<std::string, std::string>>;
+    const Pairs expected = {
+        {"em", "झ"}, {"km", "फ"}, {"Km", "फ्"}, {"pm", "ऊ"}, {"qm", "क्र"}, {"Qm", "क्त"}, {"..", "॥"},
     };
-    std::map<std::string, std::string> pairs;
+    Pairs pairs;
     for (const ChartSequence& s : layout_chart(TypingMode::Preeti).sequences)
-        pairs.emplace(s.keys, s.text);
+        pairs.emplace_back(s.keys, s.text);
     EXPECT_EQ(pairs, expected);
 }
 

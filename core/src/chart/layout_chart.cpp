@@ -46,7 +46,16 @@ std::vector<ChartSequence> preeti_sequences(TypingMode mode) {
     std::vector<std::string> pairs;
     for (const auto& [keys, text] : rules.modifiers)
         pairs.push_back(keys);
-    std::sort(pairs.begin(), pairs.end());
+    // A key's pair comes before its Shift key's pair: km, then Km.
+    std::sort(pairs.begin(), pairs.end(), [](const std::string& a, const std::string& b) {
+        const auto folded = [](const std::string& s) {
+            std::string f;
+            for (const char c : s)
+                f += {static_cast<char>(c >= 'A' && c <= 'Z' ? c + 32 : c), c >= 'A' && c <= 'Z'};
+            return f;
+        };
+        return folded(a) < folded(b);
+    });
     pairs.push_back(rules.double_danda);
     std::vector<ChartSequence> sequences;
     for (const std::string& keys : pairs)
@@ -81,15 +90,25 @@ LayoutChart layout_chart(TypingMode mode) {
     return chart;
 }
 
+std::string_view layout_chart_note(TypingMode mode) {
+    if (mode == TypingMode::Preeti)
+        return "As in Preeti: l (ि) comes before its letter, { (र्) after its syllable, "
+               "and f after a half letter makes it whole.";
+    if (mode == TypingMode::Traditional)
+        return "Signs come after their letter: k then l types पि.";
+    return {};
+}
+
 std::string chart_label(std::string_view text) {
     if (text == "\u200D")
         return "ZWJ";
     if (text == "\u200C")
         return "ZWNJ";
     const std::u32string chars = decode_utf8(text);
+    std::string label(text);
     if (!chars.empty() && joins_letter_before(chars.front()))
-        return "\u25CC" + std::string(text);
-    return std::string(text);
+        label.insert(0, "\u25CC");
+    return label;
 }
 
 }  // namespace vantoli

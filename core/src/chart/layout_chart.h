@@ -35,6 +35,10 @@ struct LayoutChart {
 // Romanized has no fixed keys: its chart is empty.
 LayoutChart layout_chart(TypingMode mode);
 
+// What a typist of the layout needs to know besides the keys; empty when
+// the keys say it all.
+std::string_view layout_chart_note(TypingMode mode);
+
 // `text` as a key cap shows it: a sign that joins the letter before it gets a
 // dotted circle to sit on, and the invisible joiners get their short names.
 std::string chart_label(std::string_view text);
