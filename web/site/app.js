@@ -3,6 +3,7 @@
 // settings, the user's word files, the converter and the offline cache.
 
 import { CandidateList } from "./candidates.js";
+import { LayoutChart } from "./chart.js";
 import { Converter } from "./converter.js";
 import { LanguageSwitch } from "./language.js";
 import { registerOfflineCache } from "./offline.js";
@@ -40,6 +41,7 @@ async function main() {
     onChange: showCount,
   });
   const language = new LanguageSwitch({ typing, hint });
+  new LayoutChart({ engine, open: $("vantoli-chart-open"), dialog: $("vantoli-chart") });
   bindSettingsForm({ form: document.querySelector(".settings"), wordMode: $("vantoli-word-mode"), session, typing });
 
   $("vantoli-copy").addEventListener("click", async () => {

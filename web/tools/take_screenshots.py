@@ -1,7 +1,7 @@
 #!/usr/bin/python3
 # SPDX-License-Identifier: GPL-3.0-or-later
 """Screenshots of the typing page for docs/screenshots/: the desktop width with
-a suggestion list open, the converter, and a phone's width.
+a suggestion list open, the keyboard chart, the converter, and a phone's width.
 
 Usage: web/tools/take_screenshots.py [SITE_DIR] [OUTPUT_DIR]
        (default dist/web and docs/screenshots)
@@ -39,6 +39,10 @@ def main():
         ready(driver, server)
         type_into_page(driver)
         driver.save_screenshot(str(out / "web-desktop.png"))
+
+        driver.find_element(By.ID, "vantoli-chart-open").click()
+        driver.save_screenshot(str(out / "web-chart.png"))
+        driver.find_element(By.CSS_SELECTOR, "#vantoli-chart .chart-close").click()
 
         converter = driver.find_element(By.ID, "converter-heading")
         driver.find_element(By.ID, "vantoli-convert-input").send_keys(
