@@ -216,6 +216,9 @@ HWND open_layout_chart(HWND owner, HWND existing, TypingMode mode) {
     if (window == nullptr)
         return nullptr;
     ShowWindow(window, SW_SHOWNORMAL);
+    // The keyboard starts on the layout shown, so the arrow keys switch layouts.
+    SetFocus(GetDlgItem(window,
+                        mode == TypingMode::Preeti ? chart_id::kPreeti : chart_id::kTraditional));
     return window;
 }
 

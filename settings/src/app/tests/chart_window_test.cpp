@@ -73,9 +73,12 @@ void check_chart(const Case& c) {
     });
     RECT outer{};
     GetWindowRect(chart, &outer);
+    RECT owner{};
+    GetWindowRect(program.window(), &owner);
     EXPECT_EQ(client.right, 811 * c.dpi / 96)
         << "window " << outer.left << "," << outer.top << " " << outer.right - outer.left << "x"
-        << outer.bottom - outer.top;
+        << outer.bottom - outer.top << ", settings window " << owner.left << "," << owner.top << " "
+        << owner.right - owner.left << "x" << owner.bottom - owner.top;
     EXPECT_EQ(client.bottom, 440 * c.dpi / 96);
     HWND traditional = GetDlgItem(chart, kTraditionalChoice);
     HWND preeti = GetDlgItem(chart, kPreetiChoice);
