@@ -92,7 +92,7 @@ LayoutChart layout_chart(TypingMode mode) {
 
 std::string_view layout_chart_note(TypingMode mode) {
     if (mode == TypingMode::Preeti)
-        return "As in Preeti: l (ि) comes before its letter, { (र्) after its syllable, "
+        return "As in Preeti: l (◌ि) comes before its letter, { (र्) after its syllable, "
                "and f after a half letter makes it whole.";
     if (mode == TypingMode::Traditional)
         return "Signs come after their letter: k then l types पि.";

@@ -12,13 +12,14 @@ namespace vantoli::app {
 // Where the keyboard picture goes and how large it is, in pixels at 96 dpi.
 inline constexpr int kChartLeft = 16;
 inline constexpr int kChartTop = 72;
-inline constexpr int kKeyPitch = 54;  // one key and the gap after it
-inline constexpr int kKeyWidth = 50;
+inline constexpr int kKeyPitch = 50;  // one key and the gap after it
+inline constexpr int kKeyWidth = 46;
 inline constexpr int kKeyHeight = 58;
 inline constexpr int kRowPitch = 62;
 // A US keyboard's rows start further right, one under the other.
-inline constexpr int kRowIndent[4] = {0, 81, 94, 121};
-inline constexpr int kChartWidth = 81 + 13 * kKeyPitch - 4;  // the widest row, the second
+inline constexpr int kRowIndent[4] = {0, 75, 88, 113};
+// The widest row is the second.
+inline constexpr int kChartWidth = kRowIndent[1] + 13 * kKeyPitch - 4;
 inline constexpr int kChartHeight = 4 * kRowPitch - 4;
 
 // Draws `chart`, its key pairs and `note` below it, scaled for `dpi`.

@@ -17,7 +17,9 @@ namespace {
 constexpr DWORD kStyle = WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | WS_CLIPCHILDREN;
 constexpr DWORD kExStyle = WS_EX_CONTROLPARENT;
 constexpr int kClientWidth = kChartLeft + kChartWidth + 16;
-constexpr int kClientHeight = 440;
+// No wider than the settings window's 760 pixels, so it fits where that fits.
+static_assert(kClientWidth <= 760);
+constexpr int kClientHeight = 440;  // 60 less than the settings window
 constexpr int kLegendTop = 46;
 
 struct ChartControl {
@@ -74,9 +76,11 @@ int fit_within(int start, int length, int low, int high) {
     return start < low ? low : start;
 }
 
-// The chart's window rectangle at the owner's dpi, over the middle of the
-// owner and wholly on the owner's monitor. Made before the window, so that
-// the window never changes its size after it was made.
+// The chart's window rectangle at the owner's dpi, over the owner a little
+// below its top left corner. The chart is no wider and less high than the
+// settings window, so wherever that window fits on its monitor the chart fits
+// too. Made before the window, so that the window never changes its size
+// after it was made.
 RECT chart_rect(HWND owner) {
     const unsigned dpi = window_dpi(owner);
     RECT rect{0, 0, scale_to_dpi(kClientWidth, dpi), scale_to_dpi(kClientHeight, dpi)};
@@ -85,8 +89,8 @@ RECT chart_rect(HWND owner) {
     const int height = rect.bottom - rect.top;
     RECT owner_rect{};
     GetWindowRect(owner, &owner_rect);
-    int left = (owner_rect.left + owner_rect.right - width) / 2;
-    int top = (owner_rect.top + owner_rect.bottom - height) / 2;
+    int left = owner_rect.left;
+    int top = owner_rect.top + scale_to_dpi(40, dpi);
     MONITORINFO monitor{};
     monitor.cbSize = sizeof(monitor);
     if (GetMonitorInfoW(MonitorFromWindow(owner, MONITOR_DEFAULTTONEAREST), &monitor)) {

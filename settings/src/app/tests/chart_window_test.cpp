@@ -69,13 +69,13 @@ void check_chart(const Case& c) {
     RECT client{};
     wait_until([&] {
         GetClientRect(chart, &client);
-        return client.right == 811 * c.dpi / 96;
+        return client.right == 753 * c.dpi / 96;
     });
     RECT outer{};
     GetWindowRect(chart, &outer);
     RECT owner{};
     GetWindowRect(program.window(), &owner);
-    EXPECT_EQ(client.right, 811 * c.dpi / 96)
+    EXPECT_EQ(client.right, 753 * c.dpi / 96)
         << "window " << outer.left << "," << outer.top << " " << outer.right - outer.left << "x"
         << outer.bottom - outer.top << ", settings window " << owner.left << "," << owner.top << " "
         << owner.right - owner.left << "x" << owner.bottom - owner.top;
