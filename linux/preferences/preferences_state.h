@@ -27,6 +27,8 @@ struct PreferencesState {
     GtkWidget* my_words_page = nullptr;
 
     GtkWidget* modes[3] = {};
+    GtkWidget* chart_button = nullptr;
+    GtkWidget* chart = nullptr;  // the keyboard chart window while it is open
     GtkWidget* schemes[2] = {};
     GtkWidget* romanized_only = nullptr;
     GtkWidget* suggestions = nullptr;

@@ -2,6 +2,7 @@
 // The Typing page, and what every settings control shares: showing the
 // settings in the controls and saving them all at once.
 
+#include "chart_window.h"
 #include "pages.h"
 #include "widgets.h"
 
@@ -43,6 +44,20 @@ void add_radio_group(PreferencesState& state, GtkWidget* page, GtkWidget* (&butt
     }
 }
 
+void on_chart_closed(GtkWidget*, gpointer data) {
+    static_cast<PreferencesState*>(data)->chart = nullptr;
+}
+
+void on_chart_clicked(GtkButton*, gpointer data) {
+    auto& state = *static_cast<PreferencesState*>(data);
+    if (state.chart != nullptr) {
+        gtk_window_present(GTK_WINDOW(state.chart));
+        return;
+    }
+    state.chart = layout_chart_window(GTK_WINDOW(state.window), state.typing.mode);
+    g_signal_connect(state.chart, "destroy", G_CALLBACK(on_chart_closed), &state);
+}
+
 }  // namespace
 
 void connect_setting(PreferencesState& state, GtkWidget* toggle) {
@@ -59,6 +74,10 @@ GtkWidget* typing_page(PreferencesState& state) {
                         "_Traditional layout: each key types one letter (k → प)",
                         "_Preeti layout: type as in Preeti, get Unicode (wd{ → धर्म)",
                     });
+    state.chart_button = gtk_button_new_with_mnemonic("_Keyboard chart…");
+    gtk_widget_set_halign(state.chart_button, GTK_ALIGN_START);
+    g_signal_connect(state.chart_button, "clicked", G_CALLBACK(on_chart_clicked), &state);
+    gtk_box_pack_start(GTK_BOX(page), state.chart_button, FALSE, FALSE, 0);
     gtk_box_pack_start(GTK_BOX(page), label("Romanized spelling"), FALSE, FALSE, 0);
     add_radio_group(state, page, state.schemes,
                     {

@@ -5,6 +5,7 @@
 // after, from what the page has downloaded.
 
 import { CandidateList } from "./candidates.js";
+import { LayoutChart } from "./chart.js";
 import { Converter } from "./converter.js";
 import { LanguageSwitch } from "./language.js";
 import { dropOfflineCache, registerOfflineCache } from "./offline.js";
@@ -45,6 +46,7 @@ async function main() {
   });
   const language = new LanguageSwitch({ typing, hint });
   new PhoneRow({ row: $("vantoli-phone-row"), textArea, session });
+  new LayoutChart({ engine, open: $("vantoli-chart-open"), dialog: $("vantoli-chart") });
   bindSettingsForm({ form: document.querySelector(".settings"), wordMode: $("vantoli-word-mode"), session, typing });
 
   $("vantoli-copy").addEventListener("click", async () => {

@@ -2,7 +2,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 """Screenshots of the typing page for docs/screenshots/: the desktop width with
 a suggestion list open, keys typed while the engine is still on its way, the
-converter, and a phone's touch screen with its row of suggestions.
+keyboard chart, the converter, and a phone's touch screen with its row of
+suggestions.
 
 Usage: web/tools/take_screenshots.py [SITE_DIR] [OUTPUT_DIR]
        (default dist/web and docs/screenshots)
@@ -48,6 +49,10 @@ def main():
         driver.find_element(By.ID, "vantoli-clear").click()
         type_into_page(driver)
         driver.save_screenshot(str(out / "web-desktop.png"))
+
+        driver.find_element(By.ID, "vantoli-chart-open").click()
+        driver.save_screenshot(str(out / "web-chart.png"))
+        driver.find_element(By.CSS_SELECTOR, "#vantoli-chart .chart-close").click()
 
         converter = driver.find_element(By.ID, "converter-heading")
         driver.find_element(By.ID, "vantoli-convert-input").send_keys(

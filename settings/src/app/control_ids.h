@@ -16,6 +16,7 @@ inline constexpr std::uint16_t kVersion = 601;
 inline constexpr std::uint16_t kRomanized = 200;
 inline constexpr std::uint16_t kTraditional = 201;
 inline constexpr std::uint16_t kPreeti = 202;
+inline constexpr std::uint16_t kKeyboardChart = 203;
 inline constexpr std::uint16_t kStandard = 210;
 inline constexpr std::uint16_t kClassic = 211;
 

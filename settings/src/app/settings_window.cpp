@@ -3,6 +3,7 @@
 
 #include "app/about_page.h"
 #include "app/build_settings.h"
+#include "app/chart_window.h"
 #include "app/control_ids.h"
 #include "app/control_kinds.h"
 #include "app/layout.h"
@@ -104,6 +105,10 @@ void on_command(SettingsWindowState& state, std::uint16_t control, std::uint16_t
             break;
         case id::kNoticesButton:
             on_notices_button_clicked(state);
+            break;
+        case id::kKeyboardChart:
+            state.chart_window =
+                open_layout_chart(state.window, state.chart_window, state.typing.mode);
             break;
         case id::kLayoutChart:
             open_link(site_address("/vantoli-layout/"));

@@ -32,6 +32,8 @@ struct SettingsWindowState {
     bool close_refused = false;
     // The control that had the keyboard focus when the window was last deactivated.
     HWND last_focus = nullptr;
+    // The keyboard chart opened from the Typing page, while it is open.
+    HWND chart_window = nullptr;
 
     // The control's window, or null when it was not created.
     HWND control(std::uint16_t id) const;
