@@ -2,6 +2,7 @@
 #include "suggest/word_forms.h"
 
 #include "suggest/spelling_key.h"
+#include "suggest/verb_endings.h"
 
 #include <algorithm>
 #include <cmath>
@@ -13,6 +14,9 @@ namespace {
 
 // A stem of one key letter matches too many words to say which one is meant.
 constexpr std::size_t kShortestStemKey = 2;
+// A verb ending typed in fewer letters ends too many typed words to be worth
+// a search of its own on each of them.
+constexpr std::size_t kShortestVerbEnding = 3;
 
 // The ending cost's two parts (see docs/word-data.md, "Word forms", for the
 // measurement that chose them).
@@ -68,6 +72,24 @@ void add_word_forms(std::string_view letters, const std::string* learned,
             lifted = true;
         }
     };
+    // Each stem word that `search` matches as a whole word, made into a form.
+    const auto compose = [&](std::string_view search, const WordEnding& ending,
+                             const auto& make_form) {
+        const float cost = ending_cost(ending);
+        for (ScoredWord& stem : score_words(search, nullptr, builtin)) {
+            if (!stem.complete)
+                continue;
+            std::optional<std::string> form = make_form(stem.word);
+            if (!form || (learned != nullptr && *form == *learned))
+                continue;
+            if (held(*form, indexes)) {
+                lift_held(*form, stem.score + cost);
+                continue;
+            }
+            words.push_back({std::move(*form), stem.score + cost, stem.rank, true,
+                             EntrySource::Form, std::move(stem.word), &ending});
+        }
+    };
     for (const WordEnding& ending : word_endings()) {
         for (const std::string_view typed : ending.typed) {
             if (letters.size() <= typed.size() || !letters.ends_with(typed))
@@ -75,20 +97,28 @@ void add_word_forms(std::string_view letters, const std::string* learned,
             const std::string_view stem_letters = letters.substr(0, letters.size() - typed.size());
             if (spelling_key(stem_letters, KeyKind::Loose).size() < kShortestStemKey)
                 continue;
-            const float cost = ending_cost(ending);
-            for (ScoredWord& stem : score_words(stem_letters, nullptr, builtin)) {
-                if (!stem.complete)
-                    continue;
-                std::optional<std::string> form = join_ending(stem.word, ending.text);
-                if (!form || (learned != nullptr && *form == *learned))
-                    continue;
-                if (held(*form, indexes)) {
-                    lift_held(*form, stem.score + cost);
-                    continue;
-                }
-                words.push_back({std::move(*form), stem.score + cost, stem.rank, true,
-                                 EntrySource::Form, std::move(stem.word), &ending});
-            }
+            compose(stem_letters, ending,
+                    [&](const std::string& stem) { return join_ending(stem, ending.text); });
+        }
+    }
+    // A verb is searched by its infinitive: "garchha" looks for "garnu". Where
+    // the letters already spell a word closer than any form can come, the
+    // search is not worth its cost.
+    const bool spelt =
+        std::any_of(words.begin(), words.begin() + static_cast<std::ptrdiff_t>(direct),
+                    [](const ScoredWord& w) { return w.complete && w.score < kFormStep; });
+    std::string infinitive;
+    for (const VerbEnding& verb : spelt ? std::span<const VerbEnding>() : verb_endings()) {
+        for (const std::string_view typed : verb.ending.typed) {
+            if (typed.size() < kShortestVerbEnding || letters.size() <= typed.size() ||
+                !letters.ends_with(typed))
+                continue;
+            const std::string_view root = letters.substr(0, letters.size() - typed.size());
+            if (!may_type_root(root, verb.root))
+                continue;
+            infinitive.assign(root).append(infinitive_letters(verb.root));
+            compose(infinitive, verb.ending,
+                    [&](const std::string& stem) { return verb_form(stem, verb); });
         }
     }
     if (words.size() > direct || lifted)
