@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace vantoli {
@@ -24,11 +25,11 @@ struct Listed {
 };
 
 std::vector<Listed> list_of(std::string_view letters, const WordIndex& index,
-                            const std::string* learned = nullptr) {
+                            const std::string* learned = nullptr, std::string as_typed = "typed") {
     const LayeredIndex layered = single_index(index.tables());
     std::vector<Listed> out;
     for (const RankedEntry& e :
-         rank_suggestions(letters, 0, "typed", 9, learned, {&layered}, true)) {
+         rank_suggestions(letters, 0, std::move(as_typed), 9, learned, {&layered}, true)) {
         if (!e.as_typed)
             out.push_back({e.text, e.source});
     }
@@ -102,6 +103,28 @@ TEST(WordForms, ABetterDirectMatchStaysFirst) {
     EXPECT_EQ(list[0], (Listed{"कर्मा", EntrySource::List}));
     EXPECT_NE(std::find(list.begin() + 1, list.end(), Listed{"करमा", EntrySource::Form}),
               list.end());
+}
+
+TEST(WordForms, AConsonantTypedTwiceAtTheJoinIsTheEnding) {
+    // "kramma" folds into क्रम's key, but people type the geminate of क्रम + मा
+    // so; where the letters spell a word as they stand, that word stays first.
+    const WordIndex index = tiered_index(
+        {{"क्रम", 2}, {"नेपाल", 1}, {"अस्पताल", 2}, {"अस्पतालले", 4}, {"दिक्क", 3}, {"डिक", 2}});
+    const struct {
+        const char* letters;
+        const char* as_typed;
+        Listed first;
+    } cases[] = {
+        {"kramma", "क्रम्म", {"क्रममा", EntrySource::Form}},
+        {"nepalle", "नेपल्ले", {"नेपालले", EntrySource::Form}},
+        {"aspatalle", "अस्पतल्ले", {"अस्पतालले", EntrySource::List}},
+        {"dikka", "दिक्क", {"दिक्क", EntrySource::List}},
+    };
+    for (const auto& c : cases) {
+        const std::vector<Listed> list = list_of(c.letters, index, nullptr, c.as_typed);
+        ASSERT_FALSE(list.empty()) << c.letters;
+        EXPECT_EQ(list.front(), c.first) << c.letters;
+    }
 }
 
 TEST(WordForms, ALearnedFormComesFirstOnce) {

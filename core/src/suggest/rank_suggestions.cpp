@@ -189,8 +189,12 @@ std::vector<RankedEntry> rank_suggestions(std::string_view letters, std::size_t 
     const std::string suffix = dots == 0 ? "" : dots == 1 ? "\u0964" : "\u0965";
     const std::size_t n = spelling_key(letters, KeyKind::Loose).size();
     std::vector<ScoredWord> words = score_words(letters, learned, indexes);
+    const std::string_view exact =
+        as_typed.size() >= suffix.size() && std::string_view(as_typed).ends_with(suffix)
+            ? std::string_view(as_typed).substr(0, as_typed.size() - suffix.size())
+            : std::string_view();
     if (word_forms)
-        add_word_forms(letters, learned, indexes, words);
+        add_word_forms(letters, exact, learned, indexes, words);
     if (learned != nullptr && std::none_of(words.begin(), words.end(), [&](const ScoredWord& w) {
             return w.word == *learned;
         })) {
@@ -198,9 +202,8 @@ std::vector<RankedEntry> rank_suggestions(std::string_view letters, std::size_t 
                      {*learned, -kInfinity, 0, true, EntrySource::Learned, {}, nullptr});
     }
 
-    if (as_typed.size() >= suffix.size() && std::string_view(as_typed).ends_with(suffix))
-        put_exact_first(
-            words, std::string_view(as_typed).substr(0, as_typed.size() - suffix.size()), letters);
+    if (!exact.empty())
+        put_exact_first(words, exact, letters);
 
     std::size_t limit = candidate_limit(suggestion_count);
     const bool as_typed_last =

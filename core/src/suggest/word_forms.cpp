@@ -25,6 +25,20 @@ constexpr float kRarityWeight = 0.05f;
 
 constexpr std::string_view kVirama = "\u094D";
 
+// A consonant typed twice where the stem ends and the ending begins ("kram" +
+// "ma", "nepal" + "le") is how people type the geminate that the join makes
+// (क्रममा, नेपालले): the stem typed alone, which folds the doubled letter into
+// one, is the less likely word. The form then costs this much less, unless
+// the letters spell a word of the data as they stand ("dikka" दिक्क, "achamma"
+// अचम्म), whose geminate is its own.
+constexpr float kDoubledJoinGain = 0.25f;
+
+bool doubled_at_join(std::string_view stem_letters, std::string_view ending_letters) {
+    const char c = ending_letters.front();
+    return stem_letters.back() == c &&
+           std::string_view("aeiouAEIOU").find(c) == std::string_view::npos;
+}
+
 bool held(const std::string& word, const std::vector<const LayeredIndex*>& indexes) {
     return std::any_of(indexes.begin(), indexes.end(), [&](const LayeredIndex* index) {
         return index->front.find(word) || index->back.find(word);
@@ -50,13 +64,14 @@ float ending_cost(const WordEnding& ending) {
     return kFormStep + kRarityWeight * std::log(most / uses);
 }
 
-void add_word_forms(std::string_view letters, const std::string* learned,
+void add_word_forms(std::string_view letters, std::string_view as_typed, const std::string* learned,
                     const std::vector<const LayeredIndex*>& indexes,
                     std::vector<ScoredWord>& words) {
     if (indexes.empty())
         return;
     const std::vector<const LayeredIndex*> builtin{indexes.front()};
     const std::size_t direct = words.size();
+    const bool spells_a_word = !as_typed.empty() && held(std::string(as_typed), indexes);
     // A form the data holds stays the data's one entry, but a good stem lifts
     // it: a rare form's place in the list knows less of its use than its stem does.
     std::unordered_map<std::string_view, std::size_t> direct_at;
@@ -68,26 +83,28 @@ void add_word_forms(std::string_view letters, const std::string* learned,
         }
         const auto at = direct_at.find(form);
         if (at != direct_at.end() && score < words[at->second].score) {
+            // Its stem and ending matched the letters whole.
             words[at->second].score = score;
+            words[at->second].complete = true;
             lifted = true;
         }
     };
     // Each stem word that `search` matches as a whole word, made into a form.
-    const auto compose = [&](std::string_view search, const WordEnding& ending,
-                             const auto& make_form) {
-        const float cost = ending_cost(ending);
+    const auto compose = [&](std::string_view search, const WordEnding& ending, float cost,
+                             bool doubled, const auto& make_form) {
         for (ScoredWord& stem : score_words(search, nullptr, builtin)) {
             if (!stem.complete)
                 continue;
             std::optional<std::string> form = make_form(stem.word);
             if (!form || (learned != nullptr && *form == *learned))
                 continue;
+            const float score = stem.score + cost - (doubled ? kDoubledJoinGain : 0.0f);
             if (held(*form, indexes)) {
-                lift_held(*form, stem.score + cost);
+                lift_held(*form, score);
                 continue;
             }
-            words.push_back({std::move(*form), stem.score + cost, stem.rank, true,
-                             EntrySource::Form, std::move(stem.word), &ending});
+            words.push_back({std::move(*form), score, stem.rank, true, EntrySource::Form,
+                             std::move(stem.word), &ending});
         }
     };
     for (const WordEnding& ending : word_endings()) {
@@ -97,7 +114,8 @@ void add_word_forms(std::string_view letters, const std::string* learned,
             const std::string_view stem_letters = letters.substr(0, letters.size() - typed.size());
             if (spelling_key(stem_letters, KeyKind::Loose).size() < kShortestStemKey)
                 continue;
-            compose(stem_letters, ending,
+            compose(stem_letters, ending, ending_cost(ending),
+                    !spells_a_word && doubled_at_join(stem_letters, typed),
                     [&](const std::string& stem) { return join_ending(stem, ending.text); });
         }
     }
@@ -117,7 +135,7 @@ void add_word_forms(std::string_view letters, const std::string* learned,
             if (!may_type_root(root, verb.root))
                 continue;
             infinitive.assign(root).append(infinitive_letters(verb.root));
-            compose(infinitive, verb.ending,
+            compose(infinitive, verb.ending, ending_cost(verb.ending), false,
                     [&](const std::string& stem) { return verb_form(stem, verb); });
         }
     }
