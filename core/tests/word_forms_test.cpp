@@ -127,6 +127,31 @@ TEST(WordForms, AConsonantTypedTwiceAtTheJoinIsTheEnding) {
     }
 }
 
+TEST(WordForms, AFormWhoseStemIsSpeltPutsTheTypedEntryLast) {
+    // A form matches as well as its stem does: its ending's cost does not keep
+    // the as-typed entry in front. A stem reached only through other letters
+    // (महको for "mahaku") leaves the typed entry first.
+    const WordIndex index = tiered_index({{"किताब", 4}, {"रेल", 4}, {"महको", 2}});
+    const struct {
+        const char* letters;
+        const char* first;  // null: the as-typed entry
+    } cases[] = {
+        {"kitabharuma", "किताबहरूमा"},
+        {"relaharule", "रेलहरूले"},
+        {"mahakumaa", nullptr},
+    };
+    const LayeredIndex layered = single_index(index.tables());
+    for (const auto& c : cases) {
+        const std::vector<RankedEntry> list =
+            rank_suggestions(c.letters, 0, "typed", 9, nullptr, {&layered}, true);
+        ASSERT_FALSE(list.empty()) << c.letters;
+        EXPECT_EQ(list.front().as_typed, c.first == nullptr) << c.letters;
+        if (c.first != nullptr) {
+            EXPECT_EQ(list.front().text, c.first) << c.letters;
+        }
+    }
+}
+
 TEST(WordForms, ALearnedFormComesFirstOnce) {
     const WordIndex index = tiered_index({{"बैंक", 2}, {"बाक्लो", 2}});
     const std::string learned = "बैंकले";

@@ -147,6 +147,16 @@ void put_exact_first(std::vector<ScoredWord>& words, std::string_view exact,
     std::rotate(to, e, std::next(e));
 }
 
+// How well a word matched the typed letters: its score, less what a composed
+// form adds for its ending ("relaharuma" matches रेलहरूमा as well as "rel"
+// matches रेल), so that a form sends the as-typed entry last wherever its stem
+// would.
+constexpr float kFormClose = 0.8f;
+float match_score(const ScoredWord& w) {
+    return w.source == EntrySource::Form && w.ending != nullptr ? w.score - ending_cost(*w.ending)
+                                                                : w.score;
+}
+
 bool has_text(const std::vector<RankedEntry>& list, const std::string& text) {
     return std::any_of(list.begin(), list.end(),
                        [&](const RankedEntry& e) { return e.text == text; });
@@ -207,7 +217,10 @@ std::vector<RankedEntry> rank_suggestions(std::string_view letters, std::size_t 
 
     std::size_t limit = candidate_limit(suggestion_count);
     const bool as_typed_last =
-        !words.empty() && n >= 2 && words.front().complete && words.front().score <= 0.8f;
+        !words.empty() && n >= 2 && words.front().complete &&
+        (words.front().source == EntrySource::Form
+             ? words.front().stem_spelt && match_score(words.front()) <= kFormClose
+             : words.front().score <= 0.8f);
     std::vector<RankedEntry> list;
     if (as_typed_last) {
         --limit;

@@ -92,6 +92,7 @@ void add_word_forms(std::string_view letters, std::string_view as_typed, const s
     // Each stem word that `search` matches as a whole word, made into a form.
     const auto compose = [&](std::string_view search, const WordEnding& ending, float cost,
                              bool doubled, const auto& make_form) {
+        const std::string search_key = spelling_key(search, KeyKind::Loose);
         for (ScoredWord& stem : score_words(search, nullptr, builtin)) {
             if (!stem.complete)
                 continue;
@@ -103,8 +104,12 @@ void add_word_forms(std::string_view letters, std::string_view as_typed, const s
                 lift_held(*form, score);
                 continue;
             }
+            const std::string stem_key = spelling_key(derive_spelling(stem.word), KeyKind::Loose);
+            // The inherent vowel people say before an ending ("rela" + "haru")
+            // is the stem's own.
+            const bool spelt = search_key == stem_key || search_key == stem_key + 'a';
             words.push_back({std::move(*form), score, stem.rank, true, EntrySource::Form,
-                             std::move(stem.word), &ending});
+                             std::move(stem.word), &ending, spelt});
         }
     };
     for (const WordEnding& ending : word_endings()) {
