@@ -226,10 +226,12 @@ suggest() {
   grep -qE $'^[0-9]\t[^\t]+\t[0-9.]+\t[0-9]+\tlist$' out || fail "--explain: no word of the list"
   grep -qE $'^[0-9]\t[^\t]+\tas typed$' out || fail "--explain: the as-typed line carries a score"
 
-  # Stem + ending forms that the word data does not hold, and where they come from.
+  # Stem + ending forms and verb forms that the word data does not hold, and
+  # where they come from.
   local forms=(
     saptariko "सप्तरीको" "form: सप्तरी + को"
     kitaabharuma "किताबहरूमा" "form: किताब + हरूमा"
+    samatchha "समात्छ" "form: समात्नु + ्छ"
   )
   for ((i = 0; i < ${#forms[@]}; i += 3)); do
     tool_run suggest --explain "${forms[i]}"

@@ -10,7 +10,10 @@ that are a word of the built-in data (starter list or word list, or that word
 with its final virama) followed by the ending, and prints the ending, TAB, the
 count, TAB, the count in the table, most used first. The table's counts are
 this script's output; a line whose two counts differ says the table needs
-them again.
+them again. Then the same for the verb endings
+(core/src/suggest/verb_endings.cpp): the running words that are a verb whose
+infinitive the data holds (गर्नु, बनाउनु) with that ending (गर्छ, बनाएको), each
+line also naming the kind of root.
 
 Standard library only.
 """
@@ -31,6 +34,11 @@ sys.path.insert(0, HERE)
 import evaluate  # noqa: E402
 
 TABLE = os.path.join(ROOT, "core", "src", "suggest", "word_endings.cpp")
+VERB_TABLE = os.path.join(ROOT, "core", "src", "suggest", "verb_endings.cpp")
+
+# What each kind of root leaves of its infinitive before the ending, and what
+# the infinitive adds to that: गर + ्नु, बना + उनु.
+VERB_ROOTS = {"Consonant": ("", "\u094d\u0928\u0941"), "Aau": ("\u093e", "\u0909\u0928\u0941")}
 
 
 def table_endings(path=TABLE):
@@ -38,6 +46,26 @@ def table_endings(path=TABLE):
     with open(path, encoding="utf-8") as f:
         return [(m.group(1), int(m.group(2)))
                 for m in re.finditer(r'\{"([^"]+)", k\w+, (\d+)\}', f.read())]
+
+
+def verb_table_endings(path=VERB_TABLE):
+    """(ending, root kind, uses) for each row of the engine's verb table."""
+    with open(path, encoding="utf-8") as f:
+        return [(m.group(1), m.group(3), int(m.group(2)))
+                for m in re.finditer(r'\{\{"([^"]+)", k\w+, (\d+)\}, VerbRoot::(\w+)\}', f.read())]
+
+
+def verb_ending_uses(counts, data_words, endings):
+    """Uses of each (ending, root kind): words that are a data word's verb form."""
+    uses = collections.Counter()
+    for word, count in counts.items():
+        for ending, root in endings:
+            base = word[:-len(ending)]
+            kept, infinitive = VERB_ROOTS[root]
+            if (word.endswith(ending) and base and base.endswith(kept)
+                    and base + infinitive in data_words):
+                uses[(ending, root)] += count
+    return uses
 
 
 def ending_uses(counts, data_words, endings):
@@ -62,6 +90,11 @@ def main():
     uses = ending_uses(evaluate.read_counts(args.counts), data_words, [e for e, _ in table])
     for ending, listed in sorted(table, key=lambda t: (-uses[t[0]], t[0])):
         print("%s\t%d\t%d" % (ending, uses[ending], listed))
+    verbs = verb_table_endings()
+    uses = verb_ending_uses(evaluate.read_counts(args.counts), data_words,
+                            [(e, r) for e, r, _ in verbs])
+    for ending, root, listed in sorted(verbs, key=lambda t: (t[1], -uses[t[:2]], t[0])):
+        print("%s (%s root)\t%d\t%d" % (ending, root.lower(), uses[(ending, root)], listed))
 
 
 if __name__ == "__main__":

@@ -147,6 +147,16 @@ void put_exact_first(std::vector<ScoredWord>& words, std::string_view exact,
     std::rotate(to, e, std::next(e));
 }
 
+// How well a word matched the typed letters: its score, less what a composed
+// form adds for its ending ("relaharuma" matches रेलहरूमा as well as "rel"
+// matches रेल), so that a form sends the as-typed entry last wherever its stem
+// would.
+constexpr float kFormClose = 0.8f;
+float match_score(const ScoredWord& w) {
+    return w.source == EntrySource::Form && w.ending != nullptr ? w.score - ending_cost(*w.ending)
+                                                                : w.score;
+}
+
 bool has_text(const std::vector<RankedEntry>& list, const std::string& text) {
     return std::any_of(list.begin(), list.end(),
                        [&](const RankedEntry& e) { return e.text == text; });
@@ -189,8 +199,12 @@ std::vector<RankedEntry> rank_suggestions(std::string_view letters, std::size_t 
     const std::string suffix = dots == 0 ? "" : dots == 1 ? "\u0964" : "\u0965";
     const std::size_t n = spelling_key(letters, KeyKind::Loose).size();
     std::vector<ScoredWord> words = score_words(letters, learned, indexes);
+    const std::string_view exact =
+        as_typed.size() >= suffix.size() && std::string_view(as_typed).ends_with(suffix)
+            ? std::string_view(as_typed).substr(0, as_typed.size() - suffix.size())
+            : std::string_view();
     if (word_forms)
-        add_word_forms(letters, learned, indexes, words);
+        add_word_forms(letters, exact, learned, indexes, words);
     if (learned != nullptr && std::none_of(words.begin(), words.end(), [&](const ScoredWord& w) {
             return w.word == *learned;
         })) {
@@ -198,13 +212,15 @@ std::vector<RankedEntry> rank_suggestions(std::string_view letters, std::size_t 
                      {*learned, -kInfinity, 0, true, EntrySource::Learned, {}, nullptr});
     }
 
-    if (as_typed.size() >= suffix.size() && std::string_view(as_typed).ends_with(suffix))
-        put_exact_first(
-            words, std::string_view(as_typed).substr(0, as_typed.size() - suffix.size()), letters);
+    if (!exact.empty())
+        put_exact_first(words, exact, letters);
 
     std::size_t limit = candidate_limit(suggestion_count);
     const bool as_typed_last =
-        !words.empty() && n >= 2 && words.front().complete && words.front().score <= 0.8f;
+        !words.empty() && n >= 2 && words.front().complete &&
+        (words.front().source == EntrySource::Form
+             ? words.front().stem_spelt && match_score(words.front()) <= kFormClose
+             : words.front().score <= 0.8f);
     std::vector<RankedEntry> list;
     if (as_typed_last) {
         --limit;

@@ -38,6 +38,9 @@ struct ScoredWord {
     EntrySource source;
     std::string stem;                    // source Form: the stem it is made from
     const WordEnding* ending = nullptr;  // source Form: the ending joined to it
+    // Source Form: the typed letters before the ending are the stem's own
+    // spelling but for what the loose key folds ("rel" रेल, "kitab" किताब).
+    bool stem_spelt = false;
 };
 
 // The words of `indexes` that match `letters`, best first. The first index is

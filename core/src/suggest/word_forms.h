@@ -14,10 +14,13 @@ namespace vantoli {
 
 // Adds to `words` (sorted as score_words sorts them) the words that a stem of
 // the built-in index (the first of `indexes`) and an ending typed after it
-// make: "bankle" gives बैंकले, "kitaabharuma" किताबहरूमा. A form that one of
+// make: "bankle" gives बैंकले, "kitaabharuma" किताबहरूमा; and the verb forms
+// that an infinitive of the built-in index and a verb ending make: "garchha"
+// gives गर्छ from गर्नु, "banayeko" बनाएको from बनाउनु. A form that one of
 // `indexes` holds as a word, or that is the `learned` word, is left to the
-// search and the learned pick, so that each word is one entry.
-void add_word_forms(std::string_view letters, const std::string* learned,
+// search and the learned pick, so that each word is one entry. `as_typed` is
+// the scheme's conversion of the letters (the as-typed entry, without dandas).
+void add_word_forms(std::string_view letters, std::string_view as_typed, const std::string* learned,
                     const std::vector<const LayeredIndex*>& indexes,
                     std::vector<ScoredWord>& words);
 
