@@ -563,6 +563,8 @@ def group_uninstall(h):
         h.check("installed", prefix.install(installer[0], *UNATTENDED) == 0)
         (prefix.unix(DEFAULT_FOLDER) / "1.0.1/vanto_tsf.dll").unlink()
         h.check("no DLL: exit code 0", prefix.uninstaller(DEFAULT_FOLDER, "/S") == 0)
+        # Wine's 32-bit side may still be ending the 32-bit DLL's unregistration.
+        prefix.wait()
         state = prefix.state()
         h.check("no DLL: no CLSID, TIP, profile or category keys", state["clsid"] is None
                 and state["tip"] is None and state["profile"] is None and state["categories"] is None,
