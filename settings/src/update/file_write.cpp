@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "update/file_write.h"
 
+#include "win/file_handle.h"
 #include "win/utf16.h"
 
 #include <windows.h>
@@ -9,24 +10,8 @@
 #include <string>
 
 namespace vantoli::update {
-namespace {
 
-class FileHandle {
-  public:
-    explicit FileHandle(HANDLE h) : handle_(h) {}
-    FileHandle(const FileHandle&) = delete;
-    FileHandle& operator=(const FileHandle&) = delete;
-    ~FileHandle() {
-        if (handle_ != INVALID_HANDLE_VALUE)
-            CloseHandle(handle_);
-    }
-    HANDLE get() const { return handle_; }
-
-  private:
-    HANDLE handle_;
-};
-
-}  // namespace
+using win::FileHandle;
 
 std::string system_error_text(unsigned long error) {
     wchar_t* text = nullptr;
