@@ -76,7 +76,11 @@ void write_index(std::ostream& out, const std::string& prefix, const IndexStorag
 // unchanged from then on, as the constant tables are.
 void write_unpacked(std::ostream& out, const IndexStorage& starter, const IndexStorage& list) {
     out << "\nstruct Unpacked {\n";
-    for (const auto& [prefix, s] : {std::pair{"starter_", &starter}, std::pair{"list_", &list}}) {
+    for (const auto& table : {std::pair{"starter_", &starter}, std::pair{"list_", &list}}) {
+        // Named copies: the lambda below cannot capture a structured binding
+        // with every compiler we build with.
+        const std::string prefix = table.first;
+        const IndexStorage* s = table.second;
         const bool derived = by_word_derived(*s);
         for_each_table(*s, [&](const char* name, const char* type, const auto& values) {
             if (derived && std::string_view(name) == "by_word") {
