@@ -64,11 +64,10 @@ void PanelView::show_list(const std::vector<Candidate>& candidates, std::size_t 
         table_ = linuxbase::GRef<IBusLookupTable>::adopt(
             ibus_lookup_table_new(static_cast<guint>(candidates.size()), 0, TRUE, TRUE));
         ibus_lookup_table_set_orientation(table_.get(), IBUS_ORIENTATION_VERTICAL);
-        for (std::size_t i = 0; i < candidates.size(); ++i) {
-            ibus_lookup_table_append_candidate(table_.get(), candidate_text(candidates[i]));
-            ibus_lookup_table_append_label(
-                table_.get(), ibus_text_new_from_string(std::to_string(i + 1).c_str()));
-        }
+        // No labels: the panel numbers the entries from 1 itself, and each
+        // label would be one more text for the daemon to unpack and pack again.
+        for (const Candidate& candidate : candidates)
+            ibus_lookup_table_append_candidate(table_.get(), candidate_text(candidate));
         candidates_ = candidates;
     }
     ibus_lookup_table_set_cursor_pos(table_.get(), static_cast<guint>(selected));

@@ -263,7 +263,8 @@ void IbusClient::on_table(IBusInputContext*, IBusLookupTable* table, gboolean vi
     c.labels_.clear();
     for (guint i = 0; i < ibus_lookup_table_get_number_of_candidates(table); ++i) {
         c.candidates_.push_back(text_of(ibus_lookup_table_get_candidate(table, i)));
-        c.labels_.push_back(text_of(ibus_lookup_table_get_label(table, i)));
+        if (IBusText* label = ibus_lookup_table_get_label(table, i))
+            c.labels_.push_back(text_of(label));
     }
     c.cursor_ = ibus_lookup_table_get_cursor_pos(table);
     c.table_vertical_ = ibus_lookup_table_get_orientation(table) == IBUS_ORIENTATION_VERTICAL;

@@ -79,8 +79,8 @@ TEST_F(IbusEngineTest, NamasteAndSpaceCommitsTheWordAndASpace) {
     EXPECT_TRUE(client_.table_vertical());
     ASSERT_GE(client_.candidates().size(), 2u);
     EXPECT_EQ(client_.candidates()[0], "नमस्ते");
-    EXPECT_EQ(client_.labels()[0], "1");
-    EXPECT_EQ(client_.labels()[1], "2");
+    // The panel numbers the entries itself.
+    EXPECT_TRUE(client_.labels().empty());
     EXPECT_EQ(client_.cursor(), 0u);
 
     EXPECT_TRUE(client_.press(IBUS_KEY_space));
@@ -124,7 +124,7 @@ TEST_F(IbusEngineTest, PreeditAndCandidatesFollowEveryKey) {
     EXPECT_EQ(client_.preedit(), "नेपाल");
     // Five suggestions by default; the as-typed entry carries its tag.
     ASSERT_EQ(client_.candidates().size(), 5u);
-    EXPECT_EQ(client_.labels(), (std::vector<std::string>{"1", "2", "3", "4", "5"}));
+    EXPECT_TRUE(client_.labels().empty());
     EXPECT_EQ(client_.candidates()[0], "नेपाल");
     EXPECT_EQ(client_.candidates()[4], "नेपल्  as typed");
 

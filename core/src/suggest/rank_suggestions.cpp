@@ -74,6 +74,9 @@ void score_index(const LayeredIndex& index, const Typed& typed, EntrySource fron
             add_learned(back, *b);
     }
 
+    // One entry per match: room for all at once, not a move of every entry
+    // each time the vector grows.
+    out.reserve(out.size() + front.size() + back.size());
     const auto score = [&](std::string_view word, std::uint32_t rank, MatchDistance distance,
                            EntrySource source, const auto& strict_of) {
         const float d = std::min(distance.full, distance.completion);
