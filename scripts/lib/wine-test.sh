@@ -2,7 +2,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Runs one Windows test program under Wine (through wine-run.sh) for ctest.
 # Under heavy load Wine now and then fails to start a program at all: it exits
-# at once with a failure, having printed nothing. Such a run is started once
+# at once with a failure, having printed nothing, or only its launcher's own
+# complaint ("Application could not be started…"). Such a run is started once
 # more, saying so; a program that printed anything keeps its result.
 set -uo pipefail
 here="$(dirname "${BASH_SOURCE[0]}")"
@@ -11,7 +12,9 @@ trap 'rm -f "$out"' EXIT
 for attempt in 1 2; do
     "$here/wine-run.sh" "$@" | tee "$out"
     status=${PIPESTATUS[0]}
-    if ((status == 0)) || [[ -s "$out" ]] || ((attempt == 2)); then
+    printed="$(grep -v -e '^Application could not be started, or no application associated with the specified file\.\r\?$' \
+        -e '^ShellExecuteEx failed: ' -e '^\s*$' "$out")"
+    if ((status == 0)) || [[ -n "$printed" ]] || ((attempt == 2)); then
         exit "$status"
     fi
     echo "wine-test: $(basename "$1") exited with status $status before printing anything;" \
