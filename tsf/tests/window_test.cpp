@@ -36,7 +36,9 @@ constexpr int kMaEntries = 4;
 TEST_F(WindowTest, CandidatesShowBelowTheWordWithARowPerEntry) {
     ASSERT_EQ(host.activate(), S_OK);
     host.type("ma");
-    host.pump(100);
+    // The window shows once the host's messages are handled, later under load.
+    for (int i = 0; i < 50 && !shown(candidates()); ++i)
+        host.pump(100);
     ASSERT_TRUE(shown(candidates()));
     const RECT rect = window_rect(candidates());
     // The word's rectangle is (100, 100)-(110, 120) in the host's view.
