@@ -156,8 +156,9 @@ TEST_F(ModeButtonTest, MenuOffersTheModesAndTheScheme) {
     EXPECT_EQ(b->OnMenuSelect(77), E_INVALIDARG);
 }
 
+#ifdef VANTOLI_SETTINGS_PROGRAM
 // The settings program's processes that this process started.
-[[maybe_unused]] std::vector<DWORD> started_settings_programs() {
+std::vector<DWORD> started_settings_programs() {
     std::vector<DWORD> found;
     const HANDLE snapshot = CreateToolhelp32Snapshot(TH32CS_SNAPPROCESS, 0);
     if (snapshot == INVALID_HANDLE_VALUE)
@@ -173,6 +174,7 @@ TEST_F(ModeButtonTest, MenuOffersTheModesAndTheScheme) {
     CloseHandle(snapshot);
     return found;
 }
+#endif
 
 // The real settings program, put next to the library as the installer puts it
 // above the library's folder, started by the menu and then ended.
