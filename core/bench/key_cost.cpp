@@ -5,7 +5,11 @@
 // ("engine") and as the text service runs it for one physical key ("service":
 // the test pass, then the real press).
 //
-//   key_cost engine|service [ROUNDS]   per-key medians over ROUNDS (default 31)
+//   key_cost engine|service [ROUNDS] [starter|words]
+//                                      per-key medians over ROUNDS (default 31),
+//                                      typing the starter rows or the benchmark
+//                                      word set (what the Linux key-time
+//                                      benchmark types), with the slowest keys
 //   key_cost first                     the first key of a new process, and the
 //                                      heap the word data keeps
 //
@@ -17,6 +21,7 @@
 #include "suggest/word_sources.h"
 #include "suggest/word_store.h"
 #include "text/lines.h"
+#include "word_sets.h"
 
 #include <valgrind/callgrind.h>
 
@@ -37,7 +42,20 @@ using Clock = std::chrono::steady_clock;
 struct TypedKey {
     KeyPress key;
     std::size_t length;  // letters typed so far, with this one; 0 for the Space
+    std::string typed;   // those letters
 };
+
+void type_word(std::string_view spelling, std::vector<TypedKey>& keys) {
+    for (std::size_t i = 0; i < spelling.size(); ++i) {
+        const std::optional<UsKey> us = us_key_for(static_cast<unsigned char>(spelling[i]));
+        if (!us)
+            continue;
+        keys.push_back({{us->virtual_key, us->shift ? kModShift : 0u},
+                        i + 1,
+                        std::string(spelling.substr(0, i + 1))});
+    }
+    keys.push_back({{vk::kSpace, 0}, 0, {}});
+}
 
 std::vector<TypedKey> starter_typing() {
     std::vector<TypedKey> keys;
@@ -46,15 +64,17 @@ std::vector<TypedKey> starter_typing() {
         const std::optional<StarterRow> row = parse_starter_row(line);
         if (!row || row->common != 1)
             continue;
-        for (std::size_t i = 0; i < row->spelling.size(); ++i) {
-            const std::optional<UsKey> us =
-                us_key_for(static_cast<unsigned char>(row->spelling[i]));
-            keys.push_back({{us->virtual_key, us->shift ? kModShift : 0u}, i + 1});
-        }
-        keys.push_back({{vk::kSpace, 0}, 0});
+        type_word(row->spelling, keys);
         if (++rows == 200)
             break;
     }
+    return keys;
+}
+
+std::vector<TypedKey> word_set_typing() {
+    std::vector<TypedKey> keys;
+    for (std::string_view word : roman_words())
+        type_word(word, keys);
     return keys;
 }
 
@@ -88,8 +108,8 @@ void print_row(const char* label, const std::vector<double>& v) {
                 percentile(v, 1.0));
 }
 
-int typing(bool service, int rounds) {
-    const std::vector<TypedKey> keys = starter_typing();
+int typing(bool service, int rounds, bool word_set) {
+    const std::vector<TypedKey> keys = word_set ? word_set_typing() : starter_typing();
     WordStore words;
     TypingSession session = suggesting_session(words);
     const bool valgrind = RUNNING_ON_VALGRIND != 0;
@@ -112,7 +132,7 @@ int typing(bool service, int rounds) {
                 session.key(keys[i].key);
             const Clock::time_point end = Clock::now();
             CALLGRIND_TOGGLE_COLLECT;
-            CALLGRIND_DUMP_STATS_AT(std::to_string(keys[i].length).c_str());
+            CALLGRIND_DUMP_STATS_AT(keys[i].typed.c_str());
             times[i].push_back(std::chrono::duration<double, std::micro>(end - start).count());
         }
     }
@@ -134,6 +154,17 @@ int typing(bool service, int rounds) {
         const std::string label = length == 9 ? "9+" : std::to_string(length);
         print_row(label.c_str(), v);
     }
+    std::vector<std::pair<double, std::string>> slowest;
+    for (std::size_t i = 0; i < keys.size(); ++i) {
+        if (keys[i].length != 0)
+            slowest.emplace_back(percentile(times[i], 0.5), keys[i].typed);
+    }
+    std::sort(slowest.rbegin(), slowest.rend());
+    slowest.resize(std::min<std::size_t>(slowest.size(), 10));
+    std::printf("slowest:");
+    for (const auto& [time, typed] : slowest)
+        std::printf(" %s %.0f", typed.c_str(), time);
+    std::printf("\n");
     return 0;
 }
 
@@ -163,5 +194,6 @@ int main(int argc, char** argv) {
     const int rounds = argc > 2 ? std::atoi(argv[2]) : 31;
     if (mode == "first")
         return first_key();
-    return typing(mode == "service", rounds);
+    const bool word_set = argc > 3 && std::string(argv[3]) == "words";
+    return typing(mode == "service", rounds, word_set);
 }

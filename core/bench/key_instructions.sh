@@ -3,14 +3,15 @@
 # Instructions per key, counted by callgrind: runs key_cost under callgrind
 # with collection off except around each measured key, one dump per key, and
 # prints the distribution of the dumps' totals.
-#   key_instructions.sh KEY_COST engine|service|first
+#   key_instructions.sh KEY_COST engine|service|first [starter|words]
 set -euo pipefail
 key_cost="$1"
 mode="$2"
+typing="${3:-starter}"
 out="$(mktemp -d)"
 trap 'rm -rf "$out"' EXIT
 valgrind --tool=callgrind --collect-atstart=no --callgrind-out-file="$out/cg.%p" \
-  "$key_cost" "$mode" >/dev/null 2>"$out/valgrind.log"
+  "$key_cost" "$mode" 1 "$typing" >/dev/null 2>"$out/valgrind.log"
 # Each dump's "totals:" line holds its instruction count. The final dump at exit
 # collected nothing that a key did not already report.
 for f in "$out"/cg.*; do

@@ -39,6 +39,7 @@ targets=(
   core/fuzz/fuzz_learned_picks core/fuzz/corpus/fuzz_learned_picks
   core/fuzz/fuzz_my_words core/fuzz/corpus/fuzz_my_words
   core/fuzz/fuzz_starter_list core/fuzz/corpus/fuzz_starter_list
+  core/fuzz/fuzz_rank core/fuzz/corpus/fuzz_rank
   web/fuzz/fuzz_document_conversion web/fuzz/corpus/fuzz_document_conversion
   signed_files/fuzz/fuzz_signed_file signed_files/fuzz/corpus/fuzz_signed_file
   settings/fuzz/fuzz_address settings/fuzz/corpus/fuzz_address

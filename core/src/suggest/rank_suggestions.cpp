@@ -6,6 +6,7 @@
 #include "suggest/word_forms.h"
 
 #include <algorithm>
+#include <deque>
 #include <limits>
 
 namespace vantoli {
@@ -24,6 +25,7 @@ struct Typed {
     std::string strict;
     float threshold;
     const std::string* learned;
+    bool complete_only;
 };
 
 // The matches of `part`, or none when the typed key is too long to match.
@@ -79,20 +81,18 @@ void score_index(const LayeredIndex& index, const Typed& typed, EntrySource fron
     out.reserve(out.size() + front.size() + back.size());
     const auto score = [&](std::string_view word, std::uint32_t rank, MatchDistance distance,
                            EntrySource source, const auto& strict_of) {
+        const bool learned = typed.learned != nullptr && word == *typed.learned;
+        const bool complete = distance.full <= distance.completion || learned;
+        if (typed.complete_only && !complete)
+            return;
         const float d = std::min(distance.full, distance.completion);
         float s = tier_share(rank) + d;
         if (d <= typed.threshold)
             s += 0.05f * strict_of();
-        const bool learned = typed.learned != nullptr && word == *typed.learned;
         if (learned)
             s -= 1.5f;
-        out.push_back({std::string(word),
-                       s,
-                       rank,
-                       distance.full <= distance.completion || learned,
-                       learned ? EntrySource::Learned : source,
-                       {},
-                       nullptr});
+        out.push_back(
+            {word, s, rank, complete, learned ? EntrySource::Learned : source, {}, nullptr, {}});
     };
     for (const EntryMatch& m : front) {
         const std::uint32_t b = index.front_to_back[m.entry];
@@ -174,9 +174,10 @@ std::size_t candidate_limit(unsigned suggestion_count) {
 }
 
 std::vector<ScoredWord> score_words(std::string_view letters, const std::string* learned,
-                                    const std::vector<const LayeredIndex*>& indexes) {
+                                    const std::vector<const LayeredIndex*>& indexes,
+                                    bool complete_only) {
     Typed typed{spelling_key(letters, KeyKind::Loose), spelling_key(letters, KeyKind::Strict), 0.0f,
-                learned};
+                learned, complete_only};
     typed.threshold = match_threshold(typed.loose.size());
 
     std::vector<ScoredWord> words;
@@ -202,17 +203,18 @@ std::vector<RankedEntry> rank_suggestions(std::string_view letters, std::size_t 
     const std::string suffix = dots == 0 ? "" : dots == 1 ? "\u0964" : "\u0965";
     const std::size_t n = spelling_key(letters, KeyKind::Loose).size();
     std::vector<ScoredWord> words = score_words(letters, learned, indexes);
+    std::deque<std::string> form_texts;  // what the composed forms' views show
     const std::string_view exact =
         as_typed.size() >= suffix.size() && std::string_view(as_typed).ends_with(suffix)
             ? std::string_view(as_typed).substr(0, as_typed.size() - suffix.size())
             : std::string_view();
     if (word_forms)
-        add_word_forms(letters, exact, learned, indexes, words);
+        add_word_forms(letters, exact, learned, indexes, words, form_texts);
     if (learned != nullptr && std::none_of(words.begin(), words.end(), [&](const ScoredWord& w) {
             return w.word == *learned;
         })) {
         words.insert(words.begin(),
-                     {*learned, -kInfinity, 0, true, EntrySource::Learned, {}, nullptr});
+                     {*learned, -kInfinity, 0, true, EntrySource::Learned, {}, nullptr, {}});
     }
 
     if (!exact.empty())
@@ -222,7 +224,7 @@ std::vector<RankedEntry> rank_suggestions(std::string_view letters, std::size_t 
     const bool as_typed_last =
         !words.empty() && n >= 2 && words.front().complete &&
         (words.front().source == EntrySource::Form
-             ? words.front().stem_spelt && match_score(words.front()) <= kFormClose
+             ? match_score(words.front()) <= kFormClose && stem_spelt(words.front())
              : words.front().score <= 0.8f);
     std::vector<RankedEntry> list;
     if (as_typed_last) {
@@ -230,12 +232,14 @@ std::vector<RankedEntry> rank_suggestions(std::string_view letters, std::size_t 
     } else {
         list.push_back({as_typed, true, std::nullopt, 0, EntrySource::Typed, {}, {}});
     }
-    for (ScoredWord& w : words) {
+    for (const ScoredWord& w : words) {
         if (list.size() >= limit)
             break;
-        std::string text = w.word + suffix;
+        std::string text;
+        text.reserve(w.word.size() + suffix.size());
+        text.append(w.word).append(suffix);
         if (!has_text(list, text)) {
-            list.push_back({std::move(text), false, w.score, w.rank, w.source, std::move(w.stem),
+            list.push_back({std::move(text), false, w.score, w.rank, w.source, std::string(w.stem),
                             w.ending == nullptr ? std::string_view() : w.ending->text});
         }
     }

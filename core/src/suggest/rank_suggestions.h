@@ -30,25 +30,31 @@ struct RankedEntry {
 };
 
 // A word that matched the typed letters, with its score (lower is better).
+// The texts are views: of a word an index holds (the index's own bytes, so
+// that a key's hundreds of matches are neither copied nor freed), of the
+// learned word, or of a composed form's text that the caller keeps.
 struct ScoredWord {
-    std::string word;
+    std::string_view word;
     float score;
     std::uint32_t rank;
     bool complete;  // matched as a whole word, not as the start of a longer one
     EntrySource source;
-    std::string stem;                    // source Form: the stem it is made from
+    std::string_view stem;               // source Form: the stem it is made from
     const WordEnding* ending = nullptr;  // source Form: the ending joined to it
-    // Source Form: the typed letters before the ending are the stem's own
-    // spelling but for what the loose key folds ("rel" रेल, "kitab" किताब).
-    bool stem_spelt = false;
+    // Source Form: the letters the stem was searched by (what was typed before
+    // the ending, or the infinitive a verb form was searched by).
+    std::string_view stem_search;
 };
 
 // The words of `indexes` that match `letters`, best first. The first index is
 // the built-in one (its front part the starter list, its back part the word
 // list), the others the user's words; `learned` is the word learned for the
-// typed loose key, or null.
+// typed loose key, or null. The words are views of the indexes' texts (and of
+// `*learned`), valid while those are. With `complete_only`, only the words
+// matched as whole words, in the same order.
 std::vector<ScoredWord> score_words(std::string_view letters, const std::string* learned,
-                                    const std::vector<const LayeredIndex*>& indexes);
+                                    const std::vector<const LayeredIndex*>& indexes,
+                                    bool complete_only = false);
 
 // Sorts by score, then by rank, keeping the order of words equal in both.
 void sort_scored(std::vector<ScoredWord>& words);

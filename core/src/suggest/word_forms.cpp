@@ -6,8 +6,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <string_view>
-#include <unordered_map>
+#include <utility>
 
 namespace vantoli {
 namespace {
@@ -39,10 +40,31 @@ bool doubled_at_join(std::string_view stem_letters, std::string_view ending_lett
            std::string_view("aeiouAEIOU").find(c) == std::string_view::npos;
 }
 
-bool held(const std::string& word, const std::vector<const LayeredIndex*>& indexes) {
+// The texts of `word` in the indexes that hold it, as the search's matches
+// show them: the front part's where it has the word, else the back part's.
+// An index's entry is one text, so the view's bytes say which entry it is.
+std::vector<std::string_view> held_texts(std::string_view word,
+                                         const std::vector<const LayeredIndex*>& indexes) {
+    std::vector<std::string_view> texts;
+    for (const LayeredIndex* index : indexes) {
+        if (const std::optional<std::uint32_t> f = index->front.find(word))
+            texts.push_back(index->front.word(*f));
+        else if (const std::optional<std::uint32_t> b = index->back.find(word))
+            texts.push_back(index->back.word(*b));
+    }
+    return texts;
+}
+
+bool held(std::string_view word, const std::vector<const LayeredIndex*>& indexes) {
     return std::any_of(indexes.begin(), indexes.end(), [&](const LayeredIndex* index) {
         return index->front.find(word) || index->back.find(word);
     });
+}
+
+using TextAt = std::pair<const char*, std::size_t>;
+
+TextAt text_at(std::string_view text) {
+    return {text.data(), text.size()};
 }
 
 }  // namespace
@@ -58,6 +80,12 @@ std::optional<std::string> join_ending(std::string_view stem, std::string_view e
     return word;
 }
 
+bool stem_spelt(const ScoredWord& form) {
+    const std::string search_key = spelling_key(form.stem_search, KeyKind::Loose);
+    const std::string stem_key = spelling_key(derive_spelling(form.stem), KeyKind::Loose);
+    return search_key == stem_key || search_key == stem_key + 'a';
+}
+
 float ending_cost(const WordEnding& ending) {
     const float most = static_cast<float>(word_endings().front().uses);
     const float uses = static_cast<float>(std::max(ending.uses, 1u));
@@ -65,51 +93,62 @@ float ending_cost(const WordEnding& ending) {
 }
 
 void add_word_forms(std::string_view letters, std::string_view as_typed, const std::string* learned,
-                    const std::vector<const LayeredIndex*>& indexes,
-                    std::vector<ScoredWord>& words) {
+                    const std::vector<const LayeredIndex*>& indexes, std::vector<ScoredWord>& words,
+                    std::deque<std::string>& form_texts) {
     if (indexes.empty())
         return;
     const std::vector<const LayeredIndex*> builtin{indexes.front()};
     const std::size_t direct = words.size();
-    const bool spells_a_word = !as_typed.empty() && held(std::string(as_typed), indexes);
+    const bool spells_a_word = !as_typed.empty() && held(as_typed, indexes);
     // A form the data holds stays the data's one entry, but a good stem lifts
     // it: a rare form's place in the list knows less of its use than its stem does.
-    std::unordered_map<std::string_view, std::size_t> direct_at;
+    // The direct entries by where their texts are, each text with its first
+    // place in the list (a word in two indexes is two texts).
+    std::vector<std::pair<TextAt, std::size_t>> direct_at;
     bool lifted = false;
-    const auto lift_held = [&](const std::string& form, float score) {
+    const auto lift_held = [&](const std::vector<std::string_view>& texts, float score) {
         if (direct_at.empty()) {
+            direct_at.reserve(direct);
             for (std::size_t i = 0; i < direct; ++i)
-                direct_at.emplace(words[i].word, i);
+                direct_at.emplace_back(text_at(words[i].word), i);
+            std::stable_sort(direct_at.begin(), direct_at.end(), [](const auto& a, const auto& b) {
+                return std::less<>()(a.first.first, b.first.first) ||
+                       (a.first.first == b.first.first && a.first.second < b.first.second);
+            });
         }
-        const auto at = direct_at.find(form);
-        if (at != direct_at.end() && score < words[at->second].score) {
+        std::size_t first = direct;
+        for (const std::string_view text : texts) {
+            const TextAt key = text_at(text);
+            const auto at = std::lower_bound(
+                direct_at.begin(), direct_at.end(), key, [](const auto& item, const TextAt& k) {
+                    return std::less<>()(item.first.first, k.first) ||
+                           (item.first.first == k.first && item.first.second < k.second);
+                });
+            if (at != direct_at.end() && at->first == key)
+                first = std::min(first, at->second);
+        }
+        if (first < direct && score < words[first].score) {
             // Its stem and ending matched the letters whole.
-            words[at->second].score = score;
-            words[at->second].complete = true;
+            words[first].score = score;
+            words[first].complete = true;
             lifted = true;
         }
     };
     // Each stem word that `search` matches as a whole word, made into a form.
     const auto compose = [&](std::string_view search, const WordEnding& ending, float cost,
                              bool doubled, const auto& make_form) {
-        const std::string search_key = spelling_key(search, KeyKind::Loose);
-        for (ScoredWord& stem : score_words(search, nullptr, builtin)) {
-            if (!stem.complete)
-                continue;
+        for (const ScoredWord& stem : score_words(search, nullptr, builtin, true)) {
             std::optional<std::string> form = make_form(stem.word);
             if (!form || (learned != nullptr && *form == *learned))
                 continue;
             const float score = stem.score + cost - (doubled ? kDoubledJoinGain : 0.0f);
-            if (held(*form, indexes)) {
-                lift_held(*form, score);
+            const std::vector<std::string_view> texts = held_texts(*form, indexes);
+            if (!texts.empty()) {
+                lift_held(texts, score);
                 continue;
             }
-            const std::string stem_key = spelling_key(derive_spelling(stem.word), KeyKind::Loose);
-            // The inherent vowel people say before an ending ("rela" + "haru")
-            // is the stem's own.
-            const bool spelt = search_key == stem_key || search_key == stem_key + 'a';
-            words.push_back({std::move(*form), score, stem.rank, true, EntrySource::Form,
-                             std::move(stem.word), &ending, spelt});
+            words.push_back({form_texts.emplace_back(std::move(*form)), score, stem.rank, true,
+                             EntrySource::Form, stem.word, &ending, search});
         }
     };
     for (const WordEnding& ending : word_endings()) {
@@ -121,7 +160,7 @@ void add_word_forms(std::string_view letters, std::string_view as_typed, const s
                 continue;
             compose(stem_letters, ending, ending_cost(ending),
                     !spells_a_word && doubled_at_join(stem_letters, typed),
-                    [&](const std::string& stem) { return join_ending(stem, ending.text); });
+                    [&](std::string_view stem) { return join_ending(stem, ending.text); });
         }
     }
     // A verb is searched by its infinitive: "garchha" looks for "garnu". Where
@@ -130,7 +169,6 @@ void add_word_forms(std::string_view letters, std::string_view as_typed, const s
     const bool spelt =
         std::any_of(words.begin(), words.begin() + static_cast<std::ptrdiff_t>(direct),
                     [](const ScoredWord& w) { return w.complete && w.score < kFormStep; });
-    std::string infinitive;
     for (const VerbEnding& verb : spelt ? std::span<const VerbEnding>() : verb_endings()) {
         for (const std::string_view typed : verb.ending.typed) {
             if (typed.size() < kShortestVerbEnding || letters.size() <= typed.size() ||
@@ -139,9 +177,11 @@ void add_word_forms(std::string_view letters, std::string_view as_typed, const s
             const std::string_view root = letters.substr(0, letters.size() - typed.size());
             if (!may_type_root(root, verb.root))
                 continue;
-            infinitive.assign(root).append(infinitive_letters(verb.root));
+            // Kept for the forms' views of what their stems were searched by.
+            const std::string& infinitive =
+                form_texts.emplace_back(std::string(root).append(infinitive_letters(verb.root)));
             compose(infinitive, verb.ending, ending_cost(verb.ending), false,
-                    [&](const std::string& stem) { return verb_form(stem, verb); });
+                    [&](std::string_view stem) { return verb_form(stem, verb); });
         }
     }
     if (words.size() > direct || lifted)
