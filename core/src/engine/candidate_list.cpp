@@ -6,7 +6,7 @@
 
 namespace vantoli {
 
-std::vector<RankedEntry> ranked_candidates(const CompositionEngine& engine) {
+std::vector<RankedEntry> ranked_candidates(const CompositionEngine& engine, WalkCache* walks) {
     std::string as_typed = engine.as_typed_text();
     const std::string_view letters = without_trailing_dots(engine.keys());
     const std::size_t dots = engine.keys().size() - letters.size();
@@ -14,7 +14,7 @@ std::vector<RankedEntry> ranked_candidates(const CompositionEngine& engine) {
     if (!plain || engine.word_store() == nullptr)
         return {{std::move(as_typed), true, std::nullopt, 0, EntrySource::Typed, {}, {}}};
     return engine.word_store()->rank(letters, dots, std::move(as_typed), engine.suggestion_count(),
-                                     engine.learn(), engine.before());
+                                     engine.learn(), engine.before(), walks);
 }
 
 std::vector<RankedEntry> explain_candidates(const CompositionEngine& engine) {

@@ -269,7 +269,7 @@ void CompositionEngine::build_candidates() {
     selected_ = 0;
     default_index_ = 0;
     candidates_.clear();
-    for (RankedEntry& e : ranked_candidates(*this))
+    for (RankedEntry& e : ranked_candidates(*this, &walks_))
         candidates_.push_back({std::move(e.text), e.as_typed});
     if (space_as_typed_) {
         const auto it = std::find_if(candidates_.begin(), candidates_.end(),

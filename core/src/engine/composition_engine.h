@@ -4,6 +4,7 @@
 #include "engine/candidate.h"
 #include "engine/key_input.h"
 #include "suggest/before_table.h"
+#include "suggest/walk_cache.h"
 #include "typing/typing_settings.h"
 
 #include <cstdint>
@@ -78,6 +79,8 @@ class CompositionEngine {
     std::string commit_prefix();
 
     WordStore* words_ = nullptr;
+    // The last searches of the word in progress, for the next key's search.
+    WalkCache walks_;
     std::string keys_;
     std::vector<Candidate> candidates_;
     std::optional<PendingPick> pending_pick_;

@@ -29,10 +29,10 @@ struct Typed {
 };
 
 // The matches of `part`, or none when the typed key is too long to match.
-MatchResult matches_in(const IndexTables& part, const Typed& typed) {
+MatchResult matches_in(const IndexTables& part, const Typed& typed, WalkCache* walks) {
     if (typed.loose.size() > kMaxKeyLength)
         return {};
-    return match_index(part, typed.loose, typed.threshold);
+    return match_index(part, typed.loose, typed.threshold, walks);
 }
 
 void add_learned(MatchResult& result, std::uint32_t entry) {
@@ -57,10 +57,10 @@ float smallest_strict(const IndexTables& part, std::uint32_t entry, const std::s
 // come out alike on every platform. `front_source` and `back_source` say
 // where each part's words come from.
 void score_index(const LayeredIndex& index, const Typed& typed, EntrySource front_source,
-                 EntrySource back_source, std::vector<ScoredWord>& out) {
-    MatchResult front = matches_in(index.front, typed);
+                 EntrySource back_source, WalkCache* walks, std::vector<ScoredWord>& out) {
+    MatchResult front = matches_in(index.front, typed, walks);
     MatchResult back;
-    for (const EntryMatch& m : matches_in(index.back, typed)) {
+    for (const EntryMatch& m : matches_in(index.back, typed, walks)) {
         const std::uint32_t f = index.front_of(m.entry);
         if (f == LayeredIndex::kNone)
             back.push_back(m);
@@ -175,7 +175,7 @@ std::size_t candidate_limit(unsigned suggestion_count) {
 
 std::vector<ScoredWord> score_words(std::string_view letters, const std::string* learned,
                                     const std::vector<const LayeredIndex*>& indexes,
-                                    bool complete_only) {
+                                    bool complete_only, WalkCache* walks) {
     Typed typed{spelling_key(letters, KeyKind::Loose), spelling_key(letters, KeyKind::Strict), 0.0f,
                 learned, complete_only};
     typed.threshold = match_threshold(typed.loose.size());
@@ -183,7 +183,8 @@ std::vector<ScoredWord> score_words(std::string_view letters, const std::string*
     std::vector<ScoredWord> words;
     for (std::size_t i = 0; i < indexes.size(); ++i) {
         score_index(*indexes[i], typed, i == 0 ? EntrySource::Starter : EntrySource::MyWords,
-                    i == 0 ? EntrySource::List : EntrySource::MyWords, words);
+                    i == 0 ? EntrySource::List : EntrySource::MyWords, i == 0 ? walks : nullptr,
+                    words);
     }
     sort_scored(words);
     return words;
@@ -199,17 +200,17 @@ std::vector<RankedEntry> rank_suggestions(std::string_view letters, std::size_t 
                                           std::string as_typed, unsigned suggestion_count,
                                           const std::string* learned,
                                           const std::vector<const LayeredIndex*>& indexes,
-                                          bool word_forms) {
+                                          bool word_forms, WalkCache* walks) {
     const std::string suffix = dots == 0 ? "" : dots == 1 ? "\u0964" : "\u0965";
     const std::size_t n = spelling_key(letters, KeyKind::Loose).size();
-    std::vector<ScoredWord> words = score_words(letters, learned, indexes);
+    std::vector<ScoredWord> words = score_words(letters, learned, indexes, false, walks);
     std::deque<std::string> form_texts;  // what the composed forms' views show
     const std::string_view exact =
         as_typed.size() >= suffix.size() && std::string_view(as_typed).ends_with(suffix)
             ? std::string_view(as_typed).substr(0, as_typed.size() - suffix.size())
             : std::string_view();
     if (word_forms)
-        add_word_forms(letters, exact, learned, indexes, words, form_texts);
+        add_word_forms(letters, exact, learned, indexes, words, form_texts, walks);
     if (learned != nullptr && std::none_of(words.begin(), words.end(), [&](const ScoredWord& w) {
             return w.word == *learned;
         })) {

@@ -12,6 +12,7 @@
 namespace vantoli {
 
 struct WordEnding;
+class WalkCache;
 
 // Where an entry of a ranked list comes from.
 enum class EntrySource : std::uint8_t { Typed, Starter, List, MyWords, Learned, Form };
@@ -51,10 +52,11 @@ struct ScoredWord {
 // list), the others the user's words; `learned` is the word learned for the
 // typed loose key, or null. The words are views of the indexes' texts (and of
 // `*learned`), valid while those are. With `complete_only`, only the words
-// matched as whole words, in the same order.
+// matched as whole words, in the same order. `walks`, if given, keeps the
+// walks of the first index, which must outlive it unchanged.
 std::vector<ScoredWord> score_words(std::string_view letters, const std::string* learned,
                                     const std::vector<const LayeredIndex*>& indexes,
-                                    bool complete_only = false);
+                                    bool complete_only = false, WalkCache* walks = nullptr);
 
 // Sorts by score, then by rank, keeping the order of words equal in both.
 void sort_scored(std::vector<ScoredWord>& words);
@@ -62,12 +64,13 @@ void sort_scored(std::vector<ScoredWord>& words);
 // The candidate list for a plain word: `letters` (ASCII letters) followed by
 // `dots` (0 to 2) dots, the text of its as-typed entry, the list size setting,
 // the word learned for its loose key (or null), the indexes to search in order
-// (as for score_words), and whether to compose stem + ending forms.
+// (as for score_words), whether to compose stem + ending forms, and the
+// record of walks for score_words.
 std::vector<RankedEntry> rank_suggestions(std::string_view letters, std::size_t dots,
                                           std::string as_typed, unsigned suggestion_count,
                                           const std::string* learned,
                                           const std::vector<const LayeredIndex*>& indexes,
-                                          bool word_forms = false);
+                                          bool word_forms = false, WalkCache* walks = nullptr);
 
 // How many entries a list may have for the suggestion count setting.
 std::size_t candidate_limit(unsigned suggestion_count);

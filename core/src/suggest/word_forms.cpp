@@ -94,7 +94,7 @@ float ending_cost(const WordEnding& ending) {
 
 void add_word_forms(std::string_view letters, std::string_view as_typed, const std::string* learned,
                     const std::vector<const LayeredIndex*>& indexes, std::vector<ScoredWord>& words,
-                    std::deque<std::string>& form_texts) {
+                    std::deque<std::string>& form_texts, WalkCache* walks) {
     if (indexes.empty())
         return;
     const std::vector<const LayeredIndex*> builtin{indexes.front()};
@@ -137,7 +137,7 @@ void add_word_forms(std::string_view letters, std::string_view as_typed, const s
     // Each stem word that `search` matches as a whole word, made into a form.
     const auto compose = [&](std::string_view search, const WordEnding& ending, float cost,
                              bool doubled, const auto& make_form) {
-        for (const ScoredWord& stem : score_words(search, nullptr, builtin, true)) {
+        for (const ScoredWord& stem : score_words(search, nullptr, builtin, true, walks)) {
             std::optional<std::string> form = make_form(stem.word);
             if (!form || (learned != nullptr && *form == *learned))
                 continue;

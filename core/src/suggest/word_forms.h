@@ -21,10 +21,11 @@ namespace vantoli {
 // `indexes` holds as a word, or that is the `learned` word, is left to the
 // search and the learned pick, so that each word is one entry. `as_typed` is
 // the scheme's conversion of the letters (the as-typed entry, without dandas).
-// The forms' texts go to `form_texts`, which their entries' views show.
+// The forms' texts go to `form_texts`, which their entries' views show; the
+// stems' searches keep their walks in `walks` (as score_words does).
 void add_word_forms(std::string_view letters, std::string_view as_typed, const std::string* learned,
                     const std::vector<const LayeredIndex*>& indexes, std::vector<ScoredWord>& words,
-                    std::deque<std::string>& form_texts);
+                    std::deque<std::string>& form_texts, WalkCache* walks = nullptr);
 
 // The word `stem` and `ending` make, written as Nepali writes it: joined, a
 // stem's final virama dropped (भगवान् + को = भगवानको). None for an empty stem.

@@ -3,6 +3,7 @@
 #include "suggest/key_letters.h"
 
 #include "suggest/spelling_key.h"
+#include "suggest/walk_cache.h"
 
 #include <algorithm>
 #include <array>
@@ -441,14 +442,21 @@ void walk_for_width(const IndexTables& index, std::string_view q, float threshol
 
 }  // namespace
 
-MatchResult match_index(const IndexTables& index, std::string_view q, float threshold) {
+MatchResult match_index(const IndexTables& index, std::string_view q, float threshold,
+                        WalkCache* cache) {
     MatchResult result;
     if (q.empty() || q.size() > kMaxKeyLength)
         return result;
+    if (cache != nullptr) {
+        if (const MatchResult* found = cache->find(index, q, threshold))
+            return *found;
+    }
     walk_for_width(index, q, threshold, result, std::make_index_sequence<12>());
 
     // An entry matched through several keys keeps its best distances.
     merge_matches(result);
+    if (cache != nullptr)
+        cache->keep(index, q, threshold, result);
     return result;
 }
 

@@ -124,8 +124,13 @@ void merge_matches(MatchResult& result);
 // The match of `entry`, if it matched.
 const MatchDistance* find_match(const MatchResult& result, std::uint32_t entry);
 
+class WalkCache;
+
 // Entries within `threshold` of the typed loose key `typed` (1 to 47 bytes).
-MatchResult match_index(const IndexTables& index, std::string_view typed, float threshold);
+// With a `cache` (which `index` must outlive unchanged), a walk by letters
+// that a recent walk had gives what that one found.
+MatchResult match_index(const IndexTables& index, std::string_view typed, float threshold,
+                        WalkCache* cache = nullptr);
 
 // The weighted edit distance between a typed strict key and a word's strict key,
 // where long vowels typed short cost little and short vowels typed long cost more.

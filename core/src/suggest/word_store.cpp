@@ -82,7 +82,7 @@ BeforeContext WordStore::before_context(std::string_view text_before) const {
 
 std::vector<RankedEntry> WordStore::rank(std::string_view letters, std::size_t dots,
                                          std::string as_typed, unsigned suggestion_count,
-                                         bool use_learned, BeforeContext before) {
+                                         bool use_learned, BeforeContext before, WalkCache* walks) {
     const LayeredIndex& built_in = builtin();
     const std::lock_guard learned_lock(learned_mutex_);
     const std::lock_guard user_lock(user_mutex_);
@@ -94,7 +94,7 @@ std::vector<RankedEntry> WordStore::rank(std::string_view letters, std::size_t d
     }
     std::vector<RankedEntry> list =
         rank_suggestions(letters, dots, std::move(as_typed), suggestion_count, learned,
-                         {&built_in, &user_}, word_forms_);
+                         {&built_in, &user_}, word_forms_, walks);
     reorder_by_before(list, learned, {&before_, before, before_rule_});
     return list;
 }

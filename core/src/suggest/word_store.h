@@ -64,10 +64,11 @@ class WordStore {
     // The ranked list for a plain word (see rank_suggestions), searched in the
     // built-in index and then the user's words, with the learned word for the
     // typed letters when `use_learned`, its near words reordered by the word
-    // before (see reorder_by_before).
+    // before (see reorder_by_before). `walks`, if given, is the caller's own
+    // record of its searches of the built-in index.
     std::vector<RankedEntry> rank(std::string_view letters, std::size_t dots, std::string as_typed,
                                   unsigned suggestion_count, bool use_learned,
-                                  BeforeContext before = {});
+                                  BeforeContext before = {}, WalkCache* walks = nullptr);
 
   private:
     BuiltinWords builtin_words_;
