@@ -69,28 +69,7 @@ void ContextSession::use_settings(const TypingSettings& typing) {
 }
 
 bool ContextSession::key(std::uint32_t keysym, std::uint32_t states) {
-    if (linuxbase::is_switch_key(keysym, states)) {
-        switch_language(true);
-        return true;
-    }
-    follow_field();
-    // English keys reach the program as they are, with its own key handling.
-    if (!session_.types_nepali() && !session_.composing())
-        return false;
-    if (!session_.composing())
-        read_text_before();
-    const TypingStep step = session_.key(linuxbase::key_press_for(keysym, states));
-    switch (step.outcome.kind) {
-        case EngineOutcome::Kind::PassThrough:
-            return false;
-        case EngineOutcome::Kind::Update:
-            show_word(step.outcome.text);
-            return true;
-        case EngineOutcome::Kind::Commit:
-            finish(step);
-            return step.outcome.eaten;
-    }
-    return false;
+    return linuxbase::dispatch_key(session_, *this, keysym, states);
 }
 
 // The program's text before the caret, where it gives its surrounding text

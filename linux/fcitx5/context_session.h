@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "key_dispatch.h"
 #include "services.h"
 
 #include "session/typing_session.h"
@@ -18,7 +19,7 @@ namespace vantoli::fcitx5 {
 
 // One input context's typing: the typing session it drives and what the
 // program and the panel are shown. Fcitx keeps it with its input context.
-class ContextSession final : public fcitx::InputContextProperty {
+class ContextSession final : public fcitx::InputContextProperty, private linuxbase::KeyFrontEnd {
   public:
     ContextSession(fcitx::InputContext& context, AddonServices& services, fcitx::EventLoop& loop);
 
@@ -44,10 +45,12 @@ class ContextSession final : public fcitx::InputContextProperty {
     const TypingSettings& settings() const { return session_.settings(); }
 
   private:
-    void follow_field();
-    void read_text_before();
-    void show_word(const std::string& text);
-    void finish(const TypingStep& step);
+    // Ctrl+G shows the new state by the caret.
+    void switch_language() override { switch_language(true); }
+    void follow_field() override;
+    void read_text_before() override;
+    void show_word(const std::string& text) override;
+    void finish(const TypingStep& step) override;
     void save_learned(const TypingStep& step);
     void show_hint(bool nepali_on);
     void hide_hint();

@@ -102,27 +102,7 @@ void EngineSession::redraw() {
 bool EngineSession::process_key(std::uint32_t keyval, std::uint32_t state) {
     if (state & IBUS_RELEASE_MASK)
         return false;
-    if (linuxbase::is_switch_key(keyval, state)) {
-        switch_language();
-        return true;
-    }
-    // English keys reach the program as they are, with its own key handling.
-    if (!session_.types_nepali() && !session_.composing())
-        return false;
-    if (!session_.composing())
-        read_text_before();
-    const TypingStep step = session_.key(linuxbase::key_press_for(keyval, state));
-    switch (step.outcome.kind) {
-        case EngineOutcome::Kind::PassThrough:
-            return false;
-        case EngineOutcome::Kind::Update:
-            show_word(step.outcome.text);
-            return true;
-        case EngineOutcome::Kind::Commit:
-            finish(step);
-            return step.outcome.eaten;
-    }
-    return false;
+    return linuxbase::dispatch_key(session_, *this, keyval, state);
 }
 
 void EngineSession::commit_word() {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "gobject_ref.h"
+#include "key_dispatch.h"
 #include "panel_view.h"
 #include "properties.h"
 #include "services.h"
@@ -19,7 +20,7 @@ namespace vantoli::ibus {
 // One input context's typing: the typing session it drives, the settings it
 // follows, and what the client is shown. Lives as long as its IBus engine
 // object and is driven by its callbacks.
-class EngineSession {
+class EngineSession final : private linuxbase::KeyFrontEnd {
   public:
     EngineSession(IBusEngine* engine, EngineServices& services);
     EngineSession(const EngineSession&) = delete;
@@ -45,9 +46,9 @@ class EngineSession {
     bool read_settings();
     void use_settings(const TypingSettings& typing);
     void choose_typing(const PropertyChoice& choice);
-    void switch_language();
-    void read_text_before();
-    void show_word(const std::string& text);
+    void switch_language() override;
+    void read_text_before() override;
+    void show_word(const std::string& text) override;
     // The panel's part goes after the key's answer.
     void update_list_soon();
     static gboolean on_list_update(gpointer self);
@@ -56,7 +57,7 @@ class EngineSession {
     // Shows the word being typed again, if there is one.
     void redraw();
     // Shows what a step that ended the word did.
-    void finish(const TypingStep& step);
+    void finish(const TypingStep& step) override;
     void save_learned(const TypingStep& step);
     void open_preferences();
     void show_hint(bool nepali_on);

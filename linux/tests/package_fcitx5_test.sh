@@ -11,23 +11,9 @@ work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
 status=0
 
-dpkg-deb --contents "$package" | awk '$1 !~ /^d/ { print $6 }' | sort >"$work/files"
-if ! diff -u "$here/package-files-fcitx5.txt" "$work/files"; then
-    echo "package: the files differ from package-files-fcitx5.txt" >&2
-    status=1
-fi
-for needed in fcitx5 vantoli libfcitx5core7; do
-    if ! dpkg-deb --field "$package" Depends | grep -q "\(^\|, \)$needed\b"; then
-        echo "package: Depends lacks $needed" >&2
-        status=1
-    fi
-done
-
-if ! lintian --fail-on error --tag-display-limit 0 "$package" >"$work/lintian" 2>&1; then
-    echo "package: lintian reports errors" >&2
-    status=1
-fi
-sed 's/^/lintian: /' "$work/lintian"
+# shellcheck source=package_checks.sh
+source "$here/package_checks.sh"
+check_package "$package" "$here/package-files-fcitx5.txt" fcitx5 vantoli libfcitx5core7 || status=1
 
 # The addon as the package installs it, found where Fcitx looks on the system.
 root="$work/root"

@@ -10,24 +10,10 @@ work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
 status=0
 
-# Every file it should hold, and nothing else.
-dpkg-deb --contents "$package" | awk '$1 !~ /^d/ { print $6 }' | sort >"$work/files"
-if ! diff -u "$here/package-files.txt" "$work/files"; then
-    echo "package: the files differ from package-files.txt" >&2
+# shellcheck source=package_checks.sh
+source "$here/package_checks.sh"
+check_package "$package" "$here/package-files.txt" ibus libibus-1.0-5 libgtk-3-0 libglib2.0-0 ||
     status=1
-fi
-for needed in ibus libibus-1.0-5 libgtk-3-0 libglib2.0-0; do
-    if ! dpkg-deb --field "$package" Depends | grep -q "\b$needed\b"; then
-        echo "package: Depends lacks $needed" >&2
-        status=1
-    fi
-done
-
-if ! lintian --fail-on error --tag-display-limit 0 "$package" >"$work/lintian" 2>&1; then
-    echo "package: lintian reports errors" >&2
-    status=1
-fi
-sed 's/^/lintian: /' "$work/lintian"
 
 # The programs as the package installs them.
 root="$work/root"
