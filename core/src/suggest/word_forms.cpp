@@ -67,6 +67,10 @@ TextAt text_at(std::string_view text) {
     return {text.data(), text.size()};
 }
 
+bool before(const TextAt& a, const TextAt& b) {
+    return std::less<>()(a.first, b.first) || (a.first == b.first && a.second < b.second);
+}
+
 }  // namespace
 
 std::optional<std::string> join_ending(std::string_view stem, std::string_view ending) {
@@ -111,19 +115,15 @@ void add_word_forms(std::string_view letters, std::string_view as_typed, const s
             direct_at.reserve(direct);
             for (std::size_t i = 0; i < direct; ++i)
                 direct_at.emplace_back(text_at(words[i].word), i);
-            std::stable_sort(direct_at.begin(), direct_at.end(), [](const auto& a, const auto& b) {
-                return std::less<>()(a.first.first, b.first.first) ||
-                       (a.first.first == b.first.first && a.first.second < b.first.second);
-            });
+            std::stable_sort(direct_at.begin(), direct_at.end(),
+                             [](const auto& a, const auto& b) { return before(a.first, b.first); });
         }
         std::size_t first = direct;
         for (const std::string_view text : texts) {
             const TextAt key = text_at(text);
             const auto at = std::lower_bound(
-                direct_at.begin(), direct_at.end(), key, [](const auto& item, const TextAt& k) {
-                    return std::less<>()(item.first.first, k.first) ||
-                           (item.first.first == k.first && item.first.second < k.second);
-                });
+                direct_at.begin(), direct_at.end(), key,
+                [](const auto& item, const TextAt& k) { return before(item.first, k); });
             if (at != direct_at.end() && at->first == key)
                 first = std::min(first, at->second);
         }
