@@ -55,12 +55,6 @@ std::vector<std::string_view> held_texts(std::string_view word,
     return texts;
 }
 
-bool held(std::string_view word, const std::vector<const LayeredIndex*>& indexes) {
-    return std::any_of(indexes.begin(), indexes.end(), [&](const LayeredIndex* index) {
-        return index->front.find(word) || index->back.find(word);
-    });
-}
-
 using TextAt = std::pair<const char*, std::size_t>;
 
 TextAt text_at(std::string_view text) {
@@ -103,7 +97,7 @@ void add_word_forms(std::string_view letters, std::string_view as_typed, const s
         return;
     const std::vector<const LayeredIndex*> builtin{indexes.front()};
     const std::size_t direct = words.size();
-    const bool spells_a_word = !as_typed.empty() && held(as_typed, indexes);
+    const bool spells_a_word = !as_typed.empty() && !held_texts(as_typed, indexes).empty();
     // A form the data holds stays the data's one entry, but a good stem lifts
     // it: a rare form's place in the list knows less of its use than its stem does.
     // The direct entries by where their texts are, each text with its first
