@@ -4,6 +4,8 @@
 // it is IBus's own round trip. Started by hand, it registers its own
 // component ("vantoli-floor") with the daemon of IBUS_ADDRESS.
 
+#include "bench_bus.h"
+
 #include <ibus.h>
 
 #include <cstdio>
@@ -38,20 +40,12 @@ GType floor_engine_type() {
     return type;
 }
 
-void quit(IBusBus*, gpointer) {
-    ibus_quit();
-}
-
 }  // namespace
 
 int main() {
-    ibus_init();
-    IBusBus* bus = ibus_bus_new();
-    if (!ibus_bus_is_connected(bus)) {
-        std::fprintf(stderr, "vantoli-floor-engine: cannot reach the IBus daemon\n");
+    IBusBus* bus = vantoli::linuxbench::connect_bench_bus("vantoli-floor-engine");
+    if (bus == nullptr)
         return 1;
-    }
-    g_signal_connect(bus, "disconnected", G_CALLBACK(quit), nullptr);
     IBusFactory* factory = ibus_factory_new(ibus_bus_get_connection(bus));
     ibus_factory_add_engine(factory, "vantoli-floor", floor_engine_type());
     IBusComponent* component =
