@@ -43,22 +43,15 @@ field=$!
 window="$(xdotool search --sync --name 'Vantoli field test' | head -1)"
 xdotool windowfocus --sync "$window"
 
-read_text() { cat "$work/text" 2>/dev/null || true; }
-wait_for_text() {
-    for _ in $(seq 100); do
-        [[ "$(read_text)" == "$1" ]] && return 0
-        sleep 0.1
-    done
-    echo "the field reads '$(read_text)', expected '$1'" >&2
-    cat "$work/field.log" "$work/fcitx5.log" >&2
-    return 1
-}
+# shellcheck source=field_text.sh
+source "$here/field_text.sh"
+field_text() { wait_for_text "$work/text" "$1" "$work/field.log" "$work/fcitx5.log"; }
 
 # Typed key by key, as a person types; Space commits the word.
 sleep 0.5
 xdotool type --delay 60 namaste
 xdotool key space
-wait_for_text "नमस्ते "
+field_text "नमस्ते "
 echo "gtk field through fcitx5: नमस्ते "
 
 if [[ -n "$shots" ]]; then
@@ -66,7 +59,7 @@ if [[ -n "$shots" ]]; then
     sleep 1
     import -window root -crop 640x420+0+0 "$shots/linux-fcitx5-candidates.png"
     xdotool key space
-    wait_for_text "नमस्ते नेपाल "
+    field_text "नमस्ते नेपाल "
     xdotool key ctrl+g
     sleep 0.4
     import -window root -crop 640x420+0+0 "$shots/linux-fcitx5-hint.png"

@@ -38,22 +38,15 @@ window="$(xdotool search --sync --name 'Vantoli field test' | head -1)"
 xdotool windowfocus --sync "$window"
 ibus engine vantoli
 
-read_text() { cat "$work/text" 2>/dev/null || true; }
-wait_for_text() {
-    for _ in $(seq 100); do
-        [[ "$(read_text)" == "$1" ]] && return 0
-        sleep 0.1
-    done
-    echo "the field reads '$(read_text)', expected '$1'" >&2
-    cat "$work/field.log" >&2
-    return 1
-}
+# shellcheck source=field_text.sh
+source "$here/field_text.sh"
+field_text() { wait_for_text "$work/text" "$1" "$work/field.log"; }
 
 # Typed key by key, as a person types; Space commits the word.
 sleep 0.5
 xdotool type --delay 60 namaste
 xdotool key space
-wait_for_text "नमस्ते "
+field_text "नमस्ते "
 echo "gtk field: नमस्ते "
 
 if [[ -n "$screenshot" ]]; then
@@ -61,7 +54,7 @@ if [[ -n "$screenshot" ]]; then
     sleep 3
     import -window root -crop 640x420+0+0 "$screenshot"
     xdotool key space
-    wait_for_text "नमस्ते नेपाल "
+    field_text "नमस्ते नेपाल "
     # The hint by the caret after Ctrl+G, and back.
     xdotool key ctrl+g
     sleep 0.4
