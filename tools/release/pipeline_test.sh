@@ -10,8 +10,9 @@ script="$1"
 export VANTOLI_RELEASE_TOOL="$2"
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
+# shellcheck source=test_checks.sh
+source "$(dirname "${BASH_SOURCE[0]}")/test_checks.sh"
 cd "$work"
-failures=0
 mkdir bin
 cat >bin/cmake <<'SH'
 #!/usr/bin/env bash
@@ -29,19 +30,12 @@ export PATH="$work/bin:$PATH" CMAKE_CALLS="$work/calls"
 "$VANTOLI_RELEASE_TOOL" public-key --secret-key release.key >pin.pub
 
 release() {  # release WANTED_STATUS NAME ARGUMENTS...: scripts/release 1.0.2 with them
-    local want="$1" name="$2" got=0
+    local want="$1" name="$2"
     shift 2
     : >calls
-    MAKE_INSTALLER="${MAKE_INSTALLER-Vantoli-Setup-1.0.2.exe}" "$script" 1.0.2 --site-host vantoli.example.org \
-        --build-dir "$work/build" --key-pin pin.pub --no-setup "$@" >out 2>err || got=$?
-    if [[ "$got" != "$want" ]]; then
-        echo "FAIL $name: exit $got, wanted $want"; cat err
-        failures=$((failures + 1))
-    fi
-}
-expect() {  # expect NAME CONDITION...
-    local name="$1"; shift
-    if ! "$@"; then echo "FAIL $name"; failures=$((failures + 1)); fi
+    check "$name" "$want" env MAKE_INSTALLER="${MAKE_INSTALLER-Vantoli-Setup-1.0.2.exe}" \
+        "$script" 1.0.2 --site-host vantoli.example.org --build-dir "$work/build" \
+        --key-pin pin.pub --no-setup "$@"
 }
 nothing_built() { test ! -s calls; }
 no_leftovers() { ! compgen -G "$1/.vantoli-release-*" >/dev/null; }

@@ -7,22 +7,9 @@ set -euo pipefail
 tool=("${@:2}" "$1")  # the emulator, when given, runs the tool
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
+# shellcheck source=test_checks.sh
+source "$(dirname "${BASH_SOURCE[0]}")/test_checks.sh"
 cd "$work"
-failures=0
-check() {  # check NAME EXPECTED_STATUS COMMAND...
-    local name="$1" want="$2"
-    shift 2
-    local got=0
-    "$@" >out 2>err || got=$?
-    if [[ "$got" != "$want" ]]; then
-        echo "FAIL $name: exit $got, wanted $want"; cat err
-        failures=$((failures + 1))
-    fi
-}
-expect() {  # expect NAME CONDITION...
-    local name="$1"; shift
-    if ! "$@"; then echo "FAIL $name"; failures=$((failures + 1)); fi
-}
 
 check keygen 0 "${tool[@]}" keygen --secret-key secret.key
 public="$(tr -d '\r\n' <out)"
