@@ -4,6 +4,7 @@
 #include "app/chart_drawing.h"
 #include "app/control_kinds.h"
 #include "app/dpi.h"
+#include "app/work_area.h"
 #include "chart/layout_chart.h"
 #include "win/gdi.h"
 #include "win/utf16.h"
@@ -68,14 +69,6 @@ void lay_out(ChartState& state) {
     InvalidateRect(state.window, nullptr, TRUE);
 }
 
-// The start of [start, start + length) moved into [low, high) where it fits,
-// and to `low` where it does not.
-int fit_within(int start, int length, int low, int high) {
-    if (start + length > high)
-        start = high - length;
-    return start < low ? low : start;
-}
-
 // The chart's window rectangle at the owner's dpi, over the owner a little
 // below its top left corner. The chart is no wider and less high than the
 // settings window, so wherever that window fits on its monitor the chart fits
@@ -89,16 +82,8 @@ RECT chart_rect(HWND owner) {
     const int height = rect.bottom - rect.top;
     RECT owner_rect{};
     GetWindowRect(owner, &owner_rect);
-    int left = owner_rect.left;
-    int top = owner_rect.top + scale_to_dpi(40, dpi);
-    MONITORINFO monitor{};
-    monitor.cbSize = sizeof(monitor);
-    if (GetMonitorInfoW(MonitorFromWindow(owner, MONITOR_DEFAULTTONEAREST), &monitor)) {
-        const RECT& work = monitor.rcWork;
-        left = fit_within(left, width, work.left, work.right);
-        top = fit_within(top, height, work.top, work.bottom);
-    }
-    return RECT{left, top, left + width, top + height};
+    return within_work_area(owner, owner_rect.left, owner_rect.top + scale_to_dpi(40, dpi), width,
+                            height);
 }
 
 void show_layout(ChartState& state, TypingMode mode) {

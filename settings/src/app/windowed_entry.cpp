@@ -6,6 +6,7 @@
 #include "app/dpi.h"
 #include "app/message_loop.h"
 #include "app/settings_window.h"
+#include "app/work_area.h"
 #include "win/window_class.h"
 
 #include <windows.h>
@@ -20,14 +21,6 @@ constexpr DWORD kExStyle = WS_EX_CONTROLPARENT;
 constexpr int kClientWidth = 760;
 constexpr int kClientHeight = 500;
 
-// The start of [start, start + length) moved so that it lies within
-// [low, high) where it fits, and at `low` where it does not.
-int fit_within(int start, int length, int low, int high) {
-    if (start + length > high)
-        start = high - length;
-    return start < low ? low : start;
-}
-
 // The client area is 760 x 500 at 96 dpi, scaled for the window's monitor.
 // The default place may leave a window that large partly off the screen (a
 // small screen at 144 dpi), so it is moved into the monitor's work area.
@@ -39,13 +32,7 @@ void size_for_dpi(HWND window) {
     const int height = rect.bottom - rect.top;
     RECT placed{};
     GetWindowRect(window, &placed);
-    MONITORINFO monitor{};
-    monitor.cbSize = sizeof(monitor);
-    if (GetMonitorInfoW(MonitorFromWindow(window, MONITOR_DEFAULTTONEAREST), &monitor)) {
-        const RECT& work = monitor.rcWork;
-        placed.left = fit_within(placed.left, width, work.left, work.right);
-        placed.top = fit_within(placed.top, height, work.top, work.bottom);
-    }
+    placed = within_work_area(window, placed.left, placed.top, width, height);
     SetWindowPos(window, nullptr, placed.left, placed.top, width, height, SWP_NOZORDER);
 }
 
